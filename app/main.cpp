@@ -1,6 +1,42 @@
-#include "engine/core/Log.h"
+#include <cstdio>
+#include <string>
+#include <vector>
 
-int main() {
-    vb::Log::Line("Velvet Bloom");
+#include "engine/app/LaunchOptions.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+
+namespace {
+
+constexpr int EXIT_BAD_ARGUMENTS = 2;
+
+// Runs the engine on a fixed step until the frame or time limit.
+int RunHeadless(const vb::LaunchOptions& options) {
+    vb::Engine engine;
+    vb::Random::Seed(options.seed);
+    engine.Scenes().SetLoader([](const std::string& name, vb::Scene&) { return name == "Main"; });
+    engine.Scenes().LoadScene(options.scene.empty() ? "Main" : options.scene);
+    int64_t frames = options.frames;
+    if (frames == 0 && options.seconds > 0)
+        frames = static_cast<int64_t>(options.seconds / options.fixedDelta + 0.5f);
+    if (frames == 0) frames = 600;
+    for (int64_t i = 0; i < frames; ++i) engine.Frame(options.fixedDelta);
+    engine.SendAppQuit();
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    vb::LaunchOptions options = vb::LaunchOptions::Parse(args, error);
+    if (!error.empty()) {
+        vb::Log::Line("velvetbloom: " + error);
+        std::fprintf(stderr, "%s\n", vb::LaunchOptions::Usage());
+        return EXIT_BAD_ARGUMENTS;
+    }
+    if (options.checkContent) return 0;
+    return RunHeadless(options);
 }

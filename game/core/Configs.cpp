@@ -1,0 +1,31 @@
+#include "game/core/Configs.h"
+
+namespace vb {
+
+int Configs::GetWearableLayout(WEARABLE_SLOT type) {
+    // Indexed by slot value: back hair and lower hands at 0 behind the body, the face on top.
+    static constexpr std::array<int, 17> ORDER = {
+        34,  // CHEEK
+        36,  // EYES
+        45,  // EYE_BROW
+        35,  // LIP
+        40,  // HAIR
+        20,  // BODY_UPPER
+        16,  // BODY_LOWER
+        10,  // LEG
+        15,  // SHOE
+        50,  // HEAD_FACE
+        45,  // EARS
+        25,  // NECK
+        35,  // FACIAL
+        25,  // HAND
+        0,   // HAND_LOWER
+        0,   // HAIR_BACK
+        45,  // HAIR_TANGLE
+    };
+    int index = static_cast<int>(type);
+    if (index < 0 || index >= static_cast<int>(ORDER.size())) return 5;
+    return ORDER[index];
+}
+
+}  // namespace vb

@@ -1,0 +1,12 @@
+#include "game/core/Utils.h"
+
+namespace vb {
+
+std::string Utils::FormatPath(const std::string& input) {
+    if (input.empty()) return {};
+    std::string out = input;
+    if (out[0] >= 'a' && out[0] <= 'z') out[0] = static_cast<char>(out[0] - 'a' + 'A');
+    return out;
+}
+
+}  // namespace vb
