@@ -21,9 +21,8 @@ std::string Quoted(std::string_view path) {
 // True when `inner` is `outer` or lies beneath it; both are canonical, so names compare whole
 // ("/content2" is not inside "/content").
 bool IsInside(const fs::path& inner, const fs::path& outer) {
-    auto [outerEnd, innerIt] =
-        std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end());
-    return outerEnd == outer.end();
+    return std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end()).first ==
+           outer.end();
 }
 
 // Empty when the existing `candidate` stays inside the root after following every link.
