@@ -143,6 +143,11 @@ TEST_F(PreferencesStoreTest, ValuesSetByAProcessKilledRightAfterwardsAreKept) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
         << "child ended with status " << status;
+    // Nothing was folded into the main file: the values are only in the log the child left.
+    fs::path wal = StoreFile();
+    wal += "-wal";
+    ASSERT_TRUE(fs::exists(wal));
+    EXPECT_GT(fs::file_size(wal), 0u);
 
     PreferencesStore store;
     ASSERT_TRUE(store.Open(_dir.Path()));
