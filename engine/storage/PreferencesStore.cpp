@@ -1,0 +1,328 @@
+#include "engine/storage/PreferencesStore.h"
+
+#include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/DataFolder.h"
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <system_error>
+
+namespace vb {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Timestamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+// A store in one of these states is unreadable as it is; anything else (busy, out of memory,
+// disk full) says nothing about the file, which is then left alone.
+bool IsBroken(int code) {
+    switch (code & 0xff) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_CANTOPEN:
+        case SQLITE_IOERR:
+        case SQLITE_FORMAT:
+        case SQLITE_ERROR:
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_SCHEMA:
+        case SQLITE_MISMATCH:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Runs a statement and keeps the first column of its first row as text.
+int QueryText(sqlite3* db, const char* sql, std::string& text) {
+    sqlite3_stmt* statement = nullptr;
+    int code = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (code == SQLITE_OK) {
+        code = sqlite3_step(statement);
+        if (code == SQLITE_ROW) {
+            const unsigned char* value = sqlite3_column_text(statement, 0);
+            text = value != nullptr ? reinterpret_cast<const char*>(value) : "";
+            code = SQLITE_OK;
+        } else if (code == SQLITE_DONE) {
+            text.clear();
+            code = SQLITE_OK;
+        }
+    }
+    sqlite3_finalize(statement);
+    return code;
+}
+
+// Binds a key without ever splicing it into SQL; an empty view may carry no pointer at all, and
+// SQLite would then bind NULL instead of "".
+void BindKey(sqlite3_stmt* statement, std::string_view key) {
+    sqlite3_bind_text(statement, 1, key.empty() ? "" : key.data(), static_cast<int>(key.size()),
+                      SQLITE_STATIC);
+}
+
+// A report of many lines, folded into one short log line.
+std::string OneLine(std::string text) {
+    for (char& c : text) {
+        if (c == '\n') c = ' ';
+    }
+    if (text.size() > 160) text = text.substr(0, 160) + "...";
+    return text;
+}
+
+}  // namespace
+
+PreferencesStore::~PreferencesStore() {
+    Close();
+}
+
+std::string PreferencesStore::Where() const {
+    if (!_file.empty()) return _file.string();
+    return _db != nullptr ? "preferences (in memory)" : "preferences (not open)";
+}
+
+bool PreferencesStore::Open(const fs::path& folder) {
+    Close();
+    _file = folder / FILE_NAME;
+    std::string reason;
+    Outcome outcome = OpenFile(reason);
+    if (outcome == Outcome::BROKEN) {
+        if (MoveAside(reason)) outcome = OpenFile(reason);
+    }
+    if (outcome != Outcome::OK) {
+        Log::Line(Where() + ": cannot open the preferences store: " + reason);
+        Close();
+        return false;
+    }
+    return true;
+}
+
+bool PreferencesStore::OpenInMemory() {
+    Close();
+    if (sqlite3_open_v2(":memory:", &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+        Log::Line(Where() + ": cannot open: " + sqlite3_errmsg(_db));
+        Close();
+        return false;
+    }
+    std::string reason;
+    int code = sqlite3_exec(_db, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL)",
+                            nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK || !PrepareStatements(reason)) {
+        Log::Line(Where() + ": cannot open: " + (reason.empty() ? sqlite3_errstr(code) : reason));
+        Close();
+        return false;
+    }
+    return true;
+}
+
+PreferencesStore::Outcome PreferencesStore::OpenFile(std::string& reason) {
+    std::error_code error;
+    // Made here first so that the store (and its log files, which copy its mode) is private.
+    if (!fs::exists(_file, error)) (void)DataFolder::CreatePrivateFile(_file.string());
+    int code =
+        sqlite3_open_v2(_file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    auto fail = [&](int failure, std::string text) {
+        reason = std::move(text);
+        CloseConnection();
+        return IsBroken(failure) ? Outcome::BROKEN : Outcome::UNAVAILABLE;
+    };
+    if (code != SQLITE_OK) return fail(code, _db != nullptr ? sqlite3_errmsg(_db) : "no memory");
+    sqlite3_busy_timeout(_db, 2000);
+    // Until the file is known to be sound, closing must not fold its log into it.
+    sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (sqlite3_db_readonly(_db, "main") == 1) return fail(SQLITE_READONLY, "file is read-only");
+
+    // Checked before anything is changed, so a file moved aside is kept exactly as found.
+    std::string text;
+    code = QueryText(_db, "PRAGMA quick_check", text);
+    if (code != SQLITE_OK) return fail(code, sqlite3_errmsg(_db));
+    if (text != "ok") return fail(SQLITE_CORRUPT, "quick_check: " + OneLine(text));
+    code = sqlite3_exec(_db,
+                        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value INTEGER NOT "
+                        "NULL)",
+                        nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) return fail(code, sqlite3_errmsg(_db));
+    if (!PrepareStatements(reason)) return fail(SQLITE_ERROR, reason);
+
+    code = QueryText(_db, "PRAGMA journal_mode=WAL", text);
+    if (code != SQLITE_OK) return fail(code, sqlite3_errmsg(_db));
+    if (text != "wal") return fail(SQLITE_ERROR, "journal mode stays " + text);
+    // With FULL, every commit reaches the disk before the set returns.
+    code = sqlite3_exec(_db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) return fail(code, sqlite3_errmsg(_db));
+    sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return Outcome::OK;
+}
+
+bool PreferencesStore::PrepareStatements(std::string& reason) {
+    struct Item {
+        sqlite3_stmt** statement;
+        const char* sql;
+    };
+    const Item items[] = {
+        {&_get, "SELECT value FROM prefs WHERE key = ?1"},
+        {&_set,
+         "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+         "ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
+        {&_delete, "DELETE FROM prefs WHERE key = ?1"},
+        {&_deleteAll, "DELETE FROM prefs"},
+    };
+    for (const Item& item : items) {
+        // Kept prepared for the store's life: a set costs one step, not a parse.
+        if (sqlite3_prepare_v3(_db, item.sql, -1, SQLITE_PREPARE_PERSISTENT, item.statement,
+                               nullptr) != SQLITE_OK) {
+            reason = std::string("table prefs is not as expected: ") + sqlite3_errmsg(_db);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PreferencesStore::MoveAside(const std::string& reason) {
+    CloseConnection();
+    std::string base = _file.string() + ".corrupt-" + Timestamp();
+    std::string aside = base;
+    std::error_code error;
+    for (int n = 2; fs::exists(aside, error) || fs::exists(aside + "-wal", error); ++n) {
+        aside = base + "-" + std::to_string(n);
+    }
+    if (!fs::exists(_file, error)) return false;  // nothing to move: the trouble is elsewhere
+    if (std::rename(_file.c_str(), aside.c_str()) != 0) {
+        Log::Line(Where() + ": cannot be read (" + reason +
+                  ") and cannot be moved aside: " + std::strerror(errno));
+        return false;
+    }
+    // The log files go with it, named so that the three still open together.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::string from = _file.string() + suffix;
+        if (std::rename(from.c_str(), (aside + suffix).c_str()) != 0 && errno != ENOENT) {
+            fs::remove(from, error);
+        }
+    }
+    (void)AtomicFile::SyncFolder(_file.parent_path());
+    Log::Line(Where() + ": cannot be read (" + reason + "); moved aside to " +
+              fs::path(aside).filename().string() + ", starting with a fresh store");
+    return true;
+}
+
+void PreferencesStore::Recover(std::string_view reason) {
+    if (_file.empty()) return;
+    std::string why(reason);
+    if (!MoveAside(why)) return;
+    if (OpenFile(why) != Outcome::OK) {
+        Log::Line(Where() + ": cannot open the preferences store: " + why);
+        CloseConnection();
+    }
+}
+
+int PreferencesStore::GetInt(std::string_view key, int defaultValue) const {
+    if (_get == nullptr) return defaultValue;
+    BindKey(_get, key);
+    int value = defaultValue;
+    int code = sqlite3_step(_get);
+    if (code == SQLITE_ROW && sqlite3_column_type(_get, 0) == SQLITE_INTEGER) {
+        sqlite3_int64 stored = sqlite3_column_int64(_get, 0);
+        if (stored >= INT_MIN && stored <= INT_MAX) value = static_cast<int>(stored);
+    } else if (code != SQLITE_ROW && code != SQLITE_DONE) {
+        Log::Line(Where() + ": cannot read key \"" + std::string(key) +
+                  "\": " + sqlite3_errmsg(_db));
+    }
+    sqlite3_reset(_get);
+    sqlite3_clear_bindings(_get);
+    return value;
+}
+
+bool PreferencesStore::HasKey(std::string_view key) const {
+    if (_get == nullptr) return false;
+    BindKey(_get, key);
+    bool found = sqlite3_step(_get) == SQLITE_ROW;
+    sqlite3_reset(_get);
+    sqlite3_clear_bindings(_get);
+    return found;
+}
+
+bool PreferencesStore::RunWrite(sqlite3_stmt* PreferencesStore::*statement, std::string_view key,
+                                const int* value, std::string_view what) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        sqlite3_stmt* current = this->*statement;
+        if (current == nullptr) break;
+        if (statement != &PreferencesStore::_deleteAll) BindKey(current, key);
+        if (value != nullptr) sqlite3_bind_int(current, 2, *value);
+        int code = sqlite3_step(current);
+        std::string message = sqlite3_errmsg(_db);
+        sqlite3_reset(current);
+        sqlite3_clear_bindings(current);
+        if (code == SQLITE_DONE) return true;
+        if (attempt == 0 && ((code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB)) {
+            Recover(message);
+            continue;
+        }
+        LogWriteFailure(statement, key, what, message);
+        return false;
+    }
+    LogWriteFailure(statement, key, what, "the store is closed");
+    return false;
+}
+
+void PreferencesStore::LogWriteFailure(sqlite3_stmt* PreferencesStore::*statement,
+                                       std::string_view key, std::string_view what,
+                                       std::string_view message) const {
+    std::string subject = statement == &PreferencesStore::_deleteAll
+                              ? std::string()
+                              : " \"" + std::string(key) + "\"";
+    Log::Line(Where() + ": cannot " + std::string(what) + subject + ": " + std::string(message));
+}
+
+bool PreferencesStore::SetInt(std::string_view key, int value) {
+    return RunWrite(&PreferencesStore::_set, key, &value, "set key");
+}
+
+bool PreferencesStore::DeleteKey(std::string_view key) {
+    return RunWrite(&PreferencesStore::_delete, key, nullptr, "delete key");
+}
+
+bool PreferencesStore::DeleteAll() {
+    return RunWrite(&PreferencesStore::_deleteAll, {}, nullptr, "delete all keys");
+}
+
+bool PreferencesStore::Flush() {
+    if (_db == nullptr) return false;
+    int code =
+        sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (code != SQLITE_OK) {
+        Log::Line(Where() + ": cannot flush: " + sqlite3_errmsg(_db));
+        return false;
+    }
+    return true;
+}
+
+void PreferencesStore::CloseConnection() {
+    for (sqlite3_stmt** statement : {&_get, &_set, &_delete, &_deleteAll}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
+    if (_db != nullptr) sqlite3_close(_db);
+    _db = nullptr;
+}
+
+void PreferencesStore::Close() {
+    // Closing the last connection also moves the log into the main file.
+    CloseConnection();
+    _file.clear();
+}
+
+}  // namespace vb

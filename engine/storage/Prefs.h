@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace vb {
+
+class PreferencesStore;
+
+// The preferences store as the game calls it: static functions over one PreferencesStore. The
+// app opens it on the data folder at start and closes it on quit. Used before Open (or after
+// Close), it keeps values in memory only, says so once in the log, and drops them when a store
+// is opened. Main thread only.
+class Prefs {
+public:
+    // Opens prefs.sqlite3 in `dataDir`; false (logged) leaves the in-memory store in use.
+    static bool Open(const std::filesystem::path& dataDir);
+    static void Close();
+    // True while the values go to a file.
+    [[nodiscard]] static bool IsPersistent();
+
+    [[nodiscard]] static int GetInt(std::string_view key, int defaultValue = 0);
+    static void SetInt(std::string_view key, int value);
+    [[nodiscard]] static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    static void Flush();
+
+private:
+    static PreferencesStore& Store();
+};
+
+}  // namespace vb
