@@ -2,14 +2,28 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/AppPaths.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Prefs.h"
+#include "game/core/UserData.h"
 
 namespace {
 
 constexpr int EXIT_BAD_ARGUMENTS = 2;
+constexpr int EXIT_NO_DATA_FOLDER = 1;
+
+bool OpenPlayerData(const vb::LaunchOptions& options) {
+    std::optional<vb::DataFolder> folder = vb::DataFolder::Open(options.dataDir);
+    if (!folder) return false;
+    vb::AppPaths::SetDataDir(folder->Path());
+    vb::AppPaths::SetGalleryDir(options.galleryDir.empty() ? folder->Join("Gallery")
+                                                           : options.galleryDir);
+    return vb::Prefs::Open(folder->Path());
+}
 
 // Runs the engine on a fixed step until the frame or time limit.
 int RunHeadless(const vb::LaunchOptions& options) {
@@ -17,6 +31,7 @@ int RunHeadless(const vb::LaunchOptions& options) {
     vb::Random::Seed(options.seed);
     engine.Scenes().SetLoader([](const std::string& name, vb::Scene&) { return name == "Main"; });
     engine.Scenes().LoadScene(options.scene.empty() ? "Main" : options.scene);
+    vb::UserData::Instance();
     int64_t frames = options.frames;
     if (frames == 0 && options.seconds > 0)
         frames = static_cast<int64_t>(options.seconds / options.fixedDelta + 0.5f);
@@ -38,5 +53,9 @@ int main(int argc, char** argv) {
         return EXIT_BAD_ARGUMENTS;
     }
     if (options.checkContent) return 0;
-    return RunHeadless(options);
+    if (!OpenPlayerData(options)) return EXIT_NO_DATA_FOLDER;
+    int status = RunHeadless(options);
+    vb::Prefs::Flush();
+    vb::Prefs::Close();
+    return status;
 }

@@ -1,5 +1,8 @@
 #include "game/core/Utils.h"
 
+#include "engine/device/DeviceServices.h"
+#include "game/core/UserData.h"
+
 namespace vb {
 
 std::string Utils::FormatPath(const std::string& input) {
@@ -7,6 +10,11 @@ std::string Utils::FormatPath(const std::string& input) {
     std::string out = input;
     if (out[0] >= 'a' && out[0] <= 'z') out[0] = static_cast<char>(out[0] - 'a' + 'A');
     return out;
+}
+
+void Utils::Vibrate() {
+    UserData* data = UserData::Instance();
+    if (data && data->IsVibrate()) DeviceServices::Current().Vibrate(100);
 }
 
 }  // namespace vb

@@ -13,6 +13,8 @@ struct Utils {
     static int BoolToInt(bool input) { return input ? 1 : 0; }
     // True only for exactly 1.
     static bool IntToBool(int input) { return input == 1; }
+    // One 100 ms vibration, when the player's vibration switch is on.
+    static void Vibrate();
 };
 
 }  // namespace vb

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/core/SelectItemData.h"
+#include "game/core/Singleton.h"
+
+namespace vb {
+
+// Where the player's progress and settings survive a restart: the preferences store (settings,
+// doll and step counters, per-name flags) and the play file of dress-up choices
+// (UserData/PlayData.json). A scene service; the class-level properties go straight to the
+// store without creating the service.
+class UserData : public Singleton<UserData> {
+public:
+    static int CurrentDoll();
+    static void SetCurrentDoll(int value);
+    static int DollUnlocked();
+    static void SetDollUnlocked(int value);
+    static int CurrentStep();
+    static void SetCurrentStep(int value);
+    static int LatestStep();
+    static void SetLatestStep(int value);
+    static int CurrentBg();
+    static void SetCurrentBg(int value);
+    static int TotalScreenShot();
+    static void SetTotalScreenShot(int value);
+
+    bool IsMusic() const;
+    void SetIsMusic(bool value);
+    bool IsSound() const;
+    void SetIsSound(bool value);
+    bool IsVibrate() const;
+    void SetIsVibrate(bool value);
+    bool IsClearData() const;
+    void SetIsClearData(bool value);
+    bool IsRated() const;
+    void SetIsRated(bool value);
+
+    std::vector<SelectItemData>& ListPlayData() { return _listPlayData; }
+
+    void SavePlayData(SelectItemData item, int index);
+    void ResetPlayData();
+
+    static bool CheckUnlock(const std::string& key);
+    static void SetUnlock(const std::string& key);
+    static bool CheckFirstTimeCall(const std::string& key);
+    static void SetFirstTimeCall(const std::string& key, bool value);
+    int GetTempData(const std::string& key) const;
+    void SetTempData(const std::string& key, int value);
+
+    const std::string& SavePath() const { return _savePath; }
+
+    // The compact JSON of the play file, and its reading (false when the text is malformed).
+    static std::string Serialize(const std::vector<SelectItemData>& list);
+    static bool Parse(const std::string& text, std::vector<SelectItemData>& out);
+
+protected:
+    void OnCreated() override;
+    void OnAppQuit() override;
+
+private:
+    void SaveData();
+    void GetData();
+    void CheckvalidFolder();
+
+    std::vector<SelectItemData> _listPlayData;
+    std::vector<std::string> _tempDataKey;
+    std::string _savePath;
+};
+
+}  // namespace vb
