@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+
+namespace vb {
+
+// One line of a play script. Coordinates are reference pixels, origin top left.
+struct ScriptCommand {
+    enum class Kind { WAIT, TAP, PRESS, MOVE, RELEASE, DRAG, CLICK, SCREENSHOT, FOCUS, QUIT, KILL };
+    Kind kind = Kind::WAIT;
+    int line = 0;
+    float seconds = 0;
+    Vector2 from;
+    Vector2 to;
+    std::string name;
+    bool focused = false;
+};
+
+// A parsed script: `#` starts a comment; one command a line. Parse reports the first bad line.
+struct Script {
+    std::vector<ScriptCommand> commands;
+
+    [[nodiscard]] static bool Parse(const std::string& text, Script& out, std::string& error);
+    [[nodiscard]] static bool Load(const std::string& path, Script& out, std::string& error);
+};
+
+}  // namespace vb

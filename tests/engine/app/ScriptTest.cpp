@@ -1,0 +1,122 @@
+#include "engine/app/Script.h"
+
+#include "engine/app/LaunchOptions.h"
+#include "engine/app/ScriptPlayer.h"
+#include "engine/core/Input.h"
+#include "support/EngineFixture.h"
+
+namespace vb::test {
+
+TEST(ScriptTest, ParsesEveryLineKindAndSkipsComments) {
+    Script script;
+    std::string error;
+    ASSERT_TRUE(
+        Script::Parse("# a comment\nwait 0.5\ntap 10 20\npress 1 2 # trailing\nmove 3 4\n"
+                      "release\ndrag 0 0 100 200 0.3\nclick Canvas/Play Button\n"
+                      "screenshot lobby\nfocus lost\nfocus gained\nquit\nkill\n",
+                      script, error))
+        << error;
+    ASSERT_EQ(script.commands.size(), 12u);
+    EXPECT_EQ(script.commands[0].line, 2);
+    EXPECT_EQ(script.commands[6].name, "Canvas/Play Button");
+    EXPECT_EQ(script.commands[5].to, (Vector2{100, 200}));
+    EXPECT_FALSE(script.commands[8].focused);
+}
+
+TEST(ScriptTest, ABadLineIsNamed) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"wait\n", "script line 1"},
+        {"tap 1\n", "script line 1"},
+        {"wait 1\njump 2 3\n", "script line 2"},
+        {"focus maybe\n", "script line 1"},
+        {"screenshot ../x\n", "script line 1"},
+        {"release now\n", "script line 1"},
+    };
+    for (const auto& [text, where] : cases) {
+        Script script;
+        std::string error;
+        EXPECT_FALSE(Script::Parse(text, script, error)) << text;
+        EXPECT_NE(error.find(where), std::string::npos) << error;
+    }
+}
+
+class ScriptPlayerTest : public EngineFixture {
+protected:
+    // Plays the script, recording the pointer each frame as the game would read it.
+    std::vector<std::string> Play(const std::string& text, ScriptPlayer::Hooks hooks = {}) {
+        Script script;
+        std::string error;
+        EXPECT_TRUE(Script::Parse(text, script, error)) << error;
+        ScriptPlayer player(std::move(script), std::move(hooks));
+        std::vector<std::string> frames;
+        engine->AddSystem(FramePhase::INPUT, [&] {
+            player.Step();
+            std::string f;
+            if (Input::IsPointerPressed()) f += "pressed ";
+            if (Input::IsPointerHeld()) f += "held ";
+            if (Input::IsPointerReleased()) f += "released ";
+            f += std::to_string(static_cast<int>(Input::PointerPosition().x));
+            frames.push_back(f);
+        });
+        for (int i = 0; i < 200 && player.GetState() == ScriptPlayer::State::RUNNING; ++i)
+            Frames(1, 0.1f);
+        state = player.GetState();
+        error = player.Error();
+        lastError = error;
+        return frames;
+    }
+    ScriptPlayer::State state{};
+    std::string lastError;
+};
+
+TEST_F(ScriptPlayerTest, TapPressesAndReleasesInTwoFrames) {
+    auto frames = Play("tap 40 50\n");
+    ASSERT_GE(frames.size(), 2u);
+    EXPECT_EQ(frames[0], "pressed held 40");
+    EXPECT_EQ(frames[1], "released 40");
+    EXPECT_EQ(state, ScriptPlayer::State::FINISHED);
+}
+
+TEST_F(ScriptPlayerTest, DragMovesOverTimeThenReleases) {
+    auto frames = Play("drag 0 0 100 0 0.2\n");
+    EXPECT_EQ(frames,
+              (std::vector<std::string>{"pressed held 0", "held 50", "held 100", "released 100"}));
+}
+
+TEST_F(ScriptPlayerTest, ClickUsesTheLocatorAndFailsOnAnUnknownName) {
+    ScriptPlayer::Hooks hooks;
+    hooks.locate = [](const std::string& name) -> std::optional<Vector2> {
+        if (name == "Play") return Vector2{540, 1500};
+        return std::nullopt;
+    };
+    auto frames = Play("click Play\nclick Nothing\n", hooks);
+    EXPECT_EQ(frames[0], "pressed held 540");
+    EXPECT_EQ(state, ScriptPlayer::State::FAILED);
+    EXPECT_NE(lastError.find("script line 2"), std::string::npos);
+}
+
+TEST_F(ScriptPlayerTest, WaitHoldsTheScriptAndQuitEndsIt) {
+    auto frames = Play("wait 0.35\nquit\ntap 1 1\n");
+    EXPECT_EQ(frames.size(), 5u);  // 0.1 s frames: done waiting in the fifth
+    EXPECT_EQ(state, ScriptPlayer::State::QUIT);
+}
+
+TEST(LaunchOptionsTest, GoodAndBadArguments) {
+    std::string error;
+    LaunchOptions o = LaunchOptions::Parse({"--headless", "--data-dir", "/tmp/d", "--size",
+                                            "720x1280", "--frames", "30", "--ads", "none"},
+                                           error);
+    EXPECT_TRUE(error.empty()) << error;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.width, 720);
+    EXPECT_EQ(o.frames, 30);
+    EXPECT_EQ(o.ads, "none");
+    for (std::vector<std::string> bad : std::vector<std::vector<std::string>>{
+             {"--frames"}, {"--frames", "x"}, {"--size", "10"}, {"--ads", "maybe"}, {"--what"}}) {
+        error.clear();
+        LaunchOptions::Parse(bad, error);
+        EXPECT_FALSE(error.empty()) << bad[0];
+    }
+}
+
+}  // namespace vb::test
