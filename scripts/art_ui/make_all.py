@@ -1,0 +1,39 @@
+"""Generate every interface, icon, tool, effect and background sprite and the manifest.
+
+    python3 scripts/art_ui/make_all.py
+
+Deterministic: the same script always writes the same files.
+"""
+
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import svglib  # noqa: E402
+
+MODULES = ["ui_buttons"]
+
+
+def main():
+    for name in MODULES:
+        __import__(name).make()
+    entries = sorted(svglib.MANIFEST, key=lambda e: e["path"])
+    manifest = {
+        "pixelsPerUnit": 100,
+        "referenceScreen": [1080, 1920],
+        "note": "UI sprites are sized in reference pixels of the 1080 x 1920 portrait screen; world sprites "
+                "(tools, effects, backgrounds) use 100 art pixels per world unit. 'path' is the resource path; "
+                "'variantOf' marks a colour-swapped sprite asset; 'pivot' and 'tip' are in sprite pixels from "
+                "the top-left corner.",
+        "sprites": entries,
+    }
+    with open(os.path.join(svglib.CONTENT, "Sprites", "ui_manifest.json"), "w") as f:
+        json.dump(manifest, f, indent=1)
+        f.write("\n")
+    print(len(entries), "sprites")
+
+
+if __name__ == "__main__":
+    main()
