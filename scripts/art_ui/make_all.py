@@ -23,10 +23,11 @@ def main():
     manifest = {
         "pixelsPerUnit": 100,
         "referenceScreen": [1080, 1920],
-        "note": "UI sprites are sized in reference pixels of the 1080 x 1920 portrait screen; world sprites "
-                "(tools, effects, backgrounds) use 100 art pixels per world unit. 'path' is the resource path; "
-                "'variantOf' marks a colour-swapped sprite asset; 'pivot' and 'tip' are in sprite pixels from "
-                "the top-left corner.",
+        "note": "'world' false: interface sprite sized in reference pixels of the 1080 x 1920 portrait "
+                "screen; 'world' true: world sprite at 100 art pixels per unit. 'path' is the resource path "
+                "(under content/, no extension); 'file' the file under content/; 'variantOf' names the SVG a "
+                "colour-swapped sprite asset draws; 'tip' (touch point) and 'window' (x, y, w, h of a see-through "
+                "opening) are in sprite pixels from the top-left corner.",
         "sprites": entries,
     }
     with open(os.path.join(svglib.CONTENT, "Sprites", "ui_manifest.json"), "w") as f:

@@ -156,7 +156,7 @@ def save(res, svg, use, **extra):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
         f.write(svg.text())
-    entry = {"path": res, "file": res + ".svg", "size": [svg.w, svg.h], "use": use}
+    entry = {"path": res, "file": res + ".svg", "size": [svg.w, svg.h], "use": use, "world": False}
     entry.update(extra)
     MANIFEST.append(entry)
     return svg
@@ -164,12 +164,16 @@ def save(res, svg, use, **extra):
 
 def variant(res, base_res, colors, use, size, **extra):
     """Write a colour-swapped sprite asset RES.sprite.json over BASE_RES."""
+    base_text = open(os.path.join(CONTENT, base_res + ".svg")).read()
+    for old in colors:
+        if old not in base_text:
+            raise ValueError("%s: colour %s does not occur in %s" % (res, old, base_res))
     path = os.path.join(CONTENT, res + ".sprite.json")
     with open(path, "w") as f:
         json.dump({"svg": base_res, "colors": colors}, f, indent=2, sort_keys=True)
         f.write("\n")
     entry = {"path": res, "file": res + ".sprite.json", "size": list(size), "use": use,
-             "variantOf": base_res}
+             "variantOf": base_res, "world": False}
     entry.update(extra)
     MANIFEST.append(entry)
 
