@@ -107,8 +107,6 @@ def draw_underwear(svg, col):
     bra = sym([(500, 930), (470, 904), (440, 898), (405, 912), (404, 962), (440, 970), (500, 960)])
     svg.shape(bra, svg.linear([(0, main), (1, shade)], 0, 898, 0, 970), line, 3)
     svg.stroke([(500, 930), (500, 960)], line, 3)
-    for s in (1, -1):
-        svg.stroke([(CX - 62 * s, 900), (CX - 76 * s, 812)], line, 5)
     briefs = sym([(500, 1112), (452, 1106), (398, 1100), (394, 1148), (424, 1176), (470, 1196),
                   (500, 1210, 1)])
     svg.shape(briefs, svg.linear([(0, main), (1, shade)], 0, 1100, 0, 1210), line, 3)

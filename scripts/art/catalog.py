@@ -58,7 +58,7 @@ ARRIVAL = [
                 [('#e8b4c4', '#f8e4ea'), ('#b4c4e8', '#e4eaf8'), ('#c4e0c0', '#eef8ea')]),
          shoe=({'kind': 'slipper'}, [('#f0c0cc', '#c08a98'), ('#c0d0f0', '#8a98c0'), ('#f0e0b0', '#c0a880')])),
     dict(hair=({'kind': 'std', 'bangs': 'pulled', 'left': 460, 'right': 460, 'messy': 24, 'seed': 5,
-                'behind': [H.tail([(650, 160), (760, 300), (800, 560), (780, 820)], 120)],
+                'back_extras': [H.tail([(650, 160), (780, 300), (820, 560), (800, 820)], 120)],
                 'over': [H.tie(648, 162)]},
                [('#6a4532', '#9a8a7a'), ('#4a3226', '#9a8a7a'), ('#8a5a3a', '#9a8a7a')]),
          upper=({'neck': 'crew', 'sleeve': 950, 'hem': 1120, 'pad': 14, 'flare': 8,
@@ -169,7 +169,7 @@ add('Hair_02', 'HAIR', {'kind': 'std', 'bangs': 'curtain', 'left': 760, 'right':
                         'back': {'length': 1100, 'bottom': 'round', 'spread': 30}},
     [('#b05a3a', '#ffffff'), ('#3a2a2a', '#ffffff'), ('#e8b0c8', '#ffffff')])
 add('Hair_03', 'HAIR', {'kind': 'std', 'bangs': 'blunt', 'left': 480, 'right': 480,
-                        'behind': [H.tail([(640, 150), (760, 300), (800, 560), (770, 860)], 130)],
+                        'back_extras': [H.tail([(640, 150), (780, 300), (820, 560), (790, 860)], 130)],
                         'over': [H.bow(640, 150, 0.8)]},
     [('#e86a92', '#7ac0ff'), ('#5a3a2a', '#ff6a8a'), ('#f0d080', '#8a6ae0')])
 add('Hair_04', 'HAIR', {'kind': 'std', 'bangs': 'blunt', 'left': 690, 'right': 690, 'inner': 268,

@@ -90,7 +90,7 @@ def pants_left_half(waist_y, hem_y, pad=9, flare=0):
             t = (y - 1140) / max(1.0, hem_y - 1140)
             pts.append((ax(LEG_OUT, y) - pad - flare * t * t, y))
     pts.append((ax(LEG_OUT, hem_y) - pad - flare, hem_y, 1))
-    pts.append((ax(LEG_IN, hem_y) + pad * 0.5 + flare * 0.3, hem_y + 4, 1))
+    pts.append((min(494, ax(LEG_IN, hem_y) + pad * 0.5), hem_y + 4, 1))
     for y in (1625, 1490, 1300):
         if y < hem_y - 30:
             pts.append((ax(LEG_IN, y) + pad * 0.5, y))

@@ -43,7 +43,8 @@ def draw_cheek(kind, p):
             svg.ellipse(cx, CHEEK_Y, 62, 40, g)
         elif kind == 'sweep':
             d = -1 if cx < CX else 1
-            g = svg.radial([(0, p['shade'], 0.8), (1, p['main'], 0.0)], cx + 10 * d, CHEEK_Y - 10, 72)
+            g = svg.radial([(0, p['main'], 0.75), (0.5, p['main'], 0.5), (1, p['shade'], 0.0)], cx + 10 * d,
+                           CHEEK_Y - 10, 72)
             pts = [(cx - 60, CHEEK_Y + 10 * d), (cx - 10, CHEEK_Y - 30 - 14 * d), (cx + 60, CHEEK_Y - 24 - 10 * d),
                    (cx + 56, CHEEK_Y + 14), (cx, CHEEK_Y + 36)]
             svg.shape(pts, g)
@@ -249,10 +250,12 @@ def care_dirt():
             a = math.radians(40 * i)
             rr = r * rnd.uniform(0.65, 1.15)
             pts.append((cx + rr * math.cos(a), cy + rr * 0.7 * math.sin(a)))
-        g = svg.radial([(0, '#7a5838', 0.75), (0.7, '#8c6a48', 0.5), (1, '#9a7a58', 0.0)], cx, cy, r * 1.1)
+        g = svg.radial([(0, '#5a4632', 0.75), (0.55, '#7a6448', 0.55), (0.8, '#b0a07e', 0.45),
+                        (1, '#b0a07e', 0.0)], cx, cy, r * 1.1)
         svg.shape(pts, g)
-        for j in range(3):
-            svg.circle(cx + rnd.uniform(-r, r), cy + rnd.uniform(-r, r) * 0.6, rnd.uniform(3, 6), '#6a4a30', op=0.5)
+        for j in range(4):
+            svg.circle(cx + rnd.uniform(-r, r), cy + rnd.uniform(-r, r) * 0.6, rnd.uniform(3, 6),
+                       '#4a3a28' if j % 2 else '#c8b898', op=0.6)
     return svg
 
 

@@ -23,7 +23,7 @@ BANGS = {
     'pulled': [(744, 380), (724, 290), (668, 214), (586, 176), (500, 168), (414, 176),
                (332, 214), (276, 290), (256, 380)],
     'parted': [(744, 420), (730, 340), (700, 280), (650, 230), (600, 196), (560, 176, 1),
-               (520, 196), (470, 240), (420, 290), (380, 340, 1), (350, 320), (310, 350, 1),
+               (520, 196), (470, 240), (420, 290), (380, 330), (344, 336), (310, 356, 1),
                (284, 380), (262, 430)],
     'choppy': [(742, 400), (722, 352), (690, 400, 1), (664, 340), (628, 376, 1), (600, 330),
                (560, 392, 1), (530, 336), (500, 372, 1), (470, 330), (432, 394, 1), (404, 338),
@@ -104,7 +104,8 @@ def flyaways(svg, p, seed, n=7, region=None):
         pts = [(x, y), (x + ux * L * 0.5 - uy * curl * 0.5, y + uy * L * 0.5 + ux * curl * 0.5),
                (x + ux * L - uy * curl, y + uy * L + ux * curl),
                (x + ux * L * 0.8 - uy * curl * 1.6, y + uy * L * 0.8 + ux * curl * 1.6)]
-        svg.stroke(pts, p['line'], 4)
+        svg.stroke(pts, p['line'], 8)
+        svg.stroke(pts, p['main'], 4)
 
 
 # ---------------------------------------------------------------- builders
@@ -183,25 +184,33 @@ def make_hair(spec, p):
             x0 = 500 + k * (bs.get('width', 235) - 40)
             back.stroke([(x0, 560), (x0 + k * 12, 760), (x0 - k * 6, min(bs['length'] - 20, 980))],
                         p['line'], 4, op=0.5)
+    if spec.get('back_extras') or kind == 'afro':
+        back = back or Svg()
+    for extra in spec.get('back_extras', []):
+        extra(back, p)
     for extra in spec.get('behind', []):
         extra(front, p)
     if kind == 'afro':
-        cloud = []
-        for i in range(22):
-            a = math.radians(180 + 180 * i / 21.0)
-            rx, ry = 290 + 300 * v, 320 + 200 * v
-            cloud.append((500 + rx * math.cos(a), 400 + ry * math.sin(a)))
-        cloud = [(212, 560)] + cloud + [(788, 560)]
-        cloud = scallop(cloud, 24) if not messy else frizz(scallop(cloud, 20), 30, seed, 3)
-        inner = [(742, 560), (730, 430), (700, 360, 1), (660, 330), (620, 358, 1), (580, 318),
-                 (540, 352, 1), (500, 316), (460, 352, 1), (420, 318), (380, 358, 1), (340, 330),
-                 (300, 360, 1), (270, 430), (258, 560)]
-        pts = cloud + inner
-        front.shape(pts, hair_fill(front, p, 60, 600), p['line'], 5, tension=0.9)
+        rx, ry = 292 + 300 * v, 318 + 200 * v
+        cloud = [(500 + rx * math.cos(math.radians(a)), 400 + ry * math.sin(math.radians(a)))
+                 for a in range(150, 391, 12)]
+        bcloud = scallop(cloud, 22) + [(730, 650), (500, 676), (270, 650)]
+        if messy:
+            bcloud = frizz(bcloud, 24, seed + 3, 4)
+        back.shape(bcloud, back.linear([(0, p['shade']), (1, p['line'])], 0, 80, 0, 680), p['line'], 5,
+                   tension=0.9)
+        cap = [(500 + rx * 0.9 * math.cos(math.radians(a)), 410 + ry * 0.9 * math.sin(math.radians(a)))
+               for a in range(192, 349, 12)]
+        outer = [(234, 450)] + cap + [(766, 450)]
+        outer = scallop(outer, 18) if not messy else frizz(scallop(outer, 16), 20, seed, 3)
+        inner = [(746, 452, 1), (732, 400), (700, 356, 1), (660, 330), (620, 356, 1), (580, 318),
+                 (540, 350, 1), (500, 316), (460, 350, 1), (420, 318), (380, 356, 1), (340, 330),
+                 (300, 356, 1), (268, 400), (254, 452, 1)]
+        front.shape(outer + inner, hair_fill(front, p, 60, 460), p['line'], 5, tension=0.9)
         rnd = random.Random(seed)
-        for i in range(16):
-            a = math.radians(200 + 140 * i / 15.0)
-            r = rnd.uniform(150, 260)
+        for i in range(14):
+            a = math.radians(200 + 140 * i / 13.0)
+            r = rnd.uniform(140, 240)
             x, y = 500 + r * math.cos(a) * 1.05, 420 + r * math.sin(a)
             front.stroke(curve((x - 14, y), (x - 10, y - 16), (x + 10, y - 16), (x + 14, y)), p['line'],
                          3.5, op=0.45)

@@ -40,8 +40,11 @@ def hls_adjust(h, dl=0.0, ds=0.0, dh=0.0):
 
 
 def darker(h, amount):
-    """Darker and a little warmer/more saturated: outlines are never grey-black."""
-    return hls_adjust(h, -amount, 0.05)
+    """Darker and a little more saturated; very dark colours keep some light, never black."""
+    r, g, b = [c / 255.0 for c in hex_rgb(h)]
+    hh, ll, ss = colorsys.rgb_to_hls(r, g, b)
+    target = max(ll - amount, ll * 0.6)
+    return hls_adjust(h, target - ll, 0.05)
 
 
 def lighter(h, amount):
