@@ -114,7 +114,6 @@ def draw_top(spec, p):
             for j in (0.35, 0.7):
                 x0 = 500 + k * 90 * j
                 svg.stroke([(x0, 1080), (x0 + k * sk['flare'] * j * 0.9, sk['hem'] - 10)], p['shade'], 4, op=0.8)
-        half = [q for q in half if q[1] < 1060] + [(ax(SIDE, 1040) - 10, 1046, 1), (500, 1046)]
     body = sym(half)
     svg.shape(body, fill_h(svg, p, 360, 640), p['line'], 5, tension=0.9)
     for fn in spec.get('details', []):

@@ -141,11 +141,14 @@ def variant_palettes(slot, pairs):
     return out
 
 
-def write_preview(front, back, filename):
+def write_preview(front, back, filename, focus=None):
+    """Catalog picture: the item alone, centred on 256 x 256 (focus: a sub-rectangle to show)."""
     s = Svg()
     if back:
         s.extend(back)
     s.extend(front)
+    if focus:
+        s.minx, s.miny, s.maxx, s.maxy = focus
     w, h = s.maxx - s.minx, s.maxy - s.miny
     k = min(224.0 / w, 224.0 / h, 1.6)
     tx = 128 - (s.minx + w / 2) * k
@@ -175,7 +178,9 @@ def make_item(item_id, slot, spec, palettes, owner=None, role='catalog', is_skir
         rec['subPieces'].append({'slot': 'HAIR_BACK', 'sprites': bsprites,
                                  'position': [round(bpos[0] - pos[0], 4), round(bpos[1] - pos[1], 4)]})
     if preview:
-        rec['preview'] = write_preview(front, back, os.path.join(folder, item_id + '_preview.svg'))
+        # earrings sit far apart: the picture shows the left one
+        focus = (200, 515, 295, 610) if slot == 'EARS' else None
+        rec['preview'] = write_preview(front, back, os.path.join(folder, item_id + '_preview.svg'), focus)
     return rec
 
 
