@@ -1,0 +1,287 @@
+#!/usr/bin/env python3
+"""Generates the doll art: eight dolls, their arrival and normal face items, the shared
+wardrobe with three colour variants per item, the care overlays, and the manifest the content
+step reads (content/Sprites/art_manifest.json). Rerunnable; standard library only.
+
+    python3 scripts/art/make_doll_art.py
+"""
+
+import json
+import os
+import re
+import shutil
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import anatomy as A  # noqa: E402
+import catalog as K  # noqa: E402
+import clothes as C  # noqa: E402
+import extras as X  # noqa: E402
+import face as F  # noqa: E402
+import hair as H  # noqa: E402
+from svgkit import (CANVAS_W, CANVAS_H, ORIGIN_X, ORIGIN_Y, PX_PER_UNIT, Svg, box_position,  # noqa: E402
+                    darker, lighter, mix, rgba_floats, hex_rgb, rgb_hex)
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), '..', '..'))
+CONTENT = os.path.join(ROOT, 'content')
+SPRITES = os.path.join(CONTENT, 'Sprites')
+
+SLOT_FOLDER = {'CHEEK': 'Cheek', 'EYES': 'Eyes', 'EYE_BROW': 'EyeBrow', 'LIP': 'Lip', 'HAIR': 'Hair',
+               'BODY_UPPER': 'BodyUpper', 'BODY_LOWER': 'BodyLower', 'LEG': 'Leg', 'SHOE': 'Shoe',
+               'HEAD_FACE': 'HeadFace', 'EARS': 'Ears', 'NECK': 'Neck', 'FACIAL': 'Facial', 'HAND': 'Hand'}
+
+# Drawing order the art is made for: the slot bands of the game's layout table, plus the orders
+# the doll template is expected to give the body, the head and the care overlays.
+SORTING = {'HAIR_BACK': 0, 'HAND_LOWER': 0, 'body': 5, 'LEG': 10, 'SHOE': 15, 'BODY_LOWER': 16,
+           'BODY_UPPER': 20, 'NECK': 25, 'HAND': 25, 'head': 30, 'care': 31, 'careTop': 33, 'CHEEK': 34,
+           'LIP': 35, 'FACIAL': 35, 'EYES': 36, 'HAIR': 40, 'EYE_BROW': 45, 'EARS': 45, 'HAIR_TANGLE': 45,
+           'HEAD_FACE': 50}
+
+FIXED = {'#ffffff', '#000000', F.LASH, F.PUPIL}
+
+
+def res_path(abs_file):
+    rel = os.path.relpath(abs_file, CONTENT).replace(os.sep, '/')
+    for ext in ('.sprite.json', '.svg'):
+        if rel.endswith(ext):
+            rel = rel[:-len(ext)]
+    return rel
+
+
+def nudge(c, taken):
+    r, g, b = hex_rgb(c)
+    step = 1
+    while c in taken:
+        c = rgb_hex((r, g, max(0, min(255, b + (step if b < 250 else -step)))))
+        step += 1
+    return c
+
+
+def clean_palette(p, avoid=()):
+    out, taken = {}, set(FIXED) | set(avoid)
+    for k in sorted(p):
+        c = nudge(p[k], taken)
+        out[k] = c
+        taken.add(c)
+    return out
+
+
+# ---------------------------------------------------------------- palettes per slot
+
+def slot_palette(slot, main, accent):
+    accent = accent or lighter(main, 0.2)
+    if slot == 'CHEEK':
+        return {'main': main, 'shade': darker(main, 0.1)}
+    if slot == 'EYES':
+        p = F.iris_palette(main)
+        p.update(shadow=accent, shadow_dk=darker(accent, 0.12))
+        return p
+    if slot == 'EYE_BROW':
+        return F.hair_tone_palette(main)
+    if slot == 'LIP':
+        return F.lip_palette(main)
+    if slot == 'HAIR':
+        p = H.pal_keys(main, accent)
+    elif slot in ('BODY_UPPER', 'BODY_LOWER', 'LEG', 'SHOE'):
+        p = C.cloth_pal(main, accent)
+    else:
+        p = X.acc_pal(main, accent)
+    p['accent_line'] = darker(accent, 0.3)
+    return p
+
+
+def render(slot, spec, p):
+    """Front sprite and optional back piece of one item in palette p."""
+    if slot == 'HAIR':
+        return H.make_hair(spec, p)
+    if slot == 'EYES':
+        style, extras = spec
+        extras = dict(extras)
+        mood = extras.pop('mood', 'happy')
+        if extras.get('glints') is None:
+            extras.pop('glints', None)
+        return F.draw_eyes(style, mood, p, extras), None
+    draw = {'CHEEK': X.draw_cheek, 'EYE_BROW': F.draw_brows, 'LIP': F.draw_lips, 'BODY_UPPER': C.draw_top,
+            'BODY_LOWER': C.draw_lower, 'LEG': C.draw_leg, 'SHOE': C.draw_shoe, 'HEAD_FACE': X.draw_headface,
+            'EARS': X.draw_ears, 'NECK': X.draw_neck, 'FACIAL': X.draw_facial, 'HAND': X.draw_hand}[slot]
+    return draw(spec, p), None
+
+
+# ---------------------------------------------------------------- writing
+
+def write_variants(svg, svg_file, palettes, name_base, folder):
+    """SVG for variant 0 plus one sprite asset per further variant; returns resource paths."""
+    box = svg.write(svg_file)
+    paths = [res_path(svg_file)]
+    keys = sorted(palettes[0])
+    sources = set(palettes[0].values())
+    for v, pv in enumerate(palettes[1:], start=1):
+        colors = {}
+        for k in keys:
+            a, b = palettes[0][k], pv[k]
+            if a != b and a in svg.colors:
+                colors[a] = b
+        bad = [b for b in colors.values() if b in sources]
+        assert not bad, (name_base, bad)
+        jf = os.path.join(folder, '%s_v%d.sprite.json' % (name_base, v))
+        with open(jf, 'w') as fh:
+            json.dump({'svg': paths[0], 'colors': colors}, fh, indent=1, sort_keys=True)
+            fh.write('\n')
+        paths.append(res_path(jf))
+    return box, paths
+
+
+def variant_palettes(slot, pairs):
+    raw = [slot_palette(slot, m, a) for m, a in pairs]
+    p0 = clean_palette(raw[0])
+    out = [p0]
+    for r in raw[1:]:
+        out.append(clean_palette(r, avoid=set(p0.values())))
+    return out
+
+
+def write_preview(front, back, filename, focus=None):
+    """Catalog picture: the item alone, centred on 256 x 256 (focus: a sub-rectangle to show)."""
+    s = Svg()
+    if back:
+        s.extend(back)
+    s.extend(front)
+    if focus:
+        s.minx, s.miny, s.maxx, s.maxy = focus
+    w, h = s.maxx - s.minx, s.maxy - s.miny
+    k = min(224.0 / w, 224.0 / h, 1.6)
+    tx = 128 - (s.minx + w / 2) * k
+    ty = 128 - (s.miny + h / 2) * k
+    doc = ('<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">\n'
+           '<defs>%s</defs>\n<g transform="translate(%.2f %.2f) scale(%.4f)">\n%s\n</g>\n</svg>\n' % (
+               ''.join(s.defs), tx, ty, k, '\n'.join(s.body)))
+    with open(filename, 'w') as fh:
+        fh.write(doc)
+    return res_path(filename)
+
+
+def make_item(item_id, slot, spec, palettes, owner=None, role='catalog', is_skirt=False, preview=True):
+    folder = os.path.join(SPRITES, 'Items', SLOT_FOLDER[slot])
+    os.makedirs(folder, exist_ok=True)
+    front, back = render(slot, spec, palettes[0])
+    box, sprites = write_variants(front, os.path.join(folder, item_id + '.svg'), palettes, item_id, folder)
+    pos = box_position(box)
+    rec = {'id': item_id, 'slot': slot, 'owner': owner, 'role': role, 'sprites': sprites, 'position': pos,
+           'scale': [1, 1, 1], 'angle': [0, 0, 0], 'layerOffset': 0, 'subPieces': [],
+           'palette': [rgba_floats(p['main']) for p in palettes], 'isSkirt': bool(is_skirt),
+           'isReward': False, 'preview': None}
+    if back:
+        bname = item_id + '_Back'
+        bbox, bsprites = write_variants(back, os.path.join(folder, bname + '.svg'), palettes, bname, folder)
+        bpos = box_position(bbox)
+        rec['subPieces'].append({'slot': 'HAIR_BACK', 'sprites': bsprites,
+                                 'position': [round(bpos[0] - pos[0], 4), round(bpos[1] - pos[1], 4)]})
+    if preview:
+        # earrings sit far apart: the picture shows the left one
+        focus = (200, 515, 295, 610) if slot == 'EARS' else None
+        rec['preview'] = write_preview(front, back, os.path.join(folder, item_id + '_preview.svg'), focus)
+    return rec
+
+
+def make_dolls(items):
+    dolls = []
+    for n, d in enumerate(K.DOLLS):
+        folder = os.path.join(SPRITES, 'Doll', 'Doll_%d' % n)
+        os.makedirs(folder, exist_ok=True)
+        doll = dict(d, skin=A.skin_palette(d['skin']))
+        body_box = A.draw_body(doll).write(os.path.join(folder, 'Body.svg'), center=(ORIGIN_X, ORIGIN_Y))
+        head_box = A.draw_head(doll).write(os.path.join(folder, 'Head.svg'))
+        iris = [('%s' % c, '') for c in d['iris']]
+        eye_pals = variant_palettes('EYES', iris)
+        for p in eye_pals:
+            p.pop('shadow', None)
+            p.pop('shadow_dk', None)
+        sad = make_item('Eyes_Sad_%d' % n, 'EYES', (d['eye'], {'mood': 'sad'}), eye_pals, n, 'arrival')
+        happy = make_item('Eyes_Happy_%d' % n, 'EYES', (d['eye'], {'mood': 'happy'}), eye_pals, n, 'normal')
+        pale = mix(d['lip'], d['skin'], 0.35)
+        frown = make_item('Lip_Frown_%d' % n, 'LIP', 'frown',
+                          variant_palettes('LIP', [(pale, ''), (mix(pale, '#c0a0b0', 0.4), ''),
+                                                   (mix(pale, '#e0a090', 0.4), '')]), n, 'arrival')
+        smile = make_item('Lip_Smile_%d' % n, 'LIP', 'smile',
+                          variant_palettes('LIP', [(d['lip'], '')] + [(c, '') for c in K.LIP_VARIANTS]), n, 'normal')
+        arr = K.ARRIVAL[n]
+        look = {'EYES': sad['id'], 'LIP': frown['id']}
+        recs = [sad, happy, frown, smile]
+        for slot, key, prefix in (('HAIR', 'hair', 'Hair'), ('BODY_UPPER', 'upper', 'Top'),
+                                  ('BODY_LOWER', 'lower', 'Bottom'), ('SHOE', 'shoe', 'Shoe')):
+            spec, pairs = arr[key]
+            rec = make_item('%s_Arrival_%d' % (prefix, n), slot, spec, variant_palettes(slot, pairs), n, 'arrival')
+            recs.append(rec)
+            look[slot] = rec['id']
+        items.extend(recs)
+        dolls.append({'index': n, 'name': d['name'], 'skin': d['skin'], 'eyeColor': d['iris'][0],
+                      'body': {'sprite': res_path(os.path.join(folder, 'Body.svg')),
+                               'position': box_position(body_box)},
+                      'head': {'sprite': res_path(os.path.join(folder, 'Head.svg')),
+                               'position': box_position(head_box)},
+                      'arrival': look, 'normal': {'EYES': happy['id'], 'LIP': smile['id']}})
+    return dolls
+
+
+def make_care():
+    folder = os.path.join(SPRITES, 'Care')
+    os.makedirs(folder, exist_ok=True)
+    out = []
+
+    def put(name, svg, kind, **kw):
+        box = svg.write(os.path.join(folder, name + '.svg'), min_aspect=kw.pop('min_aspect', None))
+        rec = {'id': name, 'kind': kind, 'sprite': res_path(os.path.join(folder, name + '.svg')),
+               'position': box_position(box), 'order': kw.pop('order', SORTING['care'])}
+        rec.update(kw)
+        out.append(rec)
+
+    # mask-painted layers are at least as wide as tall so the mask camera sees all of them
+    put('Dirt', X.care_dirt(), 'dirt', min_aspect=1.0)
+    put('FacialHair', X.care_stubble(), 'facialHair', min_aspect=1.0)
+    put('FacialGel', X.care_gel(), 'facialGel', min_aspect=1.0)
+    for i in range(len(X.ACNE_SPOTS)):
+        put('Acne_%d' % i, X.care_acne(i), 'acne', spot=i)
+        put('AcnePopped_%d' % i, X.care_popped(i), 'acnePopped', spot=i)
+    for i in range(len(X.SWELLING_SPOTS)):
+        put('Swelling_%d' % i, X.care_swelling(i), 'swelling', spot=i)
+    spots = [[round((x - ORIGIN_X) / PX_PER_UNIT, 4), round((ORIGIN_Y - y) / PX_PER_UNIT, 4)]
+             for x, y in X.CREAM_SPOTS]
+    put('CreamDab', X.care_cream(), 'cream', spots=spots, order=SORTING['careTop'],
+        note='one dab per spot: place copies at the positions in spots')
+    put('NoseStrip', X.care_nose_strip(), 'noseStrip', order=SORTING['careTop'])
+    put('NosePaint', X.care_nose_paint('area'), 'nosePaint', min_aspect=1.0)
+    put('NosePaintDry', X.care_nose_paint('dry'), 'nosePaintDry', min_aspect=1.0)
+    put('NosePaintOutline', X.care_nose_paint('outline'), 'nosePaintOutline', min_aspect=1.0,
+        order=SORTING['careTop'])
+    put('BlushArea', X.care_blush_area(), 'blushArea', order=SORTING['careTop'])
+    put('Foam', X.care_foam(), 'foam', order=SORTING['careTop'])
+    return out
+
+
+def main():
+    for sub in ('Doll', 'Items', 'Care'):
+        shutil.rmtree(os.path.join(SPRITES, sub), ignore_errors=True)
+    items = []
+    dolls = make_dolls(items)
+    for w in K.WARDROBE:
+        pals = variant_palettes(w['slot'], w['pairs'])
+        items.append(make_item(w['id'], w['slot'], w['spec'], pals, None, 'catalog', w.get('isSkirt', False)))
+    care = make_care()
+    manifest = {
+        'canvas': {'width': CANVAS_W, 'height': CANVAS_H, 'originX': ORIGIN_X, 'originY': ORIGIN_Y,
+                   'pixelsPerUnit': PX_PER_UNIT,
+                   'position': 'centre of the sprite relative to the doll root, world units, y up'},
+        'sortingOrder': SORTING,
+        'dolls': dolls,
+        'items': items,
+        'care': care,
+    }
+    with open(os.path.join(SPRITES, 'art_manifest.json'), 'w') as fh:
+        json.dump(manifest, fh, indent=1)
+        fh.write('\n')
+    print('dolls %d, items %d, care %d' % (len(dolls), len(items), len(care)))
+
+
+if __name__ == '__main__':
+    main()
