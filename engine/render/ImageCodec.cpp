@@ -78,14 +78,17 @@ std::vector<uint8_t> ImageCodec::EncodeJpeg(const RgbaImage& image, int quality)
 }
 
 std::optional<RgbaImage> ImageCodec::DecodeJpeg(const std::vector<uint8_t>& bytes) {
+    if (bytes.empty()) {
+        Log::Line("ImageCodec: not a readable JPEG: no data");
+        return std::nullopt;
+    }
     TjHandle tj(tjInitDecompress());
     int w = 0;
     int h = 0;
     int subsampling = 0;
     int colorspace = 0;
-    if (tj.handle == nullptr || bytes.empty() ||
-        tjDecompressHeader3(tj.handle, bytes.data(), bytes.size(), &w, &h, &subsampling,
-                            &colorspace) != 0) {
+    if (tj.handle == nullptr || tjDecompressHeader3(tj.handle, bytes.data(), bytes.size(), &w, &h,
+                                                    &subsampling, &colorspace) != 0) {
         Log::Line(std::string("ImageCodec: not a readable JPEG: ") + tjGetErrorStr2(tj.handle));
         return std::nullopt;
     }

@@ -75,7 +75,8 @@ std::shared_ptr<Texture> ImageLoader::LoadSvg(const std::string& filePath, float
     if (!text) return nullptr;
     auto size = SvgText::IntrinsicSize(*text);
     if (!size) {
-        Log::Line(filePath + ":svg: no <svg> element with a width and height or a viewBox");
+        Log::Line(filePath +
+                  ":svg: not an SVG drawing (no <svg> root with a width and height or a viewBox)");
         return nullptr;
     }
     std::string svg = SvgText::ApplyColorMap(*text, colors);
