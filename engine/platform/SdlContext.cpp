@@ -24,13 +24,19 @@ std::unique_ptr<SdlContext> SdlContext::Create(const SdlContextOptions& options,
     context->_referenceSize = Vector2(static_cast<float>(options.referenceWidth),
                                       static_cast<float>(options.referenceHeight));
 
+    // Overrides win over SDL_VIDEODRIVER and friends in the environment: headless means
+    // offscreen whatever the shell says.
     if (options.headless) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    } else {
+        // Hints outlive a context: a window after a headless run must not stay offscreen.
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     }
     // Every build draws through the same OpenGL ES 2 renderer, so headless pixels match the
     // window's. Naming a driver turns SDL's batching off unless it is asked for again.
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengles2", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // One pointer stream: touches become mouse events, the mouse makes no touch events.
