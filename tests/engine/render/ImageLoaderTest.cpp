@@ -92,6 +92,7 @@ TEST_F(ImageLoaderTest, ColourMapRecoloursOnlyTheNamedColour) {
     ASSERT_TRUE(texture);
     EXPECT_EQ(texture->Width(), 40);
     RgbaImage pixels = Draw(*texture);
+    Dump(pixels, "svg_recoloured");
     EXPECT_TRUE(PixelNear(pixels, 10, 10, BLUE));
     EXPECT_TRUE(PixelNear(pixels, 30, 10, GREEN));
 }

@@ -163,6 +163,37 @@ TEST_F(RenderDeviceTest, ScreenShowsTheReferenceViewLetterboxed) {
     EXPECT_TRUE(PixelNear(*screen, 400, 700, Color(0, 0, 1)));  // reference (800, 1400)
 }
 
+TEST_F(RenderDeviceTest, SquareWindowPutsBarsBesideTheView) {
+    // Start again with a 1080 x 1080 window: the view is 607.5 x 1080 drawable pixels.
+    _device.reset();
+    _context.reset();
+    SdlContextOptions options;
+    options.headless = true;
+    options.windowWidth = 1080;
+    options.windowHeight = 1080;
+    std::string error;
+    _context = SdlContext::Create(options, error);
+    ASSERT_NE(_context, nullptr) << error;
+    _device = std::make_unique<RenderDevice>(_context->Renderer());
+    ViewFit fit = Device().ScreenFit();
+    EXPECT_FLOAT_EQ(fit.scale, 0.5625f);
+    EXPECT_FLOAT_EQ(fit.offset.x, 236.25f);
+
+    auto red = SolidTexture(4, 4, Color(1, 0, 0));
+    Device().SetTarget(nullptr);
+    Device().Clear(Color(0, 0, 1));
+    Device().DrawQuad(*red, Rect(0, 0, 200, 200), Color::White(), BlendMode::NORMAL);
+    Device().DrawQuad(*red, Rect(-400, 900, 300, 100), Color::White(), BlendMode::NORMAL);
+    auto view = Device().ReadScreen();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->width, 608);
+    EXPECT_EQ(view->height, 1080);
+    Dump(*view, "letterboxed_view");
+    EXPECT_TRUE(PixelNear(*view, 2, 2, Color(1, 0, 0)));    // the view's own top left
+    EXPECT_TRUE(PixelNear(*view, 120, 2, Color(0, 0, 1)));  // reference x 213: past the quad
+    EXPECT_TRUE(PixelNear(*view, 2, 540, Color(0, 0, 1)));  // a quad left of the view stays off it
+}
+
 TEST_F(RenderDeviceTest, StampKeepsTheTargetBeingDrawn) {
     RenderTexture mask(Renderer(), 32, 32);
     RenderTexture scene(Renderer(), 8, 8);
