@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <cassert>
 #include <charconv>
 #include <cstring>
 
@@ -18,7 +19,7 @@ std::string SdlError(std::string_view what) {
 
 std::unique_ptr<SdlContext> SdlContext::Create(const SdlContextOptions& options,
                                                std::string& error) {
-    SDL_assert(!g_contextAlive && "one SdlContext at a time");
+    assert(!g_contextAlive && "one SdlContext at a time");
     std::unique_ptr<SdlContext> context(new SdlContext());
     context->_headless = options.headless;
     context->_referenceSize = Vector2(static_cast<float>(options.referenceWidth),

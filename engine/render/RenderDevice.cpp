@@ -159,7 +159,15 @@ void RenderDevice::DrawQuad(const Texture& texture, PixelRect source, const Quad
     if (!SupportsBlendMode(mode)) mode = BlendMode::NORMAL;
     if (mode == BlendMode::PREMULTIPLIED)
         tint = Color(tint.r * tint.a, tint.g * tint.a, tint.b * tint.a, tint.a);
-    SDL_SetTextureBlendMode(texture.Native(), ToSdl(mode));
+    if (SDL_SetTextureBlendMode(texture.Native(), ToSdl(mode)) != 0) {
+        // The probe passed but this texture refuses it: say so once, then draw plainly.
+        if (!_drawFailureLogged) {
+            Log::Line(std::string("RenderDevice: blend mode ") + BlendModeName(mode) +
+                      " refused for a texture: " + SDL_GetError() + "; drawing as NORMAL");
+            _drawFailureLogged = true;
+        }
+        SDL_SetTextureBlendMode(texture.Native(), SDL_BLENDMODE_BLEND);
+    }
 
     float invW = 1.0f / static_cast<float>(texture.Width());
     float invH = 1.0f / static_cast<float>(texture.Height());
@@ -174,7 +182,11 @@ void RenderDevice::DrawQuad(const Texture& texture, PixelRect source, const Quad
         vertices[i] = SDL_Vertex{{corners[i].x, corners[i].y}, color, uv[i]};
     }
     static const int INDICES[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(_renderer, texture.Native(), vertices, 4, INDICES, 6);
+    if (SDL_RenderGeometry(_renderer, texture.Native(), vertices, 4, INDICES, 6) != 0 &&
+        !_drawFailureLogged) {
+        Log::Line(std::string("RenderDevice: quad not drawn: ") + SDL_GetError());
+        _drawFailureLogged = true;
+    }
 }
 
 void RenderDevice::DrawQuad(const Texture& texture, const Quad& corners, Color tint,

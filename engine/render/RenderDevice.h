@@ -77,6 +77,7 @@ private:
     RenderTexture* _target = nullptr;
     PixelRect _viewport;
     std::array<bool, BLEND_MODE_COUNT> _supported{};
+    bool _drawFailureLogged = false;  // one line, not one a frame
 };
 
 }  // namespace vb
