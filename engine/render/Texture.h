@@ -11,7 +11,8 @@ struct SDL_Surface;
 namespace vb {
 
 // A texture on the GPU and its size in pixels. Owns its SDL_Texture; sprites share one
-// through std::shared_ptr, a RenderTexture holds its own.
+// through std::shared_ptr, a RenderTexture holds its own. Every texture must be gone before
+// the renderer is destroyed (SDL frees its textures with it).
 class Texture {
 public:
     Texture() = default;
