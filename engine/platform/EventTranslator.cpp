@@ -1,0 +1,81 @@
+#include "engine/platform/EventTranslator.h"
+
+#include <SDL2/SDL.h>
+
+namespace vb {
+
+std::optional<PlatformEvent::Type> EventTranslator::LifecycleType(const SDL_Event& event) {
+    using T = PlatformEvent::Type;
+    switch (event.type) {
+        case SDL_APP_WILLENTERBACKGROUND:
+            return T::WILL_ENTER_BACKGROUND;
+        case SDL_APP_DIDENTERBACKGROUND:
+            return T::DID_ENTER_BACKGROUND;
+        case SDL_APP_WILLENTERFOREGROUND:
+            return T::WILL_ENTER_FOREGROUND;
+        case SDL_APP_DIDENTERFOREGROUND:
+            return T::DID_ENTER_FOREGROUND;
+        case SDL_APP_LOWMEMORY:
+            return T::LOW_MEMORY;
+        case SDL_APP_TERMINATING:
+            return T::TERMINATING;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<PlatformEvent> EventTranslator::Translate(const SDL_Event& event,
+                                                        const ViewFit& windowFit) {
+    using T = PlatformEvent::Type;
+    PlatformEvent out;
+    if (auto lifecycle = LifecycleType(event)) {
+        out.type = *lifecycle;
+        return out;
+    }
+    switch (event.type) {
+        case SDL_QUIT:
+            out.type = T::QUIT;
+            return out;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            out.type = T::RENDER_TARGETS_RESET;
+            return out;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    out.type = T::FOCUS_GAINED;
+                    return out;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    out.type = T::FOCUS_LOST;
+                    return out;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    out.type = T::WINDOW_RESIZED;
+                    return out;
+                default:
+                    return std::nullopt;
+            }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+            bool down = event.type == SDL_MOUSEBUTTONDOWN;
+            // A second down without an up (or an up without a down) says nothing new.
+            if (down == _pressed) return std::nullopt;
+            _pressed = down;
+            out.type = down ? T::POINTER_DOWN : T::POINTER_UP;
+            out.position = windowFit.ToReference(
+                Vector2(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            out.pressed = _pressed;
+            return out;
+        }
+        case SDL_MOUSEMOTION:
+            out.type = T::POINTER_MOVE;
+            out.position = windowFit.ToReference(
+                Vector2(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            out.pressed = _pressed;
+            return out;
+        default:
+            return std::nullopt;  // finger events included: see the class comment
+    }
+}
+
+}  // namespace vb

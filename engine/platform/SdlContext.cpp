@@ -1,0 +1,141 @@
+#include "engine/platform/SdlContext.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cassert>
+#include <charconv>
+#include <cstring>
+
+namespace vb {
+
+namespace {
+bool g_contextAlive = false;
+
+std::string SdlError(std::string_view what) {
+    return std::string(what) + ": " + SDL_GetError();
+}
+}  // namespace
+
+std::unique_ptr<SdlContext> SdlContext::Create(const SdlContextOptions& options,
+                                               std::string& error) {
+    assert(!g_contextAlive && "one SdlContext at a time");
+    std::unique_ptr<SdlContext> context(new SdlContext());
+    context->_headless = options.headless;
+    context->_referenceSize = Vector2(static_cast<float>(options.referenceWidth),
+                                      static_cast<float>(options.referenceHeight));
+
+    // Overrides win over SDL_VIDEODRIVER and friends in the environment: headless means
+    // offscreen whatever the shell says.
+    if (options.headless) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    } else {
+        // Hints outlive a context: a window after a headless run must not stay offscreen.
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    }
+    // Every build draws through the same OpenGL ES 2 renderer, so headless pixels match the
+    // window's. Naming a driver turns SDL's batching off unless it is asked for again.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengles2", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // One pointer stream: touches become mouse events, the mouse makes no touch events.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = SdlError("SDL video could not start");
+        return nullptr;
+    }
+    g_contextAlive = true;  // from here on the destructor undoes what was started
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (options.headless && (driver == nullptr || std::strcmp(driver, "offscreen") != 0)) {
+        error = std::string("SDL offscreen video driver did not start (got ") +
+                (driver ? driver : "none") + "): " + SDL_GetError();
+        return nullptr;
+    }
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+
+    Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.headless) windowFlags |= SDL_WINDOW_HIDDEN;
+    context->_window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         options.windowWidth, options.windowHeight, windowFlags);
+    if (context->_window == nullptr) {
+        error = SdlError("SDL window could not be created");
+        return nullptr;
+    }
+    Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    if (options.vsync && !options.headless) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
+    context->_renderer = SDL_CreateRenderer(context->_window, -1, rendererFlags);
+    if (context->_renderer == nullptr) {
+        error = SdlError("SDL OpenGL ES 2 renderer could not be created");
+        return nullptr;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(context->_renderer, &info) != 0 ||
+        std::strcmp(info.name, "opengles2") != 0) {
+        error = std::string("SDL renderer is not opengles2 (got ") +
+                (info.name ? info.name : "none") + "): " + SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetEventFilter(&SdlContext::FilterEvent, context.get());
+    return context;
+}
+
+SdlContext::~SdlContext() {
+    SDL_SetEventFilter(nullptr, nullptr);
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_window) SDL_DestroyWindow(_window);
+    if (g_contextAlive) {
+        IMG_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        g_contextAlive = false;
+    }
+}
+
+std::optional<std::pair<int, int>> SdlContext::ParseSize(std::string_view text) {
+    size_t x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    auto parse = [](std::string_view part) -> std::optional<int> {
+        int value = 0;
+        auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
+        if (ec != std::errc() || end != part.data() + part.size() || value <= 0) {
+            return std::nullopt;
+        }
+        return value;
+    };
+    auto w = parse(text.substr(0, x));
+    auto h = parse(text.substr(x + 1));
+    if (!w || !h) return std::nullopt;
+    return std::pair{*w, *h};
+}
+
+ViewFit SdlContext::WindowFit() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(_window, &w, &h);
+    return ViewFit::Compute(_referenceSize, Vector2(static_cast<float>(w), static_cast<float>(h)));
+}
+
+void SdlContext::PollEvents(std::vector<PlatformEvent>& out) {
+    ViewFit fit = WindowFit();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            fit = WindowFit();  // later pointer events in this batch use the new size
+        }
+        if (auto translated = _translator.Translate(event, fit)) out.push_back(*translated);
+    }
+}
+
+int SdlContext::FilterEvent(void* self, SDL_Event* event) {
+    auto* context = static_cast<SdlContext*>(self);
+    auto lifecycle = EventTranslator::LifecycleType(*event);
+    if (!lifecycle || !context->_lifecycleHandler) return 1;
+    context->_lifecycleHandler(*lifecycle);
+    return 0;
+}
+
+}  // namespace vb

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/render/RgbaImage.h"
+
+namespace vb {
+
+// Encodes and decodes RGBA pixels as JPEG (photos) and PNG (screenshots). Stateless; failures
+// log one line and give an empty result.
+class ImageCodec {
+public:
+    // Baseline JPEG with 4:2:0 chroma subsampling; alpha is dropped. `quality` 1 to 100.
+    [[nodiscard]] static std::vector<uint8_t> EncodeJpeg(const RgbaImage& image, int quality);
+    [[nodiscard]] static std::optional<RgbaImage> DecodeJpeg(const std::vector<uint8_t>& bytes);
+
+    [[nodiscard]] static std::vector<uint8_t> EncodePng(const RgbaImage& image);
+    [[nodiscard]] static std::optional<RgbaImage> DecodePng(const std::vector<uint8_t>& bytes);
+};
+
+}  // namespace vb

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/render/Sprite.h"
+#include "engine/render/SvgText.h"
+#include "engine/render/Texture.h"
+
+struct SDL_Renderer;
+
+namespace vb {
+
+// Resource path (content-root relative, no extension) to the file that holds it; empty when
+// there is none. Given by the resource layer.
+using ResolvePath = std::function<std::optional<std::string>(std::string_view resourcePath)>;
+
+// Loads pictures from files into textures and sprites: PNG and JPEG as they are, SVG
+// rasterised (recoloured first when asked), and .sprite.json files that name an SVG by resource
+// path with a colour map and a pivot. Owned by the resource layer; borrows the renderer.
+// Failures log one "file:field: what is wrong" line and give null.
+class ImageLoader {
+public:
+    static constexpr float PIXELS_PER_UNIT = 100;  // art pixels in one world unit
+
+    // SVGs are rasterised at `oversampling` texture pixels per art pixel, so sprites stay crisp
+    // when the camera zooms in.
+    ImageLoader(SDL_Renderer* renderer, ResolvePath resolve, float oversampling = 2);
+
+    float Oversampling() const { return _oversampling; }
+
+    [[nodiscard]] std::shared_ptr<Texture> LoadBitmap(const std::string& filePath);
+    // `scale` texture pixels per art pixel.
+    [[nodiscard]] std::shared_ptr<Texture> LoadSvg(const std::string& filePath, float scale,
+                                                   const SvgColorMap& colors = {});
+    // Any of .svg, .png, .jpg, .jpeg and .sprite.json, chosen by the file's extension.
+    [[nodiscard]] std::optional<Sprite> LoadSprite(const std::string& filePath);
+    // Resolves the resource path first.
+    [[nodiscard]] std::optional<Sprite> LoadSpriteResource(std::string_view resourcePath);
+
+private:
+    std::optional<Sprite> LoadSpriteJson(const std::string& filePath);
+    std::optional<Sprite> SvgSprite(const std::string& filePath, const SvgColorMap& colors,
+                                    Vector2 pivot);
+
+    SDL_Renderer* _renderer;
+    ResolvePath _resolve;
+    float _oversampling;
+};
+
+}  // namespace vb

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/render/Affine2D.h"
+#include "engine/render/BlendMode.h"
+#include "engine/render/PixelRect.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
+
+struct SDL_Renderer;
+
+namespace vb {
+
+class RenderDevice;
+
+// Shows a layer's art through a painted mask, on the GPU, with one render texture of the
+// art's size that it owns. One per masked layer, owned by the component showing the layer.
+//
+// Compose, in its own render texture C (cleared to transparent):
+//   1. the art with NORMAL blending: C = art premultiplied by its alpha;
+//   2. the whole mask over the whole of C, with ERASE_BY_ALPHA (C *= 1 - paint) to hide where
+//      painted, or KEEP_BY_ALPHA (C *= paint) to show only where painted; the art's own alpha
+//      is still in C, so nothing shows outside its shape.
+// Then C is drawn as a PREMULTIPLIED quad. Paint is the mask's alpha (see MaskEffect); the
+// mask is stretched over the art, so mask and art texture coordinates coincide.
+class MaskCompositor {
+public:
+    explicit MaskCompositor(SDL_Renderer* renderer);
+
+    // Composes into the owned render texture and returns it; null when a texture cannot be
+    // made. The device's target and viewport are as before afterwards.
+    RenderTexture* Compose(RenderDevice& device, const Texture& art, PixelRect artSource,
+                           RenderTexture& mask, MaskEffect effect);
+
+    // Composes, then draws the result over `corners` in the current target. Without custom
+    // blend modes (logged once) the art is drawn plain, unmasked.
+    void DrawMasked(RenderDevice& device, const Texture& art, PixelRect artSource,
+                    RenderTexture& mask, MaskEffect effect, const Quad& corners, Color tint);
+
+private:
+    RenderTexture _composed;
+    bool _fallbackLogged = false;
+};
+
+}  // namespace vb

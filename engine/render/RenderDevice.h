@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/platform/ViewFit.h"
+#include "engine/render/Affine2D.h"
+#include "engine/render/BlendMode.h"
+#include "engine/render/PixelRect.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/RgbaImage.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
+struct SDL_Renderer;
+
+namespace vb {
+
+// The drawing surface of the engine over SDL_Renderer: picks the target (the screen's
+// reference view or a render texture), clears, sets viewports and draws textured quads whose
+// corners the caller has already placed. Owned by the app next to SdlContext; borrows the
+// renderer. Knows nothing of scene objects.
+//
+// On the screen, target pixels are reference pixels (1080 x 1920 by default): the view is
+// scaled to fit the drawable and centred, with black bars on the rest.
+class RenderDevice {
+public:
+    explicit RenderDevice(SDL_Renderer* renderer, Vector2 referenceSize = {1080, 1920});
+    RenderDevice(const RenderDevice&) = delete;
+    RenderDevice& operator=(const RenderDevice&) = delete;
+
+    SDL_Renderer* Renderer() const { return _renderer; }
+
+    // Null is the screen. Resets the viewport to the whole target. Call it again for the
+    // screen at the start of each screen pass: a resized window moved the view.
+    void SetTarget(RenderTexture* target);
+    RenderTexture* Target() const { return _target; }
+    // Pixels of the render texture, or the reference size on the screen.
+    Vector2 TargetSize() const;
+    // The reference view in drawable (output) pixels.
+    ViewFit ScreenFit() const;
+
+    // A rectangle of the target, in target pixels; quad corners are relative to its corner.
+    void SetViewport(PixelRect rect);
+    PixelRect Viewport() const { return _viewport; }
+
+    // Fills the viewport with `color`, alpha included (on the screen the bars go black).
+    void Clear(Color color);
+
+    // A rectangle of `texture` stretched over `corners` (see Quad for their order), its colour
+    // multiplied by `tint`. PREMULTIPLIED premultiplies the tint too.
+    void DrawQuad(const Texture& texture, PixelRect source, const Quad& corners, Color tint,
+                  BlendMode mode);
+    void DrawQuad(const Texture& texture, const Quad& corners, Color tint, BlendMode mode);
+
+    // Stamps `stamp` into `target` with NORMAL blending, its pivot at `point` (target pixels,
+    // origin top left), `sizeInPixels` big, turned by `degrees`; the current target and
+    // viewport are kept.
+    void DrawStamp(RenderTexture& target, const Sprite& stamp, Vector2 point, Vector2 sizeInPixels,
+                   float degrees = 0, Color tint = Color::White());
+
+    // Whether the renderer accepted the blend mode; unsupported modes draw as NORMAL.
+    bool SupportsBlendMode(BlendMode mode) const;
+    bool SupportsMaskEffects() const;
+
+    // The reference view as it is on the screen now, in drawable pixels.
+    [[nodiscard]] std::optional<RgbaImage> ReadScreen();
+    void Present();
+
+private:
+    void ApplyTargetState();
+
+    SDL_Renderer* _renderer;
+    Vector2 _referenceSize;
+    RenderTexture* _target = nullptr;
+    PixelRect _viewport;
+    std::array<bool, BLEND_MODE_COUNT> _supported{};
+    bool _drawFailureLogged = false;  // one line, not one a frame
+};
+
+}  // namespace vb

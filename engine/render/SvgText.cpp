@@ -1,0 +1,129 @@
+#include "engine/render/SvgText.h"
+
+#include <cctype>
+#include <cstdlib>
+
+namespace vb {
+
+namespace {
+bool IsHex(char c) {
+    return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// The value of attribute `name` in the tag text, if present (the name must start a word, so
+// "width" does not match "stroke-width").
+std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
+    size_t pos = 0;
+    while ((pos = tag.find(name, pos)) != std::string_view::npos) {
+        size_t after = pos + name.size();
+        bool starts = pos > 0 && std::isspace(static_cast<unsigned char>(tag[pos - 1]));
+        size_t eq = after;
+        while (eq < tag.size() && std::isspace(static_cast<unsigned char>(tag[eq]))) ++eq;
+        if (starts && eq < tag.size() && tag[eq] == '=') {
+            size_t q = eq + 1;
+            while (q < tag.size() && std::isspace(static_cast<unsigned char>(tag[q]))) ++q;
+            if (q < tag.size() && (tag[q] == '"' || tag[q] == '\'')) {
+                size_t end = tag.find(tag[q], q + 1);
+                if (end != std::string_view::npos) return tag.substr(q + 1, end - q - 1);
+            }
+        }
+        pos = after;
+    }
+    return std::nullopt;
+}
+
+// A length in pixels, or 0 for anything unusable (percentages, em, junk).
+float Length(std::string_view text) {
+    std::string value(text);
+    char* end = nullptr;
+    float number = std::strtof(value.c_str(), &end);
+    std::string unit = Lower(end);
+    while (!unit.empty() && std::isspace(static_cast<unsigned char>(unit.back()))) unit.pop_back();
+    float perUnit = 0;
+    if (unit.empty() || unit == "px") perUnit = 1;
+    if (unit == "pt") perUnit = 96.0f / 72.0f;
+    if (unit == "pc") perUnit = 16;
+    if (unit == "mm") perUnit = 96.0f / 25.4f;
+    if (unit == "cm") perUnit = 96.0f / 2.54f;
+    if (unit == "in") perUnit = 96;
+    return end == value.c_str() ? 0 : number * perUnit;
+}
+}  // namespace
+
+bool SvgText::IsHexColor(std::string_view text) {
+    if (text.size() != 7 || text[0] != '#') return false;
+    for (size_t i = 1; i < 7; ++i) {
+        if (!IsHex(text[i])) return false;
+    }
+    return true;
+}
+
+std::string SvgText::ApplyColorMap(std::string_view svg, const SvgColorMap& colors) {
+    if (colors.empty()) return std::string(svg);
+    SvgColorMap lookup;
+    for (const auto& [from, to] : colors) lookup[Lower(from)] = to;
+    std::string out;
+    out.reserve(svg.size());
+    size_t i = 0;
+    while (i < svg.size()) {
+        bool candidate =
+            svg[i] == '#' && IsHexColor(svg.substr(i, 7)) &&
+            (i + 7 >= svg.size() || !std::isalnum(static_cast<unsigned char>(svg[i + 7])));
+        bool reference =
+            i > 0 && (svg[i - 1] == '(' || (i >= 6 && Lower(svg.substr(i - 6, 5)) == "href="));
+        if (candidate && !reference) {
+            auto found = lookup.find(Lower(svg.substr(i, 7)));
+            if (found != lookup.end()) {
+                out += found->second;
+                i += 7;
+                continue;
+            }
+        }
+        out += svg[i];
+        ++i;
+    }
+    return out;
+}
+
+std::optional<Vector2> SvgText::IntrinsicSize(std::string_view svg) {
+    size_t start = svg.find("<svg");
+    while (start != std::string_view::npos && start + 4 < svg.size() &&
+           !std::isspace(static_cast<unsigned char>(svg[start + 4])) && svg[start + 4] != '>') {
+        start = svg.find("<svg", start + 4);
+    }
+    if (start == std::string_view::npos) return std::nullopt;
+    size_t end = svg.find('>', start);
+    if (end == std::string_view::npos) return std::nullopt;
+    std::string_view tag = svg.substr(start, end - start);
+
+    auto width = Attribute(tag, "width");
+    auto height = Attribute(tag, "height");
+    if (width && height) {
+        Vector2 size(Length(*width), Length(*height));
+        if (size.x > 0 && size.y > 0) return size;
+    }
+    if (auto viewBox = Attribute(tag, "viewBox")) {
+        std::string text(*viewBox);
+        for (char& c : text) {
+            if (c == ',') c = ' ';
+        }
+        const char* p = text.c_str();
+        float numbers[4] = {};
+        for (float& n : numbers) {
+            char* next = nullptr;
+            n = std::strtof(p, &next);
+            if (next == p) return std::nullopt;
+            p = next;
+        }
+        if (numbers[2] > 0 && numbers[3] > 0) return Vector2(numbers[2], numbers[3]);
+    }
+    return std::nullopt;
+}
+
+}  // namespace vb

@@ -1,0 +1,71 @@
+#include "engine/render/Texture.h"
+
+#include <SDL2/SDL.h>
+
+#include <string>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace vb {
+
+Texture::Texture(SDL_Texture* texture) : _texture(texture) {
+    if (_texture) SDL_QueryTexture(_texture, nullptr, nullptr, &_width, &_height);
+}
+
+Texture::~Texture() {
+    Reset();
+}
+
+Texture::Texture(Texture&& other) noexcept
+    : _texture(std::exchange(other._texture, nullptr)),
+      _width(std::exchange(other._width, 0)),
+      _height(std::exchange(other._height, 0)) {}
+
+Texture& Texture::operator=(Texture&& other) noexcept {
+    if (this != &other) {
+        Reset();
+        _texture = std::exchange(other._texture, nullptr);
+        _width = std::exchange(other._width, 0);
+        _height = std::exchange(other._height, 0);
+    }
+    return *this;
+}
+
+void Texture::Reset() {
+    if (_texture) SDL_DestroyTexture(_texture);
+    _texture = nullptr;
+    _width = 0;
+    _height = 0;
+}
+
+std::shared_ptr<Texture> Texture::FromImage(SDL_Renderer* renderer, const RgbaImage& image,
+                                            const char* what) {
+    if (image.Empty()) {
+        Log::Line(std::string(what) + ": empty image");
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (texture == nullptr ||
+        SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4) != 0) {
+        Log::Line(std::string(what) + ": texture upload failed: " + SDL_GetError());
+        if (texture) SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return std::make_shared<Texture>(texture);
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surface* surface,
+                                              const char* what) {
+    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr;
+    if (texture == nullptr) {
+        Log::Line(std::string(what) + ": texture upload failed: " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return std::make_shared<Texture>(texture);
+}
+
+}  // namespace vb

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/RgbaImage.h"
+
+struct SDL_Texture;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace vb {
+
+// A texture on the GPU and its size in pixels. Owns its SDL_Texture; sprites share one
+// through std::shared_ptr, a RenderTexture holds its own. Every texture must be gone before
+// the renderer is destroyed (SDL frees its textures with it).
+class Texture {
+public:
+    Texture() = default;
+    // Takes ownership of `texture` (may be null: an empty texture).
+    explicit Texture(SDL_Texture* texture);
+    ~Texture();
+    Texture(Texture&& other) noexcept;
+    Texture& operator=(Texture&& other) noexcept;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // Uploads pixels as a static, linearly filtered texture; null (and a log line naming
+    // `what`) when the GPU refuses it.
+    [[nodiscard]] static std::shared_ptr<Texture> FromImage(SDL_Renderer* renderer,
+                                                            const RgbaImage& image,
+                                                            const char* what);
+    [[nodiscard]] static std::shared_ptr<Texture> FromSurface(SDL_Renderer* renderer,
+                                                              SDL_Surface* surface,
+                                                              const char* what);
+
+    SDL_Texture* Native() const { return _texture; }
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    bool IsValid() const { return _texture != nullptr; }
+    void Reset();
+
+private:
+    SDL_Texture* _texture = nullptr;
+    int _width = 0;
+    int _height = 0;
+};
+
+}  // namespace vb
