@@ -4,9 +4,9 @@
 
 #include "engine/app/AppPaths.h"
 #include "engine/app/LaunchOptions.h"
+#include "engine/app/Runner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "game/core/UserData.h"
@@ -25,20 +25,11 @@ bool OpenPlayerData(const vb::LaunchOptions& options) {
     return vb::Prefs::Open(folder->Path());
 }
 
-// Runs the engine on a fixed step until the frame or time limit.
-int RunHeadless(const vb::LaunchOptions& options) {
-    vb::Engine engine;
-    vb::Random::Seed(options.seed);
+// Starts the game inside the running engine.
+void StartGame(vb::Engine& engine, const vb::LaunchOptions& options) {
     engine.Scenes().SetLoader([](const std::string& name, vb::Scene&) { return name == "Main"; });
     engine.Scenes().LoadScene(options.scene.empty() ? "Main" : options.scene);
     vb::UserData::Instance();
-    int64_t frames = options.frames;
-    if (frames == 0 && options.seconds > 0)
-        frames = static_cast<int64_t>(options.seconds / options.fixedDelta + 0.5f);
-    if (frames == 0) frames = 600;
-    for (int64_t i = 0; i < frames; ++i) engine.Frame(options.fixedDelta);
-    engine.SendAppQuit();
-    return 0;
 }
 
 }  // namespace
@@ -54,8 +45,11 @@ int main(int argc, char** argv) {
     }
     if (options.checkContent) return 0;
     if (!OpenPlayerData(options)) return EXIT_NO_DATA_FOLDER;
-    int status = RunHeadless(options);
-    vb::Prefs::Flush();
+    vb::Runner::Hooks hooks;
+    hooks.start = [&](vb::Engine& engine, vb::RenderDevice&, vb::SdlContext&) {
+        StartGame(engine, options);
+    };
+    int status = static_cast<int>(vb::Runner(options, hooks).Run());
     vb::Prefs::Close();
     return status;
 }

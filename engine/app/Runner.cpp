@@ -1,0 +1,183 @@
+#include "engine/app/Runner.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "engine/app/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/platform/SdlContext.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/Prefs.h"
+
+namespace vb {
+
+Runner::Runner(LaunchOptions options, Hooks hooks)
+    : _options(std::move(options)), _hooks(std::move(hooks)) {}
+
+Runner::~Runner() {
+    // Scene objects hold textures: they go before the renderer does.
+    _script.reset();
+    _engine.reset();
+    _device.reset();
+    _context.reset();
+}
+
+bool Runner::Start(std::string& error) {
+    SdlContextOptions platform;
+    platform.headless = _options.headless;
+    platform.windowWidth = _options.width;
+    platform.windowHeight = _options.height;
+    platform.vsync = Application::VSync();
+    _context = SdlContext::Create(platform, error);
+    if (!_context) return false;
+    // The OS may give no time after going to the background: save at once, tell the game later.
+    _context->SetLifecycleHandler([this](PlatformEvent::Type type) {
+        if (type == PlatformEvent::Type::WILL_ENTER_BACKGROUND ||
+            type == PlatformEvent::Type::TERMINATING) {
+            Prefs::Flush();
+            _pendingFocus = -1;
+        }
+        if (type == PlatformEvent::Type::DID_ENTER_FOREGROUND) _pendingFocus = 1;
+    });
+    _device = std::make_unique<RenderDevice>(_context->Renderer(), _context->ReferenceSize());
+    _engine = std::make_unique<Engine>();
+    Random::Seed(_options.seed);
+    if (!_options.script.empty()) {
+        Script script;
+        std::string why;
+        if (!Script::Load(_options.script, script, why)) {
+            error = why;
+            return false;
+        }
+        ScriptPlayer::Hooks scriptHooks;
+        scriptHooks.locate = _hooks.locate;
+        scriptHooks.screenshot = [this](const std::string& name) {
+            _pendingScreenshot = name;
+            return true;
+        };
+        scriptHooks.focus = [this](bool focused) { _engine->SendAppFocus(focused); };
+        _script = std::make_unique<ScriptPlayer>(std::move(script), std::move(scriptHooks));
+        _engine->AddSystem(FramePhase::INPUT, [this] { _script->Step(); });
+    }
+    if (_hooks.start) _hooks.start(*_engine, *_device, *_context);
+    return true;
+}
+
+void Runner::PumpEvents() {
+    std::vector<PlatformEvent> events;
+    _context->PollEvents(events);
+    for (const PlatformEvent& e : events) {
+        switch (e.type) {
+            case PlatformEvent::Type::POINTER_DOWN:
+                Input::PointerDown(e.position);
+                break;
+            case PlatformEvent::Type::POINTER_MOVE:
+                Input::PointerMove(e.position);
+                break;
+            case PlatformEvent::Type::POINTER_UP:
+                Input::PointerUp(e.position);
+                break;
+            case PlatformEvent::Type::FOCUS_GAINED:
+                _engine->SendAppFocus(true);
+                break;
+            case PlatformEvent::Type::FOCUS_LOST:
+                _engine->SendAppFocus(false);
+                break;
+            case PlatformEvent::Type::QUIT:
+                _quit = true;
+                break;
+            default:
+                break;
+        }
+    }
+    int focus = _pendingFocus.exchange(0);
+    if (focus != 0) _engine->SendAppFocus(focus > 0);
+}
+
+bool Runner::WriteScreenshot(const std::string& name) {
+    std::string folder = _options.screenshotDir.empty() ? "screenshots" : _options.screenshotDir;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    std::optional<RgbaImage> image = _device->ReadScreen();
+    if (!image) return false;
+    std::vector<unsigned char> png = ImageCodec::EncodePng(*image);
+    if (png.empty()) return false;
+    std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
+    bool ok = AtomicFile::Write(std::filesystem::path(folder) / (name + ".png"), bytes);
+    if (ok) Log::Line("screenshot " + name + ".png");
+    return ok;
+}
+
+void Runner::Present() {
+    if (!_pendingScreenshot.empty()) {
+        if (!WriteScreenshot(_pendingScreenshot)) _screenshotFailed = true;
+        _pendingScreenshot.clear();
+    }
+    _device->Present();
+}
+
+bool Runner::LimitReached(int64_t frames) const {
+    if (_options.frames > 0 && frames >= _options.frames) return true;
+    if (_options.seconds > 0 && Time::UnscaledTime() >= _options.seconds) return true;
+    return false;
+}
+
+void Runner::Stop() {
+    _engine->SendAppQuit();
+    if (_hooks.stop) _hooks.stop();
+    Prefs::Flush();
+}
+
+Runner::Exit Runner::Run() {
+    std::string error;
+    if (!Start(error)) {
+        Log::Line("velvetbloom: " + error);
+        return _context ? Exit::BAD_SCRIPT : Exit::PLATFORM_FAILED;
+    }
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    int64_t frames = 0;
+    while (!_quit && !Application::QuitRequested() && !LimitReached(frames)) {
+        PumpEvents();
+        float delta = _options.fixedDelta;
+        if (!_options.headless) {
+            auto now = Clock::now();
+            delta = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
+            last = now;
+        }
+        _device->SetTarget(nullptr);
+        _engine->Frame(delta);
+        Present();
+        ++frames;
+        if (_script) {
+            auto state = _script->GetState();
+            if (state == ScriptPlayer::State::FAILED || _screenshotFailed) {
+                Log::Line("velvetbloom: " +
+                          (_screenshotFailed ? "screenshot failed" : _script->Error()));
+                return Exit::BAD_SCRIPT;
+            }
+            // A killed game ends on the spot, as a crash would: no quit hooks, no flush.
+            if (state == ScriptPlayer::State::KILLED) std::_Exit(0);
+            if (state == ScriptPlayer::State::QUIT || state == ScriptPlayer::State::FINISHED) break;
+        }
+        int fps = Application::TargetFrameRate();
+        if (!_options.headless && fps > 0) {
+            auto budget = std::chrono::duration<float>(1.0f / static_cast<float>(fps));
+            auto spent = Clock::now() - last;
+            if (spent < budget) std::this_thread::sleep_for(budget - spent);
+        }
+    }
+    Stop();
+    return Exit::DONE;
+}
+
+}  // namespace vb

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "tests/engine/storage/TempDir.h"
+
+namespace vb::test {
+
+// Runs the real game binary headless and returns its exit status.
+int RunGame(const std::string& arguments) {
+    std::string command = std::string(VB_TEST_BIN) + " --headless " + arguments + " 2>/dev/null";
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string Read(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(HeadlessRunTest, AFreshDataFolderGetsTheStoreThePlayFileAndThePhotoFolder) {
+    TempDir dir;
+    ASSERT_EQ(RunGame("--data-dir " + dir.Path().string() + " --frames 60"), 0);
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.Path() / "prefs.sqlite3"));
+    EXPECT_EQ(Read(dir.Path() / "UserData/PlayData.json"), R"({"Data":[]})");
+    EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "CaptureImage"));
+}
+
+TEST(HeadlessRunTest, ScriptsWriteScreenshotsAndABadLineEndsWithStatusTwo) {
+    TempDir dir;
+    std::ofstream(dir.Path() / "good.txt") << "wait 0.1\nscreenshot frame\nquit\n";
+    std::ofstream(dir.Path() / "bad.txt") << "wait 0.1\nclick NoSuchThing\n";
+    std::string common = "--data-dir " + (dir.Path() / "data").string() + " --screenshot-dir " +
+                         (dir.Path() / "shots").string();
+    EXPECT_EQ(RunGame(common + " --script " + (dir.Path() / "good.txt").string()), 0);
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.Path() / "shots/frame.png"));
+    EXPECT_EQ(RunGame(common + " --script " + (dir.Path() / "bad.txt").string()), 2);
+    EXPECT_EQ(RunGame("--frames x"), 2);
+}
+
+}  // namespace vb::test
