@@ -1,0 +1,214 @@
+#include "game/services/IronSourceManager.h"
+
+#include "engine/services/HeadlessAdPresenter.h"
+#include "engine/services/LocalAdMediation.h"
+#include "game/services/AdsManager.h"
+#include "game/services/FirebaseManager.h"
+#include "game/ui/UIManager.h"
+#include "tests/game/services/FakeAdMediation.h"
+#include "tests/game/services/ServicesFixture.h"
+
+namespace vb::test {
+
+class IronSourceManagerTest : public ServicesFixture {
+protected:
+    // The bridge over a fake SDK (events raised by the test), with AdsManager beside it.
+    void StartWithFake() {
+        StartServices();
+        auto owned = std::make_unique<FakeAdMediation>();
+        fake = owned.get();
+        Services::Install(std::move(owned));
+        Create();
+    }
+    void Create() {
+        GameObject& object = GameObject::Create("Services");
+        bridge = &object.AddComponent<IronSourceManager>();
+        ads = &object.AddComponent<AdsManager>();
+        Frames(1);
+    }
+    // Counts what each reward action did.
+    void ShowReward() {
+        bridge->ShowReward([this] { journal.push_back("success"); },
+                           [this] { journal.push_back("failed"); });
+    }
+
+    FakeAdMediation* fake = nullptr;
+    IronSourceManager* bridge = nullptr;
+    AdsManager* ads = nullptr;
+    std::vector<std::string> journal;
+};
+
+TEST_F(IronSourceManagerTest, StartUpGivesConsentMetaDataKeyAndLoadsOneOfEach) {
+    settings.adMediation.appKey = "key-from-settings";
+    StartWithFake();
+    EXPECT_EQ(fake->calls,
+              (std::vector<std::string>{"validate", "consent", "meta do_not_sell=false",
+                                        "meta is_child_directed=false", "init key-from-settings",
+                                        "load interstitial", "load banner bottom adaptive",
+                                        "track network"}));
+    // The key is handed over but never logged.
+    for (const std::string& line : logs.Lines())
+        EXPECT_EQ(line.find("key-from-settings"), std::string::npos) << line;
+}
+
+TEST(IronSourceRetryDelay, DoublesFromTwoUpToSixtyFour) {
+    const std::vector<std::pair<int, float>> cases = {{1, 2},  {2, 4},  {3, 8},  {4, 16},
+                                                      {5, 32}, {6, 64}, {7, 64}, {20, 64}};
+    for (auto [attempt, seconds] : cases)
+        EXPECT_FLOAT_EQ(IronSourceManager::RetryDelaySeconds(attempt), seconds) << attempt;
+}
+
+TEST_F(IronSourceManagerTest, FailedLoadsRetryOnTheBackOffScheduleAndReadyResetsIt) {
+    StartWithFake();
+    auto failAndMeasure = [&] {
+        size_t before = fake->interLoadTimes.size();
+        double failedAt = Time::TimeSinceStartPrecise();
+        fake->listener.interstitialLoadFailed(AdError{509, "no fill"});
+        for (int i = 0; i < 70 * 10 && fake->interLoadTimes.size() == before; ++i) Frames(1, 0.1f);
+        EXPECT_EQ(fake->interLoadTimes.size(), before + 1);
+        return std::lround(fake->interLoadTimes.back() - failedAt);
+    };
+    std::vector<long> delays;
+    for (int i = 0; i < 7; ++i) delays.push_back(failAndMeasure());
+    EXPECT_EQ(delays, (std::vector<long>{2, 4, 8, 16, 32, 64, 64}));
+    fake->listener.interstitialReady(AdInfo{});
+    EXPECT_EQ(failAndMeasure(), 2);
+    fake->listener.interstitialClosed(AdInfo{});
+    EXPECT_EQ(bridge->AdInterRetryAttempt(), 0);
+}
+
+struct RewardCase {
+    std::vector<std::string> events;
+    std::vector<std::string> expected;
+};
+
+class RewardOrderTest : public IronSourceManagerTest,
+                        public ::testing::WithParamInterface<RewardCase> {};
+
+TEST_P(RewardOrderTest, EachRewardActionRunsAtMostOnce) {
+    StartWithFake();
+    fake->rewardedReady = true;
+    ShowReward();
+    EXPECT_EQ(fake->rewardedShows, 1);
+    EXPECT_TRUE(bridge->_isShowingAds);
+    for (const std::string& event : GetParam().events) {
+        if (event == "rewarded")
+            fake->listener.rewardedRewarded(AdInfo{});
+        else
+            fake->listener.rewardedClosed(AdInfo{});
+    }
+    EXPECT_EQ(journal, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, RewardOrderTest,
+                         ::testing::Values(
+                             // The reward first: success, and the close finds nothing waiting.
+                             RewardCase{{"rewarded", "closed"}, {"success"}},
+                             // The close first: failure; the late reward still earns the success.
+                             RewardCase{{"closed", "rewarded"}, {"failed", "success"}},
+                             // Closed early, no reward at all.
+                             RewardCase{{"closed"}, {"failed"}},
+                             // Repeated events after consumption run nothing more.
+                             RewardCase{{"rewarded", "closed", "rewarded", "closed"},
+                                        {"success"}}));
+
+TEST_F(IronSourceManagerTest, EventsWithNoCallbackWaitingDoNothing) {
+    StartWithFake();
+    size_t loads = fake->Count("load interstitial");
+    fake->listener.interstitialClosed(AdInfo{});
+    fake->listener.rewardedClosed(AdInfo{});
+    fake->listener.rewardedRewarded(AdInfo{});
+    Frames(2);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(fake->Count("load interstitial"), loads + 1);  // the close preloads the next one
+}
+
+TEST_F(IronSourceManagerTest, NoInterstitialReadyNeverCallsTheCallbackAndLoadsOne) {
+    StartWithFake();
+    bool called = false;
+    bridge->ShowInterstitial([&] { called = true; });
+    EXPECT_EQ(fake->interShows, 0);
+    EXPECT_FALSE(bridge->_isShowingAds);
+    EXPECT_EQ(fake->Count("load interstitial"), 2u);
+    fake->listener.interstitialClosed(AdInfo{});
+    EXPECT_FALSE(called);
+}
+
+TEST_F(IronSourceManagerTest, NoRewardedAdShowsTheToastAndRunsNeitherAction) {
+    StartWithFake();
+    ShowReward();
+    EXPECT_EQ(fake->rewardedShows, 0);
+    EXPECT_EQ(UIManager::Instance()->ShownToasts(),
+              (std::vector<std::string>{"No Ads Available!"}));
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(IronSourceManagerTest, ShowFailuresClearTheShowingFlag) {
+    StartWithFake();
+    bridge->_isShowingAds = true;
+    fake->listener.interstitialShowFailed(AdError{}, AdInfo{});
+    EXPECT_FALSE(bridge->_isShowingAds);
+    bridge->_isShowingAds = true;
+    fake->listener.rewardedShowFailed(AdError{}, AdInfo{});
+    EXPECT_FALSE(bridge->_isShowingAds);
+}
+
+TEST_F(IronSourceManagerTest, ABannerThatFailsIsAskedForAgainASecondLater) {
+    StartWithFake();
+    fake->listener.bannerLoadFailed(AdError{509, "no fill"});
+    Seconds(0.9f);
+    EXPECT_EQ(fake->Count("load banner bottom adaptive"), 1u);
+    Seconds(0.2f);
+    EXPECT_EQ(fake->Count("load banner bottom adaptive"), 2u);
+    EXPECT_TRUE(Logged("Delay reload ads ads banner"));
+}
+
+// The whole path over the local stand-in: loads, the presenter, the player closing the ad.
+TEST_F(IronSourceManagerTest, LocalStandInRewardedAdThroughThePresenter) {
+    StartServices();
+    GameObject::Create("Analytics").AddComponent<FirebaseManager>();
+    Create();
+    Seconds(1.5f);
+    LocalAdMediation& sdk = *Services::LocalAds();
+    ASSERT_TRUE(sdk.IsRewardedAvailable());
+    ads->ShowRewardAds([&] { journal.push_back("success"); }, [&] { journal.push_back("failed"); });
+    Frames(1);
+    ASSERT_TRUE(sdk.Presenter().IsShowing());
+    sdk.Presenter().Close(false);  // closed early: no reward
+    Frames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"failed"}));
+
+    Seconds(1.5f);
+    ads->ShowRewardAds([&] { journal.push_back("success"); }, [&] { journal.push_back("failed"); });
+    Frames(1);
+    sdk.Presenter().Close(true);
+    Frames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"failed", "success"}));
+    Seconds(1);
+    auto events = AttributionEvents();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "af_rewarded_ad_displayed"), 2);
+    EXPECT_GE(std::count(events.begin(), events.end(), "af_inters_api_called"), 1);
+    // Each impression: analytics and the attribution revenue report.
+    auto analytics = AnalyticsEvents();
+    EXPECT_EQ(std::count(analytics.begin(), analytics.end(), "ad_impression"),
+              static_cast<long>(sdk.Impressions().size()));
+    EXPECT_TRUE(
+        Logged("==> Log ads revenue: NetworkName: LocalNetwork - NetworkType: "
+               "IronSource - Revenue: 0.002 - Currency: USD - Dictionary: {ad_unit: "
+               "local-rewarded_video-1}"));
+}
+
+TEST_F(IronSourceManagerTest, AdsNoneMeansNothingIsEverReady) {
+    settings.ApplyAdsOption("none");
+    StartServices();
+    Create();
+    Seconds(10, 0.1f);
+    EXPECT_FALSE(Services::LocalAds()->IsInterstitialReady());
+    EXPECT_FALSE(Services::LocalAds()->IsRewardedAvailable());
+    EXPECT_GE(bridge->AdInterRetryAttempt(), 2);
+    ads->ShowRewardAds();
+    EXPECT_EQ(UIManager::Instance()->ShownToasts(),
+              (std::vector<std::string>{"No Ads Available!"}));
+}
+
+}  // namespace vb::test
