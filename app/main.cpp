@@ -7,6 +7,8 @@
 #include "engine/app/Runner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/services/ServiceSettings.h"
+#include "engine/services/Services.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "game/core/UserData.h"
@@ -27,9 +29,14 @@ bool OpenPlayerData(const vb::LaunchOptions& options) {
 
 // Starts the game inside the running engine.
 void StartGame(vb::Engine& engine, const vb::LaunchOptions& options) {
+    vb::ServiceSettings settings = vb::ServiceSettings::Load(VB_SOURCE_DIR "/content");
+    settings.ApplyAdsOption(options.ads);
+    vb::Services::StartLocal(engine, settings);
     engine.Scenes().SetLoader([](const std::string& name, vb::Scene&) { return name == "Main"; });
     engine.Scenes().LoadScene(options.scene.empty() ? "Main" : options.scene);
     vb::UserData::Instance();
+    // The app starts focused, as a window does; the ad pacing counts that as the launch.
+    engine.SendAppFocus(true);
 }
 
 }  // namespace
@@ -49,6 +56,7 @@ int main(int argc, char** argv) {
     hooks.start = [&](vb::Engine& engine, vb::RenderDevice&, vb::SdlContext&) {
         StartGame(engine, options);
     };
+    hooks.stop = [] { vb::Services::Shutdown(); };
     int status = static_cast<int>(vb::Runner(options, hooks).Run());
     vb::Prefs::Close();
     return status;
