@@ -54,6 +54,7 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class ComponentLifecycle;
+    friend class TriggerSystem;
 
     GameObject* _gameObject = nullptr;
     bool _enabled = true;

@@ -1,0 +1,59 @@
+#include "engine/audio/AudioClip.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+
+namespace vb {
+
+namespace {
+// Without a mixer a WAV is measured from its header alone, so timing stays the same.
+bool MeasureWav(const std::string& path, double& length) {
+    SDL_AudioSpec spec;
+    Uint8* buffer = nullptr;
+    Uint32 bytes = 0;
+    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &bytes)) return false;
+    SDL_FreeWAV(buffer);
+    double frame =
+        static_cast<double>(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+    length = frame > 0 ? bytes / frame : 0;
+    return true;
+}
+}  // namespace
+
+AudioClip::AudioClip(std::string path, Mix_Chunk* chunk, double length)
+    : _path(std::move(path)), _chunk(chunk), _length(length) {}
+
+AudioClip::~AudioClip() {
+    // Safe after the mixer closed too: the mixer then only frees the memory.
+    if (_chunk) Mix_FreeChunk(_chunk);
+}
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
+    AudioSystem& audio = AudioSystem::Instance();
+    if (!audio.MixerOpen()) {
+        double length = 0;
+        if (!MeasureWav(path, length)) {
+            Log::Line(path + ": the sound cannot be read (" + SDL_GetError() + ")");
+            return nullptr;
+        }
+        return std::shared_ptr<AudioClip>(new AudioClip(path, nullptr, length));
+    }
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) {
+        Log::Line(path + ": the sound cannot be read (" + SDL_GetError() + ")");
+        return nullptr;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 1);
+    if (!chunk) {
+        Log::Line(path + ": the sound cannot be read (" + Mix_GetError() + ")");
+        return nullptr;
+    }
+    double frame =
+        static_cast<double>(audio.Frequency()) * audio.Channels() * audio.BytesPerSample();
+    return std::shared_ptr<AudioClip>(new AudioClip(path, chunk, chunk->alen / frame));
+}
+
+}  // namespace vb
