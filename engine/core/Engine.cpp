@@ -60,17 +60,19 @@ void Engine::Frame(float unscaledDelta) {
 }
 
 int Engine::AddSystem(FramePhase phase, std::function<void()> system) {
-    _systems.push_back({_nextSystemId, phase, std::move(system)});
+    _systems.push_back(std::make_shared<System>(System{_nextSystemId, phase, std::move(system)}));
     return _nextSystemId++;
 }
 
 void Engine::RemoveSystem(int id) {
-    std::erase_if(_systems, [id](const System& s) { return s.id == id; });
+    std::erase_if(_systems, [id](const std::shared_ptr<System>& s) { return s->id == id; });
 }
 
 void Engine::RunSystems(FramePhase phase) {
-    for (size_t i = 0; i < _systems.size(); ++i)
-        if (_systems[i].phase == phase) _systems[i].run();
+    for (size_t i = 0; i < _systems.size(); ++i) {
+        std::shared_ptr<System> system = _systems[i];
+        if (system->phase == phase) system->run();
+    }
 }
 
 void Engine::RunStarts() {

@@ -84,7 +84,8 @@ private:
     std::vector<Ref<Component>> _startQueue;
     std::vector<Ref<GameObject>> _destroyObjects;
     std::vector<Ref<Component>> _destroyComponents;
-    std::vector<System> _systems;
+    // Shared, so a system may add or remove systems while it runs.
+    std::vector<std::shared_ptr<System>> _systems;
     int _nextSystemId = 1;
 };
 

@@ -211,3 +211,17 @@ TEST_F(LifecycleTest, EmptyAndDestroyedReferencesNeverCrash) {
 }
 
 }  // namespace vb::test
+
+namespace vb::test {
+
+TEST_F(LifecycleTest, ASystemMayAddSystemsWhileItRuns) {
+    int added = 0;
+    for (int i = 0; i < 4; ++i)
+        engine->AddSystem(FramePhase::INPUT, [&] {
+            for (int k = 0; k < 16; ++k) engine->AddSystem(FramePhase::RENDER, [&] { ++added; });
+        });
+    Frames(1);
+    EXPECT_EQ(added, 64);
+}
+
+}  // namespace vb::test
