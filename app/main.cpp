@@ -2,11 +2,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/AnimationSystem.h"
 #include "engine/app/AppPaths.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/Runner.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/physics/TriggerSystem.h"
 #include "engine/services/ServiceSettings.h"
 #include "engine/services/Services.h"
 #include "engine/storage/DataFolder.h"
@@ -32,6 +35,8 @@ void StartGame(vb::Engine& engine, const vb::LaunchOptions& options) {
     vb::ServiceSettings settings = vb::ServiceSettings::Load(VB_SOURCE_DIR "/content");
     settings.ApplyAdsOption(options.ads);
     vb::Services::StartLocal(engine, settings);
+    vb::TriggerSystem::Instance();
+    vb::AnimationSystem::Instance();
     engine.Scenes().SetLoader([](const std::string& name, vb::Scene&) { return name == "Main"; });
     engine.Scenes().LoadScene(options.scene.empty() ? "Main" : options.scene);
     vb::UserData::Instance();
@@ -58,6 +63,7 @@ int main(int argc, char** argv) {
     };
     hooks.stop = [] { vb::Services::Shutdown(); };
     int status = static_cast<int>(vb::Runner(options, hooks).Run());
+    vb::AudioSystem::Instance().Shutdown();
     vb::Prefs::Close();
     return status;
 }
