@@ -36,7 +36,11 @@ ResolvePath SpriteCache::ContentResolver(std::filesystem::path root) {
     return [root = std::move(root)](std::string_view path) -> std::optional<std::string> {
         auto resolved = ResourcePath::Resolve(
             root, path, {".svg", ".sprite.json", ".png", ".jpg", ".jpeg", ""});
-        if (!resolved.Ok()) return std::nullopt;
+        if (!resolved.Ok()) {
+            // Say why a malformed or escaping path was refused; the loader adds the rest.
+            if (!ResourcePath::CheckSyntax(path).empty()) Log::Line(resolved.error);
+            return std::nullopt;
+        }
         return resolved.file.string();
     };
 }
