@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/RgbaImage.h"
+
 namespace vb {
 
 // The phone's own services the game asks for: vibration, free disk space, opening a link and
@@ -19,6 +21,10 @@ public:
     virtual bool OpenUrl(const std::string& url) = 0;
     // Copies an image file into a named album of the gallery under a file name.
     virtual bool SaveToGallery(const std::string& imagePath, const std::string& album,
+                               const std::string& fileName) = 0;
+    // Encodes pixels (PNG or JPEG, by the file name's ending) into a named album of the
+    // gallery; a "{0}" in the file name becomes a number that makes it unique in the album.
+    virtual bool SaveToGallery(const RgbaImage& image, const std::string& album,
                                const std::string& fileName) = 0;
 
     static DeviceServices& Current();
@@ -37,6 +43,12 @@ public:
     bool SaveToGallery(const std::string& imagePath, const std::string& album,
                        const std::string& fileName) override {
         gallerySaves.push_back(imagePath + " -> " + album + "/" + fileName);
+        return true;
+    }
+    bool SaveToGallery(const RgbaImage& image, const std::string& album,
+                       const std::string& fileName) override {
+        gallerySaves.push_back("image " + std::to_string(image.width) + "x" +
+                               std::to_string(image.height) + " -> " + album + "/" + fileName);
         return true;
     }
 

@@ -1,0 +1,119 @@
+#include "engine/scene2d/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/scene2d/Camera.h"
+#include "engine/scene2d/Renderable.h"
+
+namespace vb {
+
+namespace {
+RenderSystem* g_installed = nullptr;
+
+bool Drawable(const Component& c) {
+    return c.Enabled() && c.GetGameObject().ActiveInHierarchy();
+}
+
+// FindAll gives creation order; a stable sort keeps it among equals.
+void SortForDrawing(std::vector<Renderable*>& list) {
+    std::stable_sort(list.begin(), list.end(), [](const Renderable* x, const Renderable* y) {
+        if (x->SortingLayer() != y->SortingLayer()) return x->SortingLayer() < y->SortingLayer();
+        return x->SortingOrder() < y->SortingOrder();
+    });
+}
+}  // namespace
+
+RenderSystem::~RenderSystem() {
+    Uninstall();
+}
+
+void RenderSystem::Install(Engine& engine, RenderDevice& device) {
+    Uninstall();
+    _engine = &engine;
+    _device = &device;
+    _engineGeneration = Engine::Generation();
+    Camera::SetReferenceSize(device.TargetSize());
+    _systemId = engine.AddSystem(FramePhase::RENDER, [this] { Render(*_device); });
+    g_installed = this;
+}
+
+void RenderSystem::Uninstall() {
+    // An engine that is gone took its systems with it.
+    if (_engine && Engine::Exists() && Engine::Generation() == _engineGeneration)
+        _engine->RemoveSystem(_systemId);
+    _engine = nullptr;
+    _device = nullptr;
+    if (g_installed == this) g_installed = nullptr;
+}
+
+RenderSystem* RenderSystem::Installed() {
+    return g_installed;
+}
+
+void RenderSystem::CollectRenderables() {
+    _world.clear();
+    _screen.clear();
+    for (Renderable* r : Engine::Instance().FindAll<Renderable>()) {
+        if (!Drawable(*r)) continue;
+        (r->Space() == RenderSpace::SCREEN ? _screen : _world).push_back(r);
+    }
+    SortForDrawing(_world);
+    SortForDrawing(_screen);
+}
+
+void RenderSystem::Render(RenderDevice& device) {
+    _lastDrawCount = 0;
+    if (!Engine::Exists()) return;
+    CollectRenderables();
+
+    std::vector<Camera*> textureCameras;
+    std::vector<Camera*> screenCameras;
+    for (Camera* camera : Engine::Instance().FindAll<Camera>()) {
+        if (!Drawable(*camera)) continue;
+        (camera->IsScreenCamera() ? screenCameras : textureCameras).push_back(camera);
+    }
+    auto byDepth = [](const Camera* x, const Camera* y) { return x->Depth() < y->Depth(); };
+    std::stable_sort(textureCameras.begin(), textureCameras.end(), byDepth);
+    std::stable_sort(screenCameras.begin(), screenCameras.end(), byDepth);
+
+    for (Camera* camera : textureCameras) DrawCamera(*camera, device);
+    // Without a screen camera nothing would clear the screen: keep last frame's pixels out.
+    device.SetTarget(nullptr);
+    if (screenCameras.empty()) device.Clear(Color::Black());
+    for (Camera* camera : screenCameras) DrawCamera(*camera, device);
+
+    device.SetTarget(nullptr);
+    DrawContext context;
+    context.device = &device;
+    context.view = Affine2D::Translation(_screenOffset);
+    for (Renderable* r : _screen) {
+        r->Draw(context);
+        ++_lastDrawCount;
+    }
+}
+
+void RenderSystem::RenderCamera(Camera& camera, RenderDevice& device) {
+    CollectRenderables();
+    DrawCamera(camera, device);
+    device.SetTarget(nullptr);
+}
+
+void RenderSystem::DrawCamera(Camera& camera, RenderDevice& device) {
+    RenderTexture* target = camera.TargetTexture().get();
+    device.SetTarget(target);
+    if (camera.TakeClear()) device.Clear(camera.BackgroundColor());
+    DrawContext context;
+    context.device = &device;
+    context.camera = &camera;
+    context.view = camera.View();
+    if (!target) context.view = Affine2D::Translation(_screenOffset) * context.view;
+    for (Renderable* r : _world) {
+        if (!camera.Sees(r->GetGameObject().Layer())) continue;
+        r->Draw(context);
+        ++_lastDrawCount;
+    }
+}
+
+}  // namespace vb

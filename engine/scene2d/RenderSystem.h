@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+
+namespace vb {
+
+class Camera;
+class Engine;
+class Renderable;
+class RenderDevice;
+
+// Draws the frame: cameras with a target texture first, then screen cameras, each group by
+// depth (ties in creation order); each camera draws the world renderables on the layers it
+// sees, sorted by sorting layer, then order, then creation. Screen renderables come last, once,
+// over the reference view. Owned by the app (or a test) next to the render device; Install
+// hooks it into the engine's render phase until it is destroyed.
+class RenderSystem {
+public:
+    RenderSystem() = default;
+    ~RenderSystem();
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    // Renders every frame in the engine's render phase, through `device` (which must outlive
+    // this system or its Uninstall). Also sets the cameras' reference size from the device.
+    void Install(Engine& engine, RenderDevice& device);
+    void Uninstall();
+    // The installed system, or null: for code that must render a camera on demand.
+    static RenderSystem* Installed();
+    RenderDevice* Device() const { return _device; }
+
+    void Render(RenderDevice& device);
+    // One camera now, outside the frame's passes (a photo taken on request).
+    void RenderCamera(Camera& camera, RenderDevice& device);
+
+    // Moves everything drawn on the screen by this many reference pixels (a shake).
+    void SetScreenOffset(Vector2 offset) { _screenOffset = offset; }
+    Vector2 ScreenOffset() const { return _screenOffset; }
+
+    // Renderables drawn in the last Render, for tests and benchmarks.
+    int LastDrawCount() const { return _lastDrawCount; }
+
+private:
+    void CollectRenderables();
+    void DrawCamera(Camera& camera, RenderDevice& device);
+
+    Engine* _engine = nullptr;
+    RenderDevice* _device = nullptr;
+    int _systemId = 0;
+    uint64_t _engineGeneration = 0;
+    Vector2 _screenOffset;
+    std::vector<Renderable*> _world;
+    std::vector<Renderable*> _screen;
+    int _lastDrawCount = 0;
+};
+
+}  // namespace vb

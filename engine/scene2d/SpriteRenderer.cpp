@@ -1,0 +1,17 @@
+#include "engine/scene2d/SpriteRenderer.h"
+
+#include "engine/render/RenderDevice.h"
+#include "engine/scene2d/WorldAffine.h"
+
+namespace vb {
+
+void SpriteRenderer::Draw(DrawContext& context) {
+    if (!_sprite || !_sprite->IsValid() || context.device == nullptr || _color.a <= 0) return;
+    Affine2D flip = Affine2D::Scaling({_flipX ? -1.0f : 1.0f, _flipY ? -1.0f : 1.0f});
+    Affine2D place = context.view * WorldAffine(GetTransform()) * flip;
+    context.device->DrawQuad(*_sprite->texture, _sprite->source,
+                             place.MapQuad(_sprite->size, _sprite->pivot), _color,
+                             BlendMode::NORMAL);
+}
+
+}  // namespace vb
