@@ -2,9 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "app/DemoScene.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/app/AppPaths.h"
 #include "engine/app/LaunchOptions.h"
+#include "engine/app/ObjectLocator.h"
 #include "engine/app/Runner.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -31,13 +33,18 @@ bool OpenPlayerData(const vb::LaunchOptions& options) {
 }
 
 // Starts the game inside the running engine.
-void StartGame(vb::Engine& engine, const vb::LaunchOptions& options) {
+void StartGame(vb::Platform& platform, const vb::LaunchOptions& options) {
+    vb::Engine& engine = platform.engine;
     vb::ServiceSettings settings = vb::ServiceSettings::Load(VB_SOURCE_DIR "/content");
     settings.ApplyAdsOption(options.ads);
     vb::Services::StartLocal(engine, settings);
     vb::TriggerSystem::Instance();
     vb::AnimationSystem::Instance();
-    engine.Scenes().SetLoader([](const std::string& name, vb::Scene&) { return name == "Main"; });
+    engine.Scenes().SetLoader([&platform](const std::string& name, vb::Scene& scene) {
+        if (name == vb::DEMO_SCENE_NAME)
+            return vb::BuildDemoScene(scene, platform.sprites, platform.device);
+        return name == "Main";
+    });
     engine.Scenes().LoadScene(options.scene.empty() ? "Main" : options.scene);
     vb::UserData::Instance();
     // The app starts focused, as a window does; the ad pacing counts that as the launch.
@@ -58,9 +65,8 @@ int main(int argc, char** argv) {
     if (options.checkContent) return 0;
     if (!OpenPlayerData(options)) return EXIT_NO_DATA_FOLDER;
     vb::Runner::Hooks hooks;
-    hooks.start = [&](vb::Engine& engine, vb::RenderDevice&, vb::SdlContext&) {
-        StartGame(engine, options);
-    };
+    hooks.start = [&](vb::Platform& platform) { StartGame(platform, options); };
+    hooks.locate = [](const std::string& name) { return vb::ObjectLocator::ScreenPoint(name); };
     hooks.stop = [] { vb::Services::Shutdown(); };
     int status = static_cast<int>(vb::Runner(options, hooks).Run());
     vb::AudioSystem::Instance().Shutdown();

@@ -6,15 +6,21 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/app/AppPaths.h"
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/device/DesktopDeviceServices.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/platform/SdlContext.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/ImageLoader.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/scene2d/RenderSystem.h"
+#include "engine/scene2d/SpriteCache.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Prefs.h"
 
@@ -24,9 +30,12 @@ Runner::Runner(LaunchOptions options, Hooks hooks)
     : _options(std::move(options)), _hooks(std::move(hooks)) {}
 
 Runner::~Runner() {
-    // Scene objects hold textures: they go before the renderer does.
+    // Scene objects and cached sprites hold textures: they go before the renderer does.
     _script.reset();
     _engine.reset();
+    _render.reset();
+    _sprites.reset();
+    _loader.reset();
     _device.reset();
     _context.reset();
 }
@@ -49,7 +58,14 @@ bool Runner::Start(std::string& error) {
         if (type == PlatformEvent::Type::DID_ENTER_FOREGROUND) _pendingFocus = 1;
     });
     _device = std::make_unique<RenderDevice>(_context->Renderer(), _context->ReferenceSize());
+    _loader = std::make_unique<ImageLoader>(
+        _context->Renderer(), SpriteCache::ContentResolver(SpriteCache::DefaultContentRoot()));
+    _sprites = std::make_unique<SpriteCache>(*_loader);
     _engine = std::make_unique<Engine>();
+    _render = std::make_unique<RenderSystem>();
+    _render->Install(*_engine, *_device);
+    ParticleSystem::Install(*_engine);
+    InstallDeviceServices();
     Random::Seed(_options.seed);
     if (!_options.script.empty()) {
         Script script;
@@ -68,8 +84,21 @@ bool Runner::Start(std::string& error) {
         _script = std::make_unique<ScriptPlayer>(std::move(script), std::move(scriptHooks));
         _engine->AddSystem(FramePhase::INPUT, [this] { _script->Step(); });
     }
-    if (_hooks.start) _hooks.start(*_engine, *_device, *_context);
+    Platform running{*_engine, *_device, *_context, *_sprites};
+    if (_hooks.start) _hooks.start(running);
     return true;
+}
+
+void Runner::InstallDeviceServices() {
+    DesktopDeviceOptions device;
+    device.dataDir = AppPaths::DataDir();
+    device.galleryDir = _options.galleryDir;
+    device.freeMegabytes = _options.freeMegabytes;
+    device.headless = _options.headless;
+    device.window = _context->Window();
+    auto services = std::make_unique<DesktopDeviceServices>(device);
+    _deviceServices = services.get();
+    DeviceServices::Install(std::move(services));
 }
 
 void Runner::PumpEvents() {
@@ -155,6 +184,7 @@ Runner::Exit Runner::Run() {
             last = now;
         }
         _device->SetTarget(nullptr);
+        _render->SetScreenOffset(_deviceServices->ViewShake());
         _engine->Frame(delta);
         Present();
         ++frames;

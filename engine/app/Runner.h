@@ -12,9 +12,21 @@
 
 namespace vb {
 
+class DesktopDeviceServices;
 class Engine;
+class ImageLoader;
 class RenderDevice;
+class RenderSystem;
 class SdlContext;
+class SpriteCache;
+
+// What the running game draws with, handed to the start hook.
+struct Platform {
+    Engine& engine;
+    RenderDevice& device;
+    SdlContext& context;
+    SpriteCache& sprites;
+};
 
 // The frame loop of the running game: starts the platform (a window, or the offscreen driver
 // when headless), feeds its events and the play script to the engine, runs frames on the wall
@@ -24,7 +36,7 @@ class Runner {
 public:
     struct Hooks {
         // Called once the platform and the engine exist, to install systems and load scenes.
-        std::function<void(Engine&, RenderDevice&, SdlContext&)> start;
+        std::function<void(Platform&)> start;
         // The screen point (reference pixels) of the named object or element, for `click`.
         std::function<std::optional<Vector2>(const std::string& name)> locate;
         // Called right before the engine and the platform go (quit or limit; not on kill).
@@ -40,6 +52,7 @@ public:
 
 private:
     bool Start(std::string& error);
+    void InstallDeviceServices();
     void PumpEvents();
     void Present();
     bool WriteScreenshot(const std::string& name);
@@ -50,7 +63,11 @@ private:
     Hooks _hooks;
     std::unique_ptr<SdlContext> _context;
     std::unique_ptr<RenderDevice> _device;
+    std::unique_ptr<ImageLoader> _loader;
+    std::unique_ptr<SpriteCache> _sprites;
+    std::unique_ptr<RenderSystem> _render;
     std::unique_ptr<Engine> _engine;
+    DesktopDeviceServices* _deviceServices = nullptr;
     std::unique_ptr<ScriptPlayer> _script;
     std::string _pendingScreenshot;
     bool _screenshotFailed = false;
