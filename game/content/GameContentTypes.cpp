@@ -149,9 +149,8 @@ void GameContentTypes::RegisterDollRules(TypeRegistry& registry) {
             for (const auto& [field, slot] : DOLL_LISTS) {
                 const auto& list = doll->GetListItem(slot);
                 for (size_t i = 0; i < list.size(); ++i) {
-                    if (!list[i]) {
-                        report(std::string(field) + "[" + std::to_string(i) + "]", "empty entry");
-                    } else if (!ListFits(list[i]->Type(), slot)) {
+                    // An empty entry is a failed reference, already reported where it is.
+                    if (list[i] && !ListFits(list[i]->Type(), slot)) {
                         report(std::string(field) + "[" + std::to_string(i) + "]",
                                "item \"" + list[i]->AssetName() + "\" is a " +
                                    SlotName(*names, list[i]->Type()) + " item, listed under " +
