@@ -1,0 +1,28 @@
+#include "engine/content/AssetLoaders.h"
+
+#include <map>
+
+namespace vb {
+
+namespace {
+std::map<std::string, AssetLoaders::Kind>& Kinds() {
+    static std::map<std::string, AssetLoaders::Kind> kinds;
+    return kinds;
+}
+}  // namespace
+
+void AssetLoaders::Register(std::string kind, std::vector<std::string> extensions, Loader load) {
+    std::string key = kind;
+    Kinds()[key] = Kind{std::move(kind), std::move(extensions), std::move(load)};
+}
+
+void AssetLoaders::Unregister(const std::string& kind) {
+    Kinds().erase(kind);
+}
+
+const AssetLoaders::Kind* AssetLoaders::Find(const std::string& kind) {
+    auto it = Kinds().find(kind);
+    return it == Kinds().end() ? nullptr : &it->second;
+}
+
+}  // namespace vb

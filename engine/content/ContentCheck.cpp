@@ -1,0 +1,73 @@
+#include "engine/content/ContentCheck.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "engine/content/ContentLoader.h"
+#include "engine/content/Record.h"
+#include "engine/content/Template.h"
+#include "engine/resources/NaturalOrder.h"
+
+namespace vb {
+
+namespace fs = std::filesystem;
+
+namespace {
+// Every .json file under the root as a resource path, in folder order; hidden names skipped.
+std::vector<std::string> ContentFiles(const fs::path& root) {
+    std::vector<std::string> paths;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(root, error), end; !error && it != end;
+         it.increment(error)) {
+        std::string name = it->path().filename().string();
+        if (name.starts_with('.')) {
+            if (it->is_directory()) it.disable_recursion_pending();
+            continue;
+        }
+        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+        fs::path relative = it->path().lexically_relative(root);
+        relative.replace_extension();
+        paths.push_back(relative.generic_string());
+    }
+    std::sort(paths.begin(), paths.end(), NaturalLess);
+    return paths;
+}
+}  // namespace
+
+std::vector<std::string> ContentCheck::Run(const fs::path& root, const TypeRegistry& registry) {
+    std::vector<std::string> problems;
+    std::error_code error;
+    if (!fs::is_directory(root, error)) {
+        problems.push_back(root.string() + ": no such content folder");
+        return problems;
+    }
+    ContentLoader loader(root, registry,
+                         [&problems](const std::string& line) { problems.push_back(line); });
+    loader.Preload(ContentFiles(root));
+
+    auto records = loader.Records();
+    std::sort(records.begin(), records.end(), [](const auto& a, const auto& b) {
+        return NaturalLess(a->ResourcePath(), b->ResourcePath());
+    });
+    for (const auto& record : records) {
+        std::string file = record->ResourcePath() + ".json";
+        RuleReport report = [&](const std::string& field, const std::string& what) {
+            problems.push_back(ProblemLine(file, field, what));
+        };
+        for (const auto& [name, rule] : registry.RecordRules()) rule(*record, report);
+    }
+    auto templates = loader.Templates();
+    std::sort(templates.begin(), templates.end(), [](const auto& a, const auto& b) {
+        return NaturalLess(a->ResourcePath(), b->ResourcePath());
+    });
+    for (const auto& tmpl : templates) {
+        std::string file = tmpl->ResourcePath() + ".json";
+        RuleReport report = [&](const std::string& field, const std::string& what) {
+            problems.push_back(ProblemLine(file, field, what));
+        };
+        for (const auto& [name, rule] : registry.TemplateRules()) rule(*tmpl, report);
+    }
+    return problems;
+}
+
+}  // namespace vb

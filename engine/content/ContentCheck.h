@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/content/TypeRegistry.h"
+
+namespace vb {
+
+// Validates a whole content tree, as `--check-content` does in CI: loads every record and
+// template under the root and reports every problem as "file:field: what is wrong" (missing
+// files, unknown components or fields, wrong types, dangling references), then runs the content
+// rules registered with the type registry. Stateless.
+class ContentCheck {
+public:
+    [[nodiscard]] static std::vector<std::string> Run(
+        const std::filesystem::path& root, const TypeRegistry& registry = TypeRegistry::Global());
+};
+
+}  // namespace vb

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/content/DecodeContext.h"
+#include "engine/content/ProblemSink.h"
+
+namespace vb {
+
+class Record;
+class Template;
+class TypeRegistry;
+
+// Loads records, templates and assets from one content root, in two passes: every file of a
+// load is parsed first, then references by resource path are resolved against the cache, so
+// shared records are loaded once and reference cycles end. Caches what it loaded until
+// unloaded. Owned by Resources (the game's loader) or by a content check run.
+class ContentLoader {
+public:
+    ContentLoader(std::filesystem::path root, const TypeRegistry& registry, ProblemSink sink);
+    ~ContentLoader();
+
+    const std::filesystem::path& Root() const { return _root; }
+    const TypeRegistry& Registry() const { return _registry; }
+
+    // Null (after one problem line naming the path) when the file is missing or unusable.
+    [[nodiscard]] std::shared_ptr<const Record> LoadRecord(const std::string& path);
+    [[nodiscard]] std::shared_ptr<const Template> LoadTemplate(const std::string& path);
+    // Null when the kind has no loader yet (no line) or the asset failed (one line).
+    [[nodiscard]] std::shared_ptr<const void> LoadAsset(const std::string& kind,
+                                                        const std::string& path);
+    // Whatever the file holds; false after its problems were reported.
+    bool LoadAny(const std::string& path);
+    // Parses every file first and then resolves them together (a folder, a whole check).
+    void Preload(const std::vector<std::string>& paths);
+    // The record, writable: only for editing tools, which then raise Record::NotifyChanged.
+    [[nodiscard]] std::shared_ptr<Record> MutableRecord(const std::string& path);
+
+    void Unload(const std::string& path);
+    // Drops every cached asset nobody else holds.
+    void UnloadUnused();
+    void Clear();
+    [[nodiscard]] bool IsCached(const std::string& path) const;
+    // What the cache holds for a path, without loading.
+    [[nodiscard]] std::shared_ptr<const Record> CachedRecord(const std::string& path) const;
+    [[nodiscard]] std::shared_ptr<const Template> CachedTemplate(const std::string& path) const;
+
+    std::vector<std::shared_ptr<const Record>> Records() const;
+    std::vector<std::shared_ptr<const Template>> Templates() const;
+
+private:
+    struct Entry {
+        std::shared_ptr<Record> record;
+        std::shared_ptr<Template> tmpl;
+    };
+    struct Found {
+        Entry* entry = nullptr;
+        std::string error;      // for the referring field: what is wrong with the file
+        bool reported = false;  // the file's own problem line is already out
+    };
+
+    Found Get(const std::string& path);
+    Found Parse(const std::string& path);
+    void ResolvePending();
+    void ResolveOne(const DecodeContext::Pending& pending);
+    void Validate(Template& tmpl);
+    void CutNestingCycles(Template& tmpl);
+    void Report(const std::string& line) const;
+    void ReportFailure(const Found& found) const;
+
+    std::filesystem::path _root;
+    const TypeRegistry& _registry;
+    ProblemSink _sink;
+    std::unordered_map<std::string, Entry> _cache;
+    std::unordered_map<std::string, Found> _failed;
+    std::map<std::pair<std::string, std::string>, std::shared_ptr<const void>> _assets;
+    std::map<std::pair<std::string, std::string>, std::string> _failedAssets;
+    std::vector<DecodeContext::Pending> _pending;
+    std::vector<Template*> _parsedTemplates;
+};
+
+}  // namespace vb
