@@ -5,23 +5,30 @@
 #include "app/DemoScene.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/app/AppPaths.h"
+#include "engine/app/ContentAssets.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/ObjectLocator.h"
 #include "engine/app/Runner.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/content/ContentCheck.h"
+#include "engine/content/ContentScenes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/TriggerSystem.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene2d/SpriteCache.h"
 #include "engine/services/ServiceSettings.h"
 #include "engine/services/Services.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
+#include "game/content/GameContentTypes.h"
 #include "game/core/UserData.h"
 
 namespace {
 
 constexpr int EXIT_BAD_ARGUMENTS = 2;
 constexpr int EXIT_NO_DATA_FOLDER = 1;
+constexpr int EXIT_CONTENT_ERRORS = 3;
 
 bool OpenPlayerData(const vb::LaunchOptions& options) {
     std::optional<vb::DataFolder> folder = vb::DataFolder::Open(options.dataDir);
@@ -32,18 +39,30 @@ bool OpenPlayerData(const vb::LaunchOptions& options) {
     return vb::Prefs::Open(folder->Path());
 }
 
+// Loads every record and template and reports each problem; status 3 when there is any.
+int CheckContent() {
+    vb::ContentAssets::RegisterForCheck();
+    std::vector<std::string> problems = vb::ContentCheck::Run(vb::Resources::Root());
+    for (const std::string& problem : problems) vb::Log::Line(problem);
+    vb::Log::Line("content check: " + std::to_string(problems.size()) + " problem(s) in " +
+                  vb::Resources::Root().string());
+    return problems.empty() ? 0 : EXIT_CONTENT_ERRORS;
+}
+
 // Starts the game inside the running engine.
 void StartGame(vb::Platform& platform, const vb::LaunchOptions& options) {
     vb::Engine& engine = platform.engine;
-    vb::ServiceSettings settings = vb::ServiceSettings::Load(VB_SOURCE_DIR "/content");
+    vb::ServiceSettings settings = vb::ServiceSettings::Load(vb::Resources::Root());
     settings.ApplyAdsOption(options.ads);
     vb::Services::StartLocal(engine, settings);
     vb::TriggerSystem::Instance();
     vb::AnimationSystem::Instance();
-    engine.Scenes().SetLoader([&platform](const std::string& name, vb::Scene& scene) {
+    vb::ContentAssets::Register(platform.sprites.Loader());
+    engine.Scenes().SetLoader([&platform, content = vb::ContentScenes::Loader()](
+                                  const std::string& name, vb::Scene& scene) {
         if (name == vb::DEMO_SCENE_NAME)
             return vb::BuildDemoScene(scene, platform.sprites, platform.device);
-        return name == "Main";
+        return content(name, scene);
     });
     engine.Scenes().LoadScene(options.scene.empty() ? "Main" : options.scene);
     vb::UserData::Instance();
@@ -62,7 +81,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", vb::LaunchOptions::Usage());
         return EXIT_BAD_ARGUMENTS;
     }
-    if (options.checkContent) return 0;
+    vb::GameContentTypes::Register();
+    if (options.checkContent) return CheckContent();
     if (!OpenPlayerData(options)) return EXIT_NO_DATA_FOLDER;
     vb::Runner::Hooks hooks;
     hooks.start = [&](vb::Platform& platform) { StartGame(platform, options); };

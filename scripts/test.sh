@@ -5,5 +5,5 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install.sh"
 "$root/scripts/format.sh" --check
 "$root/scripts/build.sh"
-# content check joins once content exists
+"$root/build/app/velvetbloom" --check-content
 ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)" --timeout 600

@@ -1,6 +1,7 @@
 #include "engine/content/ContentCheck.h"
 
 #include <algorithm>
+#include <set>
 #include <system_error>
 
 #include "engine/content/ContentLoader.h"
@@ -13,7 +14,15 @@ namespace vb {
 namespace fs = std::filesystem;
 
 namespace {
-// Every .json file under the root as a resource path, in folder order; hidden names skipped.
+// Top-level folders of art, sound and settings: their JSON files are sprite assets, art
+// manifests and service settings, read by their own modules, not records or templates.
+bool IsAssetFolder(const fs::path& relative) {
+    static const std::set<std::string> FOLDERS = {"Sprites", "Sounds", "Music", "Settings"};
+    return FOLDERS.contains(relative.begin()->string());
+}
+
+// Every .json file under the root as a resource path, in folder order; hidden names and the
+// asset folders skipped.
 std::vector<std::string> ContentFiles(const fs::path& root) {
     std::vector<std::string> paths;
     std::error_code error;
@@ -24,8 +33,12 @@ std::vector<std::string> ContentFiles(const fs::path& root) {
             if (it->is_directory()) it.disable_recursion_pending();
             continue;
         }
-        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
         fs::path relative = it->path().lexically_relative(root);
+        if (it->is_directory() && IsAssetFolder(relative)) {
+            it.disable_recursion_pending();
+            continue;
+        }
+        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
         relative.replace_extension();
         paths.push_back(relative.generic_string());
     }

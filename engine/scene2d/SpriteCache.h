@@ -17,6 +17,7 @@ namespace vb {
 class SpriteCache {
 public:
     explicit SpriteCache(ImageLoader& loader) : _loader(loader) {}
+    ImageLoader& Loader() const { return _loader; }
 
     // The sprite, loaded on first request; null (logged once by the loader) when it cannot
     // be loaded. A failure is remembered too, so a missing file is not read every frame.

@@ -11,6 +11,7 @@
 namespace vb {
 namespace {
 
+// The clean fixture also holds a sprite asset and a settings file: JSON that is not content.
 // Stand-ins with the shape of the game's step components, so the step rules have something
 // to find; registered only in the check's own registry.
 struct FakeStepData : Component {

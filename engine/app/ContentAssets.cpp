@@ -1,0 +1,46 @@
+#include "engine/app/ContentAssets.h"
+
+#include <fstream>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/content/AssetLoaders.h"
+#include "engine/render/ImageLoader.h"
+#include "engine/render/Sprite.h"
+
+namespace vb {
+
+namespace {
+const std::vector<std::string> SPRITE_EXTENSIONS = {".svg", ".sprite.json", ".png", ".jpg",
+                                                    ".jpeg"};
+const std::vector<std::string> AUDIO_EXTENSIONS = {".wav", ".ogg"};
+
+AssetLoaders::Result LoadClip(const std::filesystem::path& file) {
+    std::shared_ptr<AudioClip> clip = AudioClip::Load(file.string());
+    if (!clip) return {nullptr, "the sound cannot be read"};
+    return {clip, ""};
+}
+
+AssetLoaders::Result CheckReadable(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in || in.peek() == std::ifstream::traits_type::eof())
+        return {nullptr, "empty or unreadable"};
+    return {std::make_shared<const int>(0), ""};
+}
+}  // namespace
+
+void ContentAssets::Register(ImageLoader& images) {
+    AssetLoaders::Register("sprite", SPRITE_EXTENSIONS,
+                           [&images](const std::filesystem::path& file) -> AssetLoaders::Result {
+                               std::optional<Sprite> sprite = images.LoadSprite(file.string());
+                               if (!sprite) return {nullptr, "the picture cannot be loaded"};
+                               return {std::make_shared<const Sprite>(*sprite), ""};
+                           });
+    AssetLoaders::Register("audio", AUDIO_EXTENSIONS, LoadClip);
+}
+
+void ContentAssets::RegisterForCheck() {
+    AssetLoaders::Register("sprite", SPRITE_EXTENSIONS, CheckReadable);
+    AssetLoaders::Register("audio", AUDIO_EXTENSIONS, CheckReadable);
+}
+
+}  // namespace vb
