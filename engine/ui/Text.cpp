@@ -33,7 +33,8 @@ bool Text::EnsureRendered(float wrapWidth) {
     std::string path = _fontPath.empty() ? FontLibrary::DefaultPath() : _fontPath;
     int wrap = (_wrap && wrapWidth > 0) ? static_cast<int>(std::ceil(wrapWidth)) : 0;
     // Line alignment only matters when there can be several lines.
-    int align = static_cast<int>(AnchorFraction(_alignment).x * 2);
+    bool lines = wrap > 0 || _text.find('\n') != std::string::npos;
+    int align = lines ? static_cast<int>(AnchorFraction(_alignment).x * 2) : 0;
     bool same = _cacheValid && _cachedText == _text && _cachedPath == path &&
                 _cachedSize == _fontSize && _cachedWrap == wrap && _cachedAlign == align;
     if (same) return _renderedSize.x > 0 && _renderedSize.y > 0;
