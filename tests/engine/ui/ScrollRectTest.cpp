@@ -116,3 +116,25 @@ TEST_F(ScrollRectTest, DraggingFromAButtonScrollsAndDoesNotClick) {
 }
 
 }  // namespace vb::test
+
+namespace vb::test {
+
+TEST_F(ScrollRectTest, AHorizontalViewMovesSideways) {
+    scroll->SetVertical(false);
+    scroll->SetHorizontal(true);
+    scroll->SetInertia(false);
+    content->SetAnchors({0, 0}, {0, 1});
+    content->SetPivot({0, 0.5f});
+    content->SetSizeDelta({1800, 0});
+    content->SetAnchoredPosition({0, 0});
+    EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), 0, 1e-4f);
+    DragHeld(centre, centre + Vector2(-600, 200), 6);
+    ReleaseAt(centre + Vector2(-600, 200));
+    EXPECT_NEAR(content->AnchoredPosition().x, -600, 1e-3f);
+    EXPECT_NEAR(ContentY(), 0, 1e-4f);
+    EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), 0.5f, 1e-4f);
+    scroll->SetHorizontalNormalizedPosition(1);
+    EXPECT_NEAR(content->AnchoredPosition().x, -1200, 1e-3f);
+}
+
+}  // namespace vb::test
