@@ -125,7 +125,8 @@ void Dropdown::Show() {
 void Dropdown::Hide() {
     // Hidden at once, gone at the end of the frame (its buttons may be mid-click).
     for (Ref<GameObject>* part : {&_list, &_blocker}) {
-        if (GameObject* object = part->Get()) {
+        GameObject* object = part->Get();
+        if (object && !object->IsDestroying()) {
             object->SetActive(false);
             GameObject::Destroy(*object);
         }
