@@ -1,0 +1,71 @@
+#include "engine/ui/CanvasDrawer.h"
+
+#include <SDL2/SDL.h>
+
+#include <cmath>
+
+#include "engine/render/RenderDevice.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasWalker.h"
+#include "engine/ui/Graphic.h"
+
+namespace vb {
+
+namespace {
+// The renderer's clip rectangle for the current node; whole pixels that cover the mask.
+class ClipState {
+public:
+    explicit ClipState(SDL_Renderer* renderer) : _renderer(renderer) {
+        _hadClip = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+        if (_hadClip) SDL_RenderGetClipRect(renderer, &_previous);
+    }
+    ~ClipState() { SDL_RenderSetClipRect(_renderer, _hadClip ? &_previous : nullptr); }
+    ClipState(const ClipState&) = delete;
+    ClipState& operator=(const ClipState&) = delete;
+
+    void Apply(const UiNode& node) {
+        if (node.clipped == _clipped && (!node.clipped || node.clip == _clip)) return;
+        _clipped = node.clipped;
+        _clip = node.clip;
+        if (!_clipped) {
+            SDL_RenderSetClipRect(_renderer, _hadClip ? &_previous : nullptr);
+            return;
+        }
+        SDL_Rect r{static_cast<int>(std::floor(_clip.min.x)),
+                   static_cast<int>(std::floor(_clip.min.y)), 0, 0};
+        r.w = static_cast<int>(std::ceil(_clip.max.x)) - r.x;
+        r.h = static_cast<int>(std::ceil(_clip.max.y)) - r.y;
+        if (_hadClip) SDL_IntersectRect(&r, &_previous, &r);
+        SDL_RenderSetClipRect(_renderer, &r);
+    }
+
+private:
+    SDL_Renderer* _renderer;
+    bool _hadClip = false;
+    SDL_Rect _previous{};
+    bool _clipped = false;
+    UiRect _clip;
+};
+}  // namespace
+
+void CanvasDrawer::Draw(Canvas& canvas, RenderDevice& device, const Affine2D& canvasToTarget) {
+    ClipState clip(device.Renderer());
+    UiDrawState state;
+    state.device = &device;
+    CanvasWalker::Walk(canvas.GetGameObject(), canvasToTarget, [&](const UiNode& node) {
+        // A fully transparent group hides its whole subtree.
+        if (node.alpha <= 0) return false;
+        for (const auto& component : node.object->Components()) {
+            auto* graphic = dynamic_cast<Graphic*>(component.get());
+            if (!graphic || !graphic->IsActiveAndEnabled()) continue;
+            clip.Apply(node);
+            state.toTarget = node.toTarget;
+            state.rect = node.localRect;
+            state.alpha = node.alpha;
+            graphic->DrawGraphic(state);
+        }
+        return true;
+    });
+}
+
+}  // namespace vb

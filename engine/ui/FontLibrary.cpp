@@ -1,0 +1,77 @@
+#include "engine/ui/FontLibrary.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace vb {
+
+namespace {
+struct FontState {
+    std::string overridePath;
+    std::string builtInPath;
+    std::map<std::pair<std::string, int>, TTF_Font*> open;
+    std::set<std::string> failed;
+};
+
+FontState& State() {
+    static FontState state;
+    return state;
+}
+
+std::string BuiltInPath() {
+    if (char* base = SDL_GetBasePath()) {
+        std::string beside = std::string(base) + "font.ttf";
+        SDL_free(base);
+        std::error_code ec;
+        if (std::filesystem::exists(beside, ec)) return beside;
+    }
+#ifdef VB_SOURCE_DIR
+    // A build run from the source tree: the font package the build copies from.
+    return FontLibrary::SYSTEM_FONT;
+#else
+    return "font.ttf";
+#endif
+}
+}  // namespace
+
+std::string FontLibrary::DefaultPath() {
+    FontState& s = State();
+    if (!s.overridePath.empty()) return s.overridePath;
+    if (s.builtInPath.empty()) s.builtInPath = BuiltInPath();
+    return s.builtInPath;
+}
+
+void FontLibrary::SetDefaultPath(std::string path) {
+    State().overridePath = std::move(path);
+}
+
+TTF_Font* FontLibrary::Get(const std::string& path, int pixelSize) {
+    FontState& s = State();
+    if (pixelSize <= 0) return nullptr;
+    auto key = std::make_pair(path, pixelSize);
+    if (auto it = s.open.find(key); it != s.open.end()) return it->second;
+    if (s.failed.count(path)) return nullptr;
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        s.failed.insert(path);
+        Log::Line(path + ": font: SDL_ttf cannot start: " + TTF_GetError() +
+                  "; text draws nothing");
+        return nullptr;
+    }
+    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    if (!font) {
+        s.failed.insert(path);
+        Log::Line(path + ": font: cannot be opened (" + TTF_GetError() + "); text draws nothing");
+        return nullptr;
+    }
+    s.open[key] = font;
+    return font;
+}
+
+}  // namespace vb
