@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/content/ContentScenes.h"
+#include "engine/content/EngineContentTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/TriggerSystem.h"
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", vb::LaunchOptions::Usage());
         return EXIT_BAD_ARGUMENTS;
     }
+    vb::EngineContentTypes::Register(vb::TypeRegistry::Global());
     vb::GameContentTypes::Register();
     if (options.checkContent) return CheckContent();
     if (!OpenPlayerData(options)) return EXIT_NO_DATA_FOLDER;

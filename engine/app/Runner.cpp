@@ -23,6 +23,8 @@
 #include "engine/scene2d/SpriteCache.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 
 namespace vb {
 
@@ -32,6 +34,7 @@ Runner::Runner(LaunchOptions options, Hooks hooks)
 Runner::~Runner() {
     // Scene objects and cached sprites hold textures: they go before the renderer does.
     _script.reset();
+    _events.reset();
     _engine.reset();
     _render.reset();
     _sprites.reset();
@@ -84,6 +87,10 @@ bool Runner::Start(std::string& error) {
         _script = std::make_unique<ScriptPlayer>(std::move(script), std::move(scriptHooks));
         _engine->AddSystem(FramePhase::INPUT, [this] { _script->Step(); });
     }
+    // The interface reads the pointer after the script has fed it.
+    _events = std::make_unique<EventSystem>();
+    _events->Install(*_engine);
+    Canvas::SetScreenSize(_context->ReferenceSize());
     Platform running{*_engine, *_device, *_context, *_sprites};
     if (_hooks.start) _hooks.start(running);
     return true;

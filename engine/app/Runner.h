@@ -14,6 +14,7 @@ namespace vb {
 
 class DesktopDeviceServices;
 class Engine;
+class EventSystem;
 class ImageLoader;
 class RenderDevice;
 class RenderSystem;
@@ -67,6 +68,7 @@ private:
     std::unique_ptr<SpriteCache> _sprites;
     std::unique_ptr<RenderSystem> _render;
     std::unique_ptr<Engine> _engine;
+    std::unique_ptr<EventSystem> _events;
     DesktopDeviceServices* _deviceServices = nullptr;
     std::unique_ptr<ScriptPlayer> _script;
     std::string _pendingScreenshot;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -18,6 +19,7 @@ namespace vb {
 template <class T>
 class Fields {
 public:
+    using Type = T;
     explicit Fields(std::string name, TypeRegistry& registry = TypeRegistry::Global())
         : _registry(registry) {
         TypeInfo info;
@@ -93,6 +95,47 @@ public:
                                     const std::string& where) {
             if constexpr (std::is_same_v<Stored, V>) {
                 Item::Decode(j, static_cast<T*>(o)->*member, ctx, where);
+            } else {
+                ctx.Problem(where, "object and component references only work inside templates");
+            }
+        };
+        field.collectPaths = [](const void* stored, std::vector<ObjectPathUse>& out) {
+            Item::Collect(*static_cast<const Stored*>(stored), out, -1);
+        };
+        _info->fields.push_back(std::move(field));
+        return *this;
+    }
+
+    // A field applied through a setter rather than written into a member: for components that
+    // keep their state private and react when it changes.
+    template <class V>
+    Fields& Property(std::string name, std::function<void(T&, const V&)> setter) {
+        using Item = Codec<V>;
+        using Stored = typename Item::Stored;
+        FieldInfo field{std::move(name),
+                        Item::Describe(),
+                        typeid(V),
+                        std::is_same_v<Stored, V>,
+                        {},
+                        {},
+                        {},
+                        {}};
+        field.decode = [](const nlohmann::json& j, DecodeContext& ctx,
+                          const std::string& where) -> std::shared_ptr<void> {
+            auto stored = std::make_shared<Stored>();
+            if (!Item::Decode(j, *stored, ctx, where)) return nullptr;
+            return stored;
+        };
+        field.apply = [setter](void* o, const void* stored, ApplyContext& ctx) {
+            V value{};
+            Item::Apply(*static_cast<const Stored*>(stored), value, ctx);
+            setter(*static_cast<T*>(o), value);
+        };
+        field.decodeInto = [setter](void* o, const nlohmann::json& j, DecodeContext& ctx,
+                                    const std::string& where) {
+            if constexpr (std::is_same_v<Stored, V>) {
+                V value{};
+                if (Item::Decode(j, value, ctx, where)) setter(*static_cast<T*>(o), value);
             } else {
                 ctx.Problem(where, "object and component references only work inside templates");
             }

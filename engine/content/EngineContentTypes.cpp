@@ -1,0 +1,275 @@
+#include "engine/content/EngineContentTypes.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/content/Fields.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene2d/Camera.h"
+#include "engine/scene2d/SortingLayers.h"
+#include "engine/scene2d/SpriteRenderer.h"
+#include "engine/ui/BoxLayoutGroup.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+namespace vb {
+
+namespace {
+using SpriteField = AssetRef<Sprite>;
+
+// Sorting layer by name and order, shared by everything that draws.
+template <class T>
+void Sorting(Fields<T>& f) {
+    f.template Property<std::string>("sortingLayer", [](T& r, const std::string& name) {
+         r.SetSortingLayer(SortingLayers::IndexOf(name));
+     }).template Property<int>("sortingOrder", [](T& r, const int& order) {
+        r.SetSortingOrder(order);
+    });
+}
+
+template <class T>
+void GraphicFields(Fields<T>& f) {
+    f.template Property<Color>("color", [](T& g, const Color& c) {
+         g.SetColor(c);
+     }).template Property<bool>("raycastTarget", [](T& g, const bool& on) {
+        g.SetRaycastTarget(on);
+    });
+}
+}  // namespace
+
+void EngineContentTypes::Register(TypeRegistry& registry) {
+    RegisterEnums(registry);
+    RegisterWorld(registry);
+    RegisterInterface(registry);
+    RegisterLayouts(registry);
+}
+
+void EngineContentTypes::RegisterEnums(TypeRegistry& r) {
+    r.Enum<CameraClear>("CameraClear",
+                        {{"COLOR", CameraClear::COLOR}, {"NOTHING", CameraClear::NOTHING}});
+    r.Enum<CanvasMode>("CanvasMode", {{"SCREEN", CanvasMode::SCREEN},
+                                      {"CAMERA", CanvasMode::CAMERA},
+                                      {"WORLD", CanvasMode::WORLD}});
+    r.Enum<ScaleMode>("ScaleMode", {{"CONSTANT_PIXEL_SIZE", ScaleMode::CONSTANT_PIXEL_SIZE},
+                                    {"SCALE_WITH_SCREEN_SIZE", ScaleMode::SCALE_WITH_SCREEN_SIZE}});
+    r.Enum<ImageType>("ImageType", {{"SIMPLE", ImageType::SIMPLE}, {"FILLED", ImageType::FILLED}});
+    r.Enum<FillOrigin>("FillOrigin", {{"LEFT", FillOrigin::LEFT}, {"RIGHT", FillOrigin::RIGHT}});
+    r.Enum<TextAnchor>("TextAnchor", {{"UPPER_LEFT", TextAnchor::UPPER_LEFT},
+                                      {"UPPER_CENTER", TextAnchor::UPPER_CENTER},
+                                      {"UPPER_RIGHT", TextAnchor::UPPER_RIGHT},
+                                      {"MIDDLE_LEFT", TextAnchor::MIDDLE_LEFT},
+                                      {"MIDDLE_CENTER", TextAnchor::MIDDLE_CENTER},
+                                      {"MIDDLE_RIGHT", TextAnchor::MIDDLE_RIGHT},
+                                      {"LOWER_LEFT", TextAnchor::LOWER_LEFT},
+                                      {"LOWER_CENTER", TextAnchor::LOWER_CENTER},
+                                      {"LOWER_RIGHT", TextAnchor::LOWER_RIGHT}});
+    r.Enum<FitMode>("FitMode", {{"UNCONSTRAINED", FitMode::UNCONSTRAINED},
+                                {"PREFERRED_SIZE", FitMode::PREFERRED_SIZE}});
+    r.Enum<MovementType>("MovementType", {{"UNRESTRICTED", MovementType::UNRESTRICTED},
+                                          {"ELASTIC", MovementType::ELASTIC},
+                                          {"CLAMPED", MovementType::CLAMPED}});
+}
+
+void EngineContentTypes::RegisterWorld(TypeRegistry& r) {
+    Fields<SpriteRenderer> sprite("SpriteRenderer", r);
+    sprite
+        .Property<SpriteField>(
+            "sprite", [](SpriteRenderer& s, const SpriteField& v) { s.SetSprite(v.asset); })
+        .Property<Color>("color", [](SpriteRenderer& s, const Color& c) { s.SetColor(c); })
+        .Property<bool>("flipX", [](SpriteRenderer& s, const bool& on) { s.SetFlipX(on); })
+        .Property<bool>("flipY", [](SpriteRenderer& s, const bool& on) { s.SetFlipY(on); });
+    Sorting(sprite);
+
+    Fields<Camera>("Camera", r)
+        .Property<float>("orthographicSize",
+                         [](Camera& c, const float& v) { c.SetOrthographicSize(v); })
+        .Property<CameraClear>("clearMode",
+                               [](Camera& c, const CameraClear& v) { c.SetClearMode(v); })
+        .Property<Color>("backgroundColor",
+                         [](Camera& c, const Color& v) { c.SetBackgroundColor(v); })
+        .Property<int>("cullingMask",
+                       [](Camera& c, const int& v) { c.SetCullingMask(static_cast<uint32_t>(v)); })
+        .Property<float>("depth", [](Camera& c, const float& v) { c.SetDepth(v); });
+
+    Fields<AudioSource>("AudioSource", r)
+        .Property<AssetRef<AudioClip>>("clip",
+                                       [](AudioSource& a, const AssetRef<AudioClip>& v) {
+                                           a.SetClip(std::const_pointer_cast<AudioClip>(v.asset));
+                                       })
+        .Property<float>("volume", [](AudioSource& a, const float& v) { a.SetVolume(v); })
+        .Property<bool>("loop", [](AudioSource& a, const bool& v) { a.SetLoop(v); })
+        .Property<bool>("mute", [](AudioSource& a, const bool& v) { a.SetMute(v); })
+        .Property<bool>("playOnEnable",
+                        [](AudioSource& a, const bool& v) { a.SetPlayOnEnable(v); });
+
+    auto collider = [](auto& f) {
+        using C = typename std::remove_reference_t<decltype(f)>::Type;
+        f.template Property<bool>("isTrigger", [](C& c, const bool& v) {
+             c.SetTrigger(v);
+         }).template Property<Vector2>("offset", [](C& c, const Vector2& v) { c.SetOffset(v); });
+    };
+    Fields<CircleCollider2D> circle("CircleCollider2D", r);
+    collider(circle);
+    circle.Property<float>("radius", [](CircleCollider2D& c, const float& v) { c.SetRadius(v); });
+    Fields<BoxCollider2D> box("BoxCollider2D", r);
+    collider(box);
+    box.Property<Vector2>("size", [](BoxCollider2D& c, const Vector2& v) { c.SetSize(v); });
+    Fields<PolygonCollider2D> polygon("PolygonCollider2D", r);
+    collider(polygon);
+    polygon.Property<std::vector<Vector2>>(
+        "points", [](PolygonCollider2D& c, const std::vector<Vector2>& v) { c.SetPoints(v); });
+
+    using P = ParticleEmitter;
+    auto range = [](FloatRange& target, const Vector2& v) { target = {v.x, v.y}; };
+    Fields<P> particles("ParticleEmitter", r);
+    particles
+        .Property<int>("burstCount", [](P& p, const int& v) { p.MutableSettings().burstCount = v; })
+        .Property<float>("emissionRate",
+                         [](P& p, const float& v) { p.MutableSettings().emissionRate = v; })
+        .Property<float>("duration", [](P& p, const float& v) { p.MutableSettings().duration = v; })
+        .Property<Vector2>(
+            "lifetime", [range](P& p, const Vector2& v) { range(p.MutableSettings().lifetime, v); })
+        .Property<Vector2>(
+            "startSpeed",
+            [range](P& p, const Vector2& v) { range(p.MutableSettings().startSpeed, v); })
+        .Property<float>("direction",
+                         [](P& p, const float& v) { p.MutableSettings().direction = v; })
+        .Property<float>("spreadAngle",
+                         [](P& p, const float& v) { p.MutableSettings().spreadAngle = v; })
+        .Property<float>("spawnRadius",
+                         [](P& p, const float& v) { p.MutableSettings().spawnRadius = v; })
+        .Property<Vector2>("gravity",
+                           [](P& p, const Vector2& v) { p.MutableSettings().gravity = v; })
+        .Property<float>("startScale",
+                         [](P& p, const float& v) { p.MutableSettings().startScale = v; })
+        .Property<float>("endScale", [](P& p, const float& v) { p.MutableSettings().endScale = v; })
+        .Property<float>("startAlpha",
+                         [](P& p, const float& v) { p.MutableSettings().startAlpha = v; })
+        .Property<float>("endAlpha", [](P& p, const float& v) { p.MutableSettings().endAlpha = v; })
+        .Property<Color>("color", [](P& p, const Color& v) { p.MutableSettings().color = v; })
+        .Property<Vector2>(
+            "startRotation",
+            [range](P& p, const Vector2& v) { range(p.MutableSettings().startRotation, v); })
+        .Property<Vector2>("spin",
+                           [range](P& p, const Vector2& v) { range(p.MutableSettings().spin, v); })
+        .Property<bool>("additive", [](P& p, const bool& v) { p.MutableSettings().additive = v; })
+        .Property<bool>("playOnStart",
+                        [](P& p, const bool& v) { p.MutableSettings().playOnStart = v; })
+        .Property<int>("maxParticles",
+                       [](P& p, const int& v) { p.MutableSettings().maxParticles = v; })
+        .Property<std::vector<SpriteField>>("sprites", [](P& p, const std::vector<SpriteField>& v) {
+            p.MutableSettings().sprites.clear();
+            for (const SpriteField& s : v) p.MutableSettings().sprites.push_back(s.asset);
+        });
+    Sorting(particles);
+}
+
+void EngineContentTypes::RegisterInterface(TypeRegistry& r) {
+    Fields<RectTransform>("RectTransform", r)
+        .Property<Vector2>("anchorMin",
+                           [](RectTransform& t, const Vector2& v) { t.SetAnchorMin(v); })
+        .Property<Vector2>("anchorMax",
+                           [](RectTransform& t, const Vector2& v) { t.SetAnchorMax(v); })
+        .Property<Vector2>("pivot", [](RectTransform& t, const Vector2& v) { t.SetPivot(v); })
+        .Property<Vector2>("anchoredPosition",
+                           [](RectTransform& t, const Vector2& v) { t.SetAnchoredPosition(v); })
+        .Property<Vector2>("sizeDelta",
+                           [](RectTransform& t, const Vector2& v) { t.SetSizeDelta(v); });
+
+    Fields<Canvas> canvas("Canvas", r);
+    canvas.Property<CanvasMode>("mode", [](Canvas& c, const CanvasMode& v) { c.SetMode(v); });
+    Sorting(canvas);
+
+    Fields<CanvasScaler>("CanvasScaler", r)
+        .Property<ScaleMode>("mode", [](CanvasScaler& s, const ScaleMode& v) { s.SetMode(v); })
+        .Property<Vector2>("referenceResolution",
+                           [](CanvasScaler& s, const Vector2& v) { s.SetReferenceResolution(v); })
+        .Property<float>("matchWidthOrHeight",
+                         [](CanvasScaler& s, const float& v) { s.SetMatchWidthOrHeight(v); });
+
+    Fields<Image> image("Image", r);
+    GraphicFields(image);
+    image
+        .Property<SpriteField>("sprite",
+                               [](Image& i, const SpriteField& v) {
+                                   if (v.asset) i.SetSprite(*v.asset);
+                               })
+        .Property<ImageType>("type", [](Image& i, const ImageType& v) { i.SetType(v); })
+        .Property<FillOrigin>("fillOrigin",
+                              [](Image& i, const FillOrigin& v) { i.SetFillOrigin(v); })
+        .Property<float>("fillAmount", [](Image& i, const float& v) { i.SetFillAmount(v); })
+        .Property<bool>("preserveAspect", [](Image& i, const bool& v) { i.SetPreserveAspect(v); });
+
+    Fields<Text> text("Text", r);
+    GraphicFields(text);
+    text.Property<std::string>("text", [](Text& t, const std::string& v) { t.SetText(v); })
+        .Property<int>("fontSize", [](Text& t, const int& v) { t.SetFontSize(v); })
+        .Property<TextAnchor>("alignment", [](Text& t, const TextAnchor& v) { t.SetAlignment(v); })
+        .Property<bool>("wrap", [](Text& t, const bool& v) { t.SetWrap(v); });
+
+    Fields<CanvasGroup>("CanvasGroup", r)
+        .Property<float>("alpha", [](CanvasGroup& g, const float& v) { g.SetAlpha(v); })
+        .Property<bool>("interactable", [](CanvasGroup& g, const bool& v) { g.SetInteractable(v); })
+        .Property<bool>("blocksRaycasts",
+                        [](CanvasGroup& g, const bool& v) { g.SetBlocksRaycasts(v); });
+
+    Fields<Button>("Button", r)
+        .Property<bool>("interactable", [](Button& b, const bool& v) { b.SetInteractable(v); })
+        .Property<Ref<Graphic>>(
+            "targetGraphic", [](Button& b, const Ref<Graphic>& g) { b.SetTargetGraphic(g.Get()); });
+
+    Fields<ScrollRect>("ScrollRect", r)
+        .Property<Ref<RectTransform>>(
+            "content", [](ScrollRect& s, const Ref<RectTransform>& t) { s.SetContent(t.Get()); })
+        .Property<Ref<RectTransform>>(
+            "viewport", [](ScrollRect& s, const Ref<RectTransform>& t) { s.SetViewport(t.Get()); })
+        .Property<bool>("horizontal", [](ScrollRect& s, const bool& v) { s.SetHorizontal(v); })
+        .Property<bool>("vertical", [](ScrollRect& s, const bool& v) { s.SetVertical(v); })
+        .Property<MovementType>("movement",
+                                [](ScrollRect& s, const MovementType& v) { s.SetMovement(v); })
+        .Property<float>("elasticity", [](ScrollRect& s, const float& v) { s.SetElasticity(v); })
+        .Property<bool>("inertia", [](ScrollRect& s, const bool& v) { s.SetInertia(v); });
+
+    Fields<RectMask>("RectMask", r);
+}
+
+void EngineContentTypes::RegisterLayouts(TypeRegistry& r) {
+    Fields<GridLayoutGroup>("GridLayoutGroup", r)
+        .Property<Vector2>("cellSize",
+                           [](GridLayoutGroup& g, const Vector2& v) { g.SetCellSize(v); })
+        .Property<Vector2>("spacing", [](GridLayoutGroup& g, const Vector2& v) { g.SetSpacing(v); })
+        .Property<int>("columns", [](GridLayoutGroup& g, const int& v) { g.SetColumns(v); });
+    auto box = [](auto& f) {
+        using B = typename std::remove_reference_t<decltype(f)>::Type;
+        f.template Property<float>("spacing", [](B& b, const float& v) { b.SetSpacing(v); })
+            .template Property<bool>("controlChildWidth",
+                                     [](B& b, const bool& v) { b.SetControlChildWidth(v); })
+            .template Property<bool>("controlChildHeight",
+                                     [](B& b, const bool& v) { b.SetControlChildHeight(v); });
+    };
+    Fields<HorizontalLayoutGroup> horizontal("HorizontalLayoutGroup", r);
+    box(horizontal);
+    Fields<VerticalLayoutGroup> vertical("VerticalLayoutGroup", r);
+    box(vertical);
+    Fields<ContentSizeFitter>("ContentSizeFitter", r)
+        .Property<FitMode>("horizontalFit",
+                           [](ContentSizeFitter& c, const FitMode& v) { c.SetHorizontalFit(v); })
+        .Property<FitMode>("verticalFit",
+                           [](ContentSizeFitter& c, const FitMode& v) { c.SetVerticalFit(v); });
+}
+
+}  // namespace vb

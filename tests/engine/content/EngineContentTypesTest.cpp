@@ -1,0 +1,57 @@
+#include "engine/content/EngineContentTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/content/ContentLoader.h"
+#include "engine/content/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/scene2d/Camera.h"
+#include "engine/scene2d/SortingLayers.h"
+#include "engine/scene2d/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "support/EngineFixture.h"
+#include "tests/engine/storage/TempDir.h"
+
+namespace vb::test {
+
+// Engine components in a template get their authored values through their own setters.
+TEST_F(EngineFixture, EngineComponentsTakeTheirAuthoredFields) {
+    TypeRegistry registry;
+    EngineContentTypes::Register(registry);
+    TempDir dir;
+    std::filesystem::create_directories(dir.Path() / "Prefabs");
+    std::ofstream(dir.Path() / "Prefabs/Probe.json") << R"({"name": "Probe", "components": [
+        {"type": "Camera", "fields": {"orthographicSize": 7.5, "clearMode": "NOTHING", "depth": 2}},
+        {"type": "SpriteRenderer", "fields": {"sortingLayer": "UI", "sortingOrder": 12,
+                                              "color": [1, 0, 0, 0.5]}},
+        {"type": "CircleCollider2D", "fields": {"isTrigger": true, "radius": 0.25}}],
+      "children": [{"name": "Label", "components": [
+        {"type": "RectTransform", "fields": {"anchoredPosition": [10, -20], "sizeDelta": [300, 80]}},
+        {"type": "Text", "fields": {"text": "YES", "fontSize": 64, "alignment": "UPPER_LEFT"}}]}]})";
+    std::vector<std::string> problems;
+    ContentLoader loader(dir.Path(), registry,
+                         [&](const std::string& p) { problems.push_back(p); });
+    auto probe = loader.LoadTemplate("Prefabs/Probe");
+    ASSERT_TRUE(probe);
+    GameObject& root = *probe->Instantiate({0, 0, 0}, {0, 0, 0});
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    Camera* camera = root.GetComponent<Camera>();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), 7.5f);
+    EXPECT_EQ(camera->ClearMode(), CameraClear::NOTHING);
+    SpriteRenderer* sprite = root.GetComponent<SpriteRenderer>();
+    EXPECT_EQ(sprite->SortingLayer(), SortingLayers::IndexOf("UI"));
+    EXPECT_EQ(sprite->SortingOrder(), 12);
+    EXPECT_FLOAT_EQ(sprite->GetColor().a, 0.5f);
+    EXPECT_TRUE(root.GetComponent<CircleCollider2D>()->IsTrigger());
+    GameObject& label = root.GetTransform().Find("Label")->GetGameObject();
+    EXPECT_EQ(label.GetComponent<Text>()->GetText(), "YES");
+    EXPECT_EQ(label.GetComponent<RectTransform>()->SizeDelta(), (Vector2{300, 80}));
+}
+
+}  // namespace vb::test
