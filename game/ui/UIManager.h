@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,17 @@ public:
     static bool IsShowPopup;
 
     void ShowToast(const std::string& message);
+    void ShowSettingPopup();
+    void ShowWarningPopup();
+    void ShowRatingPopup();
+    void ShowAlbumPopup();
+    void ShowDailyRewardPopup();
+    void ShowConfirmPopup(const std::string& text, std::function<void()> accept,
+                          std::function<void()> decline, const std::string& textConfirm = "YES",
+                          const std::string& textDecline = "NO");
+    void ShowLoading(std::function<void()> callBack);
+    void ShowManualLoading(bool isShow);
+    void UpdatePercent(float percent);
     const std::vector<std::string>& ShownToasts() const { return _shownToasts; }
 
 private:

@@ -1,0 +1,7 @@
+#include "game/play/CameraFocus.h"
+
+namespace vb {
+
+void CameraFocus::FocusCamera(Configs::CAMERA_FOCUS, bool) {}
+
+}  // namespace vb
