@@ -105,3 +105,32 @@ TEST(ImageCodecTest, BadInputLogsOneLineAndGivesNothing) {
 }
 
 }  // namespace vb
+
+namespace vb {
+
+// The photo format: a 720 x 980 JPEG at quality 75 that libjpeg-turbo's own decoder reads.
+TEST(ImageCodecTest, APhotoSizedJpegDecodesWithTheReferenceDecoder) {
+    if (std::system("command -v djpeg >/dev/null 2>&1") != 0) GTEST_SKIP() << "djpeg is missing";
+    auto jpeg = ImageCodec::EncodeJpeg(Gradient(720, 980), 75);
+    std::string dir = ::testing::TempDir();
+    std::string input = dir + "/photo_check.jpg";
+    std::string output = dir + "/photo_check.ppm";
+    FILE* file = std::fopen(input.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(jpeg.data(), 1, jpeg.size(), file);
+    std::fclose(file);
+    ASSERT_EQ(std::system(("djpeg -pnm -outfile " + output + " " + input).c_str()), 0);
+    FILE* ppm = std::fopen(output.c_str(), "rb");
+    ASSERT_NE(ppm, nullptr);
+    char magic[3] = {};
+    int width = 0, height = 0;
+    ASSERT_EQ(std::fscanf(ppm, "%2s %d %d", magic, &width, &height), 3);
+    std::fclose(ppm);
+    EXPECT_STREQ(magic, "P6");
+    EXPECT_EQ(width, 720);
+    EXPECT_EQ(height, 980);
+    std::remove(input.c_str());
+    std::remove(output.c_str());
+}
+
+}  // namespace vb
