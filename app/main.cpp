@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/DemoScene.h"
+#include "app/DemoUiScene.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/app/AppPaths.h"
 #include "engine/app/ContentAssets.h"
@@ -22,6 +23,7 @@
 #include "engine/services/Services.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/UiLocator.h"
 #include "game/content/GameContentTypes.h"
 #include "game/core/UserData.h"
 
@@ -63,6 +65,7 @@ void StartGame(vb::Platform& platform, const vb::LaunchOptions& options) {
                                   const std::string& name, vb::Scene& scene) {
         if (name == vb::DEMO_SCENE_NAME)
             return vb::BuildDemoScene(scene, platform.sprites, platform.device);
+        if (name == vb::DEMO_UI_SCENE_NAME) return vb::BuildDemoUiScene(scene, platform.sprites);
         return content(name, scene);
     });
     engine.Scenes().LoadScene(options.scene.empty() ? "Main" : options.scene);
@@ -88,7 +91,11 @@ int main(int argc, char** argv) {
     if (!OpenPlayerData(options)) return EXIT_NO_DATA_FOLDER;
     vb::Runner::Hooks hooks;
     hooks.start = [&](vb::Platform& platform) { StartGame(platform, options); };
-    hooks.locate = [](const std::string& name) { return vb::ObjectLocator::ScreenPoint(name); };
+    // Interface elements first (they draw on top), then objects in the world.
+    hooks.locate = [](const std::string& name) -> std::optional<vb::Vector2> {
+        if (auto point = vb::UiLocator::Find(name)) return point;
+        return vb::ObjectLocator::ScreenPoint(name);
+    };
     hooks.stop = [] { vb::Services::Shutdown(); };
     int status = static_cast<int>(vb::Runner(options, hooks).Run());
     vb::AudioSystem::Instance().Shutdown();

@@ -26,6 +26,8 @@ void ScriptPlayer::Step() {
         if (!done) return;
         _inCommand = false;
         ++_next;
+        // A screenshot shows the frame as the lines before it left it: the rest waits a frame.
+        if (command.kind == K::SCREENSHOT) return;
     }
 }
 

@@ -42,3 +42,32 @@ TEST(HeadlessRunTest, ScriptsWriteScreenshotsAndABadLineEndsWithStatusTwo) {
 }
 
 }  // namespace vb::test
+
+#include "engine/render/ImageCodec.h"
+
+namespace vb::test {
+
+// The interface demonstration driven by its script: the dragged tube lights the target ring.
+TEST(HeadlessRunTest, TheDemoScriptScrollsPicksAndLightsTheTarget) {
+    TempDir dir;
+    std::string shots = (dir.Path() / "shots").string();
+    ASSERT_EQ(RunGame("--size 1080x1920 --scene DemoUI --data-dir " + (dir.Path() / "d").string() +
+                      " --script " + VB_SOURCE_DIR +
+                      "/content/Scripts/demo_ui.txt --screenshot-dir " + shots),
+              0);
+    auto ringColour = [&](const std::string& name) {
+        std::string bytes = Read(dir.Path() / "shots" / (name + ".png"));
+        auto image = ImageCodec::DecodePng(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+        EXPECT_TRUE(image.has_value()) << name;
+        // The ring's edge, left of the tube that covers its centre at the end.
+        return image ? Color(image->At(710, 1700)[0] / 255.0f, image->At(710, 1700)[1] / 255.0f,
+                             image->At(710, 1700)[2] / 255.0f)
+                     : Color();
+    };
+    Color idle = ringColour("demo_ui_start");
+    Color lit = ringColour("demo_ui_target_lit");
+    EXPECT_GT(lit.r - lit.b, 0.3f) << "lit ring is gold";
+    EXPECT_LT(idle.r - idle.b, 0.1f) << "idle ring is lavender";
+}
+
+}  // namespace vb::test

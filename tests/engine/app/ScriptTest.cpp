@@ -3,6 +3,7 @@
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/ScriptPlayer.h"
 #include "engine/core/Input.h"
+#include "engine/core/Time.h"
 #include "support/EngineFixture.h"
 
 namespace vb::test {
@@ -117,6 +118,24 @@ TEST(LaunchOptionsTest, GoodAndBadArguments) {
         LaunchOptions::Parse(bad, error);
         EXPECT_FALSE(error.empty()) << bad[0];
     }
+}
+
+}  // namespace vb::test
+
+namespace vb::test {
+
+TEST_F(ScriptPlayerTest, AScreenshotShowsTheFrameBeforeTheNextLines) {
+    std::vector<int64_t> shotFrames;
+    ScriptPlayer::Hooks hooks;
+    hooks.screenshot = [&](const std::string&) {
+        shotFrames.push_back(Time::FrameCount());
+        return true;
+    };
+    auto frames = Play("screenshot before\ntap 7 7\n", hooks);
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_EQ(frames[0], "0");  // the screenshot's frame has no press in it
+    EXPECT_EQ(frames[1], "pressed held 7");
+    EXPECT_EQ(shotFrames, (std::vector<int64_t>{1}));
 }
 
 }  // namespace vb::test
