@@ -10,6 +10,7 @@
 #include "game/doll/ItemWearableSO.h"
 #include "game/doll/SequenceSO.h"
 #include "game/doll/SubPiece.h"
+#include "game/ui/ShellContentTypes.h"
 
 namespace vb {
 
@@ -55,6 +56,7 @@ void GameContentTypes::Register(TypeRegistry& registry) {
     RegisterRecords(registry);
     RegisterDollRules(registry);
     RegisterStepRules(registry);
+    ShellContentTypes::Register(registry);
 }
 
 void GameContentTypes::RegisterEnums(TypeRegistry& r) {

@@ -1,9 +1,42 @@
 #include "game/ui/MainView.h"
 
+#include <string>
+
+#include "engine/content/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/storage/Prefs.h"
+#include "game/core/UserData.h"
+#include "game/play/GamePlay.h"
+#include "game/ui/Lobby.h"
+
 namespace vb {
 
-void MainView::ShowLobby() {}
-void MainView::ShowGamePlay(int) {}
-void MainView::ClickClear() {}
+void MainView::DeclareFields(Fields<MainView>& fields) {
+    fields.Field("_gamePlay", &MainView::_gamePlay).Field("_lobby", &MainView::_lobby);
+}
+
+void MainView::ShowLobby() {
+    GamePlay* play = _gamePlay.Get();
+    if (play && play->GetGameObject().ActiveSelf()) {
+        // Leaving a finished doll: her choices are not resumed.
+        if (play->IsCompleteDoll())
+            if (UserData* data = UserData::Instance()) data->ResetPlayData();
+    }
+    if (play) play->GetGameObject().SetActive(false);
+    if (Lobby* lobby = _lobby.Get()) lobby->GetGameObject().SetActive(true);
+}
+
+void MainView::ShowGamePlay(int dollIndex) {
+    Log::Line("===================> load doll index " + std::to_string(dollIndex));
+    GamePlay* play = _gamePlay.Get();
+    if (play) play->GetGameObject().SetActive(true);
+    if (Lobby* lobby = _lobby.Get()) lobby->GetGameObject().SetActive(false);
+    UserData::SetCurrentDoll(dollIndex);
+    if (play) play->GenerateDoll();
+}
+
+void MainView::ClickClear() {
+    Prefs::DeleteAll();
+}
 
 }  // namespace vb

@@ -1,16 +1,32 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "game/core/Singleton.h"
 
 namespace vb {
 
-// Switches the screen between the lobby view and the play view. A minimal version: the lobby
-// work completes it with these operations.
+class GamePlay;
+class Lobby;
+template <class T>
+class Fields;
+
+// Switches the screen between the lobby view and the play view, the single entry point for
+// both directions; exactly one of the two views is active. A scene service of the main scene.
 class MainView : public Singleton<MainView> {
 public:
+    static void DeclareFields(Fields<MainView>& fields);
+
     void ShowLobby();
     void ShowGamePlay(int dollIndex);
+    // Deletes every key of the preferences store; nothing is reloaded.
     void ClickClear();
+
+    GamePlay* GetGamePlay() const { return _gamePlay.Get(); }
+    Lobby* GetLobby() const { return _lobby.Get(); }
+
+private:
+    Ref<GamePlay> _gamePlay;
+    Ref<Lobby> _lobby;
 };
 
 }  // namespace vb

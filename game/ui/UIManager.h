@@ -1,17 +1,36 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
 #include "game/core/Singleton.h"
 
 namespace vb {
 
-// The popup manager and toast shower. Popups and the toast itself arrive with the interface
-// work; until then a toast is written to the log so no message is lost.
+class ConfirmPopup;
+class DailyRewardPopup;
+class LoadingScreen;
+class OopsPopup;
+class Popup;
+class RatingPopup;
+class SettingPopup;
+class Template;
+class Transform;
+class WarningPopup;
+template <class T>
+class Fields;
+
+// The scene service through which the game opens popups (each template loaded on first use
+// from "Popups/" + its class name, then reused), shows the loading overlay and shows toasts.
+// Lives on the popup canvas of the main scene; reached through Instance.
 class UIManager : public Singleton<UIManager> {
 public:
+    static void DeclareFields(Fields<UIManager>& fields);
+
     // True while any popup is shown: play input is frozen then.
     static bool IsShowPopup;
 
@@ -25,11 +44,46 @@ public:
                           std::function<void()> decline, const std::string& textConfirm = "YES",
                           const std::string& textDecline = "NO");
     void ShowLoading(std::function<void()> callBack);
-    void ShowManualLoading(bool isShow);
-    void UpdatePercent(float percent);
+    void ShowManualLoading(bool isEnable);
+    void UpdateResourceProgress(float progress);
+    // The same as UpdateResourceProgress, under the name the play controller uses.
+    void UpdatePercent(float percent) { UpdateResourceProgress(percent); }
+
+    SettingPopup* GetSettingPopup() const { return _settingPopup.Get(); }
+    WarningPopup* GetWarningPopup() const { return _warningPopup.Get(); }
+    RatingPopup* GetRatingPopup() const { return _ratingPopup.Get(); }
+    OopsPopup* GetOopsPopup() const { return _oopsPopup.Get(); }
+    Popup* GetAlbumPopup() const { return _albumPopup.Get(); }
+    DailyRewardPopup* GetDailyRewardPopup() const { return _dailyRewardPopup.Get(); }
+    ConfirmPopup* GetConfirmPopup() const { return _confirmPopup.Get(); }
+    LoadingScreen* GetLoadingScreen() const { return _loadingScreen.Get(); }
+
+    // Every message asked for, in order, those dropped by the toast spacing included.
     const std::vector<std::string>& ShownToasts() const { return _shownToasts; }
 
+protected:
+    void OnDisabled() override;
+
 private:
+    // The cached instance, made from its template on first use; activated, reset, placed on
+    // top and faded in. Null (after a log line) when the template is missing or wrong.
+    template <class T>
+    T* OpenPopup(Ref<T>& cache, const std::string& className);
+    Transform& PopupParent();
+    Routine CheckToast();
+
+    std::shared_ptr<const Template> _toast;
+    Ref<Transform> _popupParent;
+    Ref<LoadingScreen> _loadingScreen;
+    bool _allowToast = true;
+    Ref<SettingPopup> _settingPopup;
+    Ref<WarningPopup> _warningPopup;
+    Ref<RatingPopup> _ratingPopup;
+    Ref<OopsPopup> _oopsPopup;
+    // The album is held as its base: its set-up runs through Popup::SetUpPopup.
+    Ref<Popup> _albumPopup;
+    Ref<DailyRewardPopup> _dailyRewardPopup;
+    Ref<ConfirmPopup> _confirmPopup;
     std::vector<std::string> _shownToasts;
 };
 

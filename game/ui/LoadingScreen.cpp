@@ -1,0 +1,94 @@
+#include "game/ui/LoadingScreen.h"
+
+#include <algorithm>
+
+#include "engine/content/Fields.h"
+#include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+
+namespace vb {
+
+namespace {
+constexpr float FILL_SECONDS = 1;
+constexpr float DOT_SECONDS = 0.4f;
+constexpr float GLIDE_SECONDS = 0.5f;
+const char* const BASE_LABEL = "LOADING";
+const char* const FULL_LABEL = "LOADING...";
+}  // namespace
+
+void LoadingScreen::DeclareFields(Fields<LoadingScreen>& fields) {
+    fields.Field("_loadingProgress", &LoadingScreen::_loadingProgress)
+        .Field("_loadingText", &LoadingScreen::_loadingText)
+        .Field("_percent", &LoadingScreen::_percent)
+        .Field("_loadingString", &LoadingScreen::_loadingString);
+}
+
+void LoadingScreen::SetFill(float amount) {
+    if (Image* bar = _loadingProgress.Get()) bar->SetFillAmount(amount);
+}
+
+void LoadingScreen::OnEnabled() {
+    // Every showing starts from an empty bar.
+    _percent = 0;
+}
+
+void LoadingScreen::OnStart() {
+    SetFill(_percent);
+    LoadingEffect([] {});
+}
+
+void LoadingScreen::LoadingEffect(std::function<void()> callBack) {
+    SetFill(0);
+    _loadingCallBack = std::move(callBack);
+    StopRoutine(_loadingTextEffect);
+    if (IsActiveAndEnabled()) _loadingTextEffect = StartRoutine(TextEffect());
+    Image* bar = _loadingProgress.Get();
+    auto finish = [ref = Ref<LoadingScreen>(this)] {
+        if (!ref) return;
+        std::function<void()> callBack = std::move(ref->_loadingCallBack);
+        ref->_loadingCallBack = nullptr;
+        if (callBack) callBack();
+        if (!ref) return;
+        ref->StopRoutine(ref->_loadingTextEffect);
+        ref->GetGameObject().SetActive(false);
+    };
+    if (bar)
+        Tweens::FillAmount(*bar, 1, FILL_SECONDS).SetEase(Ease::OUT_SINE).OnComplete(finish);
+    else
+        Tweens::DelayedCall(this, FILL_SECONDS, finish);
+}
+
+Routine LoadingScreen::TextEffect() {
+    for (;;) {
+        co_await Wait::Seconds(DOT_SECONDS);
+        _loadingString += ".";
+        if (Text* label = _loadingText.Get()) label->SetText(_loadingString);
+        // The label keeps the three dots until the next tick.
+        if (_loadingString == FULL_LABEL) _loadingString = BASE_LABEL;
+    }
+}
+
+void LoadingScreen::UpdatePercent(float percent) {
+    StopRoutine(_manualLoadEffect);
+    if (IsActiveAndEnabled()) _manualLoadEffect = StartRoutine(ManualLoad(percent));
+}
+
+Routine LoadingScreen::ManualLoad(float percent) {
+    const float start = _percent;
+    _percent = std::clamp(percent, 0.0f, 1.0f);
+    float elapsed = 0;
+    SetFill(start);
+    for (;;) {
+        co_await Wait::NextFrame();
+        elapsed += Time::DeltaTime();
+        const float t = std::clamp(elapsed / GLIDE_SECONDS, 0.0f, 1.0f);
+        SetFill(start + (_percent - start) * t);
+        if (t >= 1) break;
+    }
+    if (_percent == 1) GetGameObject().SetActive(false);
+}
+
+}  // namespace vb

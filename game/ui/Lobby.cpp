@@ -1,0 +1,240 @@
+#include "game/ui/Lobby.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+#include "engine/content/Fields.h"
+#include "engine/content/Template.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/resources/Resources.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "game/core/UserData.h"
+#include "game/doll/DollController.h"
+#include "game/doll/DollDataSO.h"
+#include "game/play/CameraFocus.h"
+#include "game/ui/MainView.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UiSounds.h"
+
+namespace vb {
+
+namespace {
+using Slot = Configs::WEARABLE_SLOT;
+
+constexpr const char* LOBBY_DOLLS = "DollConfig/Lobby";
+constexpr float BUILD_SCALE = 0.4f;
+constexpr float MIDDLE_SCALE = 0.55f;
+constexpr float SCALE_STEP = 0.15f;
+constexpr int VISIBLE_REACH = 3;  // the middle doll and two on each side
+constexpr float MOVE_SECONDS = 0.5f;
+constexpr int LAST_PREVIEW_SLOT = static_cast<int>(Slot::HAND);
+// Past the sixth content doll the random doll joins the carousel.
+constexpr int RANDOM_DOLL_AFTER = 6;
+}  // namespace
+
+void Lobby::DeclareFields(Fields<Lobby>& fields) {
+    fields.Field("_lobbyPos", &Lobby::_lobbyPos)
+        .Field("_prefDoll", &Lobby::_prefDoll)
+        .Field("_dollSelection", &Lobby::_dollSelection)
+        .Field("_btnPlay", &Lobby::_btnPlay)
+        .Field("_btnPrev", &Lobby::_btnPrev)
+        .Field("_btnNext", &Lobby::_btnNext)
+        .Field("_btnAlbum", &Lobby::_btnAlbum)
+        .Field("_btnSetting", &Lobby::_btnSetting)
+        .Field("_spacing", &Lobby::_spacing);
+}
+
+void Lobby::OnCreated() {
+    _listPreview.clear();
+    LoadDollData();
+    auto bind = [](GameObject* object, auto action) {
+        if (Button* button = object ? object->GetComponent<Button>() : nullptr)
+            button->OnClick().AddListener(action);
+    };
+    bind(_btnPlay ? &_btnPlay->GetGameObject() : nullptr, [this] { OnClickPlay(); });
+    bind(_btnPrev.Get(), [this] { OnClickNavigate(-1); });
+    bind(_btnNext.Get(), [this] { OnClickNavigate(1); });
+    bind(_btnAlbum ? &_btnAlbum->GetGameObject() : nullptr, [this] { OnClickAlbum(); });
+    bind(_btnSetting ? &_btnSetting->GetGameObject() : nullptr, [this] { OnClickSetting(); });
+}
+
+void Lobby::OnEnabled() {
+    if (TryShowLobby()) return;
+    ReloadAsset();
+    if (!TryShowLobby()) Log::Line("Lobby: the carousel could not be built");
+}
+
+void Lobby::LoadDollData() {
+    _listDollData = Resources::LoadAll<DollDataSO>(LOBBY_DOLLS);
+    Log::Line("Load data doll preview Done - total " + std::to_string(_listDollData.size()));
+}
+
+void Lobby::ReloadAsset() {
+    _listPreview.clear();
+    LoadDollData();
+}
+
+void Lobby::ShowLobby() {
+    (void)TryShowLobby();
+}
+
+bool Lobby::TryShowLobby() {
+    try {
+        SetPlayInteractable(true);
+        if (CameraFocus* camera = CameraFocus::Instance())
+            camera->FocusCamera(Configs::CAMERA_FOCUS::DEFAULT, false);
+        _listPreview.clear();
+        if (!_dollSelection) throw std::runtime_error("no carousel parent (_dollSelection)");
+        for (int k = 0; k < static_cast<int>(_listDollData.size()); ++k) GeneratePreviewDoll(k);
+        if (UserData::DollUnlocked() > RANDOM_DOLL_AFTER) GenerateRandomDoll();
+        // Previews left from an earlier visit that are not in the carousel now.
+        for (int i = static_cast<int>(_listPreview.size()); i < _dollSelection->ChildCount(); ++i)
+            _dollSelection->GetChild(i)->GetGameObject().SetActive(false);
+        const int last = std::max(0, static_cast<int>(_listPreview.size()) - 1);
+        _previewIndex = std::clamp(UserData::CurrentDoll(), 0, last);
+        UpdatePreviewContent(true);
+        return true;
+    } catch (const std::exception& error) {
+        Log::Line(std::string("Lobby: building the carousel failed: ") + error.what());
+        return false;
+    }
+}
+
+DollController& Lobby::PreviewAt(int childIndex) {
+    Transform& parent = *_dollSelection;
+    GameObject* object = nullptr;
+    if (childIndex < parent.ChildCount()) {
+        object = &parent.GetChild(childIndex)->GetGameObject();
+        object->SetActive(true);
+    } else {
+        if (!_prefDoll) throw std::runtime_error("no preview doll template (_prefDoll)");
+        object = _prefDoll->Instantiate(Vector3::Zero(), Vector3::Zero(), &parent);
+    }
+    DollController* doll = object ? object->GetComponent<DollController>() : nullptr;
+    if (!doll) throw std::runtime_error("preview " + std::to_string(childIndex) + " has no doll");
+    doll->GetTransform().SetLocalScale(Vector3::One() * BUILD_SCALE);
+    return *doll;
+}
+
+void Lobby::GeneratePreviewDoll(int index) {
+    const std::shared_ptr<const DollDataSO>& data = _listDollData[index];
+    if (!data) throw std::runtime_error("lobby doll " + std::to_string(index) + " is missing");
+    DollController& preview = PreviewAt(index);
+    preview.CreateDollSkin(data->HeadImg(), data->BodyImg());
+    const bool isLock = UserData::DollUnlocked() < index;
+    for (int s = 0; s <= LAST_PREVIEW_SLOT; ++s) {
+        const auto slot = static_cast<Slot>(s);
+        // A silhouette has no face.
+        if (isLock && (slot == Slot::EYES || slot == Slot::LIP)) continue;
+        const DollDataSO::ItemList& list = data->GetListItem(slot);
+        if (!list.empty()) preview.CreateSlotVisual(list[0], isLock, false);
+    }
+    preview.LockDoll(isLock);
+    _listPreview.emplace_back(preview);
+}
+
+void Lobby::GenerateRandomDoll() {
+    // Entry 8 with the eight content dolls: right after the last content preview.
+    DollController& preview = PreviewAt(static_cast<int>(_listPreview.size()));
+    preview.ShowDollRandom();
+    _listPreview.emplace_back(preview);
+}
+
+void Lobby::UpdatePreviewContent(bool isSnap) {
+    for (int i = 0; i < static_cast<int>(_listPreview.size()); ++i) {
+        DollController* preview = _listPreview[i].Get();
+        if (!preview) continue;
+        const int d = i - _previewIndex;
+        preview->GetGameObject().SetActive(std::abs(d) < VISIBLE_REACH);
+        Transform& transform = preview->GetTransform();
+        Tweens::Kill(transform);
+        const Vector3 position{_spacing * static_cast<float>(d), 0, 0};
+        const float scale = MIDDLE_SCALE - SCALE_STEP * static_cast<float>(std::abs(d));
+        if (isSnap) {
+            transform.SetLocalPosition(position);
+            transform.SetLocalScale(Vector3::One() * scale);
+        } else {
+            Tweens::Scale(transform, scale, MOVE_SECONDS);
+            Tweens::MoveLocal(transform, position, MOVE_SECONDS);
+        }
+    }
+    const int count = static_cast<int>(_listPreview.size());
+    if (GameObject* prev = _btnPrev.Get()) prev->SetActive(_previewIndex > 0);
+    if (GameObject* next = _btnNext.Get()) next->SetActive(_previewIndex < count - 1);
+}
+
+void Lobby::OnClickNavigate(int navigateIndex) {
+    const int last = std::max(0, static_cast<int>(_listPreview.size()) - 1);
+    const int index = std::clamp(_previewIndex + navigateIndex, 0, last);
+    PlayButtonSound();
+    if (index == _previewIndex) return;
+    _previewIndex = index;
+    UpdatePreviewContent(false);
+}
+
+void Lobby::OnClickPlay() {
+    PlayButtonSound();
+    if (UserData::DollUnlocked() < _previewIndex && _previewIndex < CONTENT_DOLLS) {
+        if (UIManager* ui = UIManager::Instance()) ui->ShowToast("Finish previous doll to unlock!");
+        return;
+    }
+    if (_previewIndex == UserData::CurrentDoll()) {
+        // Resumes: the saved progress belongs to this doll.
+        SetPlayInteractable(false);
+        StartDoll();
+        return;
+    }
+    UIManager* ui = UIManager::Instance();
+    if (!ui) return;
+    ui->ShowConfirmPopup(
+        "Continue will discard your current progression!",
+        [ref = Ref<Lobby>(this)] {
+            if (!ref) return;
+            ref->SetPlayInteractable(false);
+            if (UserData* data = UserData::Instance()) data->ResetPlayData();
+            ref->StartDoll();
+        },
+        [] {}, "YES", "NO");
+}
+
+void Lobby::StartDoll() {
+    if (_previewIndex >= CONTENT_DOLLS) {
+        LoadRandomDoll();
+        return;
+    }
+    if (MainView* view = MainView::Instance()) view->ShowGamePlay(_previewIndex);
+}
+
+void Lobby::LoadRandomDoll() {
+    const int current = UserData::CurrentDoll();
+    std::vector<int> candidates;
+    for (int k = 0; k < CONTENT_DOLLS; ++k)
+        if (k != current) candidates.push_back(k);
+    std::string list;
+    for (int k : candidates) list += (list.empty() ? "" : ", ") + std::to_string(k);
+    const int picked = candidates[Random::Range(0, static_cast<int>(candidates.size()))];
+    Log::Line("==============> " + list);
+    if (MainView* view = MainView::Instance()) view->ShowGamePlay(picked);
+}
+
+void Lobby::OnClickAlbum() {
+    if (UIManager* ui = UIManager::Instance()) ui->ShowAlbumPopup();
+    PlayButtonSound();
+}
+
+void Lobby::OnClickSetting() {
+    PlayButtonSound();
+    if (UIManager* ui = UIManager::Instance()) ui->ShowSettingPopup();
+}
+
+void Lobby::SetPlayInteractable(bool on) {
+    if (Button* play = _btnPlay.Get()) play->SetInteractable(on);
+}
+
+}  // namespace vb

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+#include "game/core/Singleton.h"
+
+namespace vb {
+
+class Button;
+class DollController;
+class DollDataSO;
+class Template;
+class Transform;
+template <class T>
+class Fields;
+
+// The doll choice screen: a carousel of small doll previews centred on the doll in play,
+// locked dolls as black silhouettes, arrows to browse, Play (resume, restart after a
+// confirmation, or refuse a locked doll), the album and the settings. On the lobby view's root
+// object, a scene service of the main scene.
+class Lobby : public Singleton<Lobby> {
+public:
+    static constexpr int CONTENT_DOLLS = 8;
+    static constexpr int RANDOM_DOLL = CONTENT_DOLLS;
+
+    static void DeclareFields(Fields<Lobby>& fields);
+
+    void ShowLobby();
+    void ReloadAsset();
+    void OnClickNavigate(int navigateIndex);
+    void OnClickPlay();
+    void OnClickAlbum();
+    void OnClickSetting();
+    // A content doll other than the current one, picked at random.
+    void LoadRandomDoll();
+
+    int PreviewIndex() const { return _previewIndex; }
+    const std::vector<Ref<DollController>>& ListPreview() const { return _listPreview; }
+    size_t DollDataCount() const { return _listDollData.size(); }
+
+protected:
+    void OnCreated() override;
+    void OnEnabled() override;
+
+private:
+    void LoadDollData();
+    // False when anything in the build failed.
+    bool TryShowLobby();
+    DollController& PreviewAt(int childIndex);
+    void GeneratePreviewDoll(int index);
+    void GenerateRandomDoll();
+    void UpdatePreviewContent(bool isSnap);
+    void StartDoll();
+    void SetPlayInteractable(bool on);
+
+    std::vector<Vector3> _lobbyPos;
+    std::shared_ptr<const Template> _prefDoll;
+    Ref<Transform> _dollSelection;
+    Ref<Button> _btnPlay;
+    Ref<GameObject> _btnPrev;
+    Ref<GameObject> _btnNext;
+    Ref<Button> _btnAlbum;
+    Ref<Button> _btnSetting;
+    std::vector<std::shared_ptr<const DollDataSO>> _listDollData;
+    std::vector<Ref<DollController>> _listPreview;
+    int _previewIndex = 0;
+    float _spacing = 2.25f;
+};
+
+}  // namespace vb

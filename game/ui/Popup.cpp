@@ -1,0 +1,141 @@
+#include "game/ui/Popup.h"
+
+#include "engine/content/Fields.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweens.h"
+#include "game/ui/UIManager.h"
+
+namespace vb {
+
+namespace {
+constexpr float FADE_SECONDS = 0.3f;
+constexpr float POP_SECONDS = 0.4f;
+constexpr float GROWN_SCALE = 1.5f;
+}  // namespace
+
+void Popup::DeclareFields(Fields<Popup>& fields) {
+    fields.Field("_rectTransform", &Popup::_rectTransform)
+        .Field("_mask", &Popup::_mask)
+        .Field("_panel", &Popup::_panel)
+        .Field("_targetAlpha", &Popup::_targetAlpha);
+}
+
+void Popup::OnEnabled() {
+    UIManager::IsShowPopup = true;
+}
+
+void Popup::OnDisabled() {
+    // One flag, not a count: any popup closing clears it.
+    UIManager::IsShowPopup = false;
+}
+
+void Popup::Bind(const Ref<Button>& button, std::function<void()> action) {
+    if (Button* b = button.Get()) b->OnClick().AddListener(std::move(action));
+}
+
+void Popup::Reset() {
+    if (Image* mask = _mask.Get()) mask->SetAlpha(0);
+    if (CanvasGroup* panel = _panel.Get()) {
+        panel->SetAlpha(0);
+        panel->GetTransform().SetLocalScale(Vector3::Zero());
+    }
+    GetTransform().SetLocalScale(Vector3::One());
+    GetTransform().SetLocalPosition(Vector3::Zero());
+    if (RectTransform* rect = _rectTransform.Get()) {
+        rect->SetOffsetMin({0, 0});
+        rect->SetOffsetMax({0, 0});
+    }
+}
+
+void Popup::OnFadeIn() {
+    if (!_isAllowClick) return;
+    _isAllowClick = false;
+    Reset();
+    CanvasGroup* panel = _panel.Get();
+    if (!panel) {
+        _isAllowClick = true;
+        return;
+    }
+    panel->GetTransform().SetLocalScale(Vector3::One() * GROWN_SCALE);
+    Tweens::Scale(panel->GetTransform(), 1, FADE_SECONDS)
+        .SetEase(Ease::OUT_SINE)
+        .SetUnscaled()
+        .OnComplete([ref = Ref<Popup>(this)] {
+            if (ref) ref->_isAllowClick = true;
+        });
+    Tweens::Fade(*panel, 1, FADE_SECONDS).SetUnscaled();
+    if (Image* mask = _mask.Get()) Tweens::Fade(*mask, _targetAlpha, FADE_SECONDS).SetUnscaled();
+}
+
+void Popup::OnShow() {
+    if (!_isAllowClick) return;
+    _isAllowClick = false;
+    Reset();
+    GetTransform().SetAsLastSibling();
+    CanvasGroup* panel = _panel.Get();
+    if (!panel) {
+        _isAllowClick = true;
+        return;
+    }
+    panel->SetAlpha(1);
+    Tweens::Scale(panel->GetTransform(), 1, POP_SECONDS)
+        .SetEase(Ease::OUT_BACK)
+        .SetUnscaled()
+        .OnComplete([ref = Ref<Popup>(this)] {
+            if (ref) ref->_isAllowClick = true;
+        });
+    if (Image* mask = _mask.Get()) Tweens::Fade(*mask, _targetAlpha, POP_SECONDS).SetUnscaled();
+}
+
+void Popup::OnClickHide() {
+    if (!_isAllowClick) return;
+    OnHide([] {});
+}
+
+void Popup::OnHide(std::function<void()> callBack) {
+    _isAllowClick = false;
+    SequenceHandle sequence = Tweens::NewSequence(this);
+    if (CanvasGroup* panel = _panel.Get())
+        sequence.Insert(0, Tweens::Scale(panel->GetTransform(), 0, FADE_SECONDS)
+                               .SetEase(Ease::IN_BACK)
+                               .SetUnscaled());
+    if (Image* mask = _mask.Get())
+        sequence.Insert(0, Tweens::Fade(*mask, 0, FADE_SECONDS).SetUnscaled());
+    // An empty sequence still takes the hide's time, so the flag behaves the same.
+    sequence.AppendInterval(0);
+    sequence.SetUnscaled().OnComplete(
+        [ref = Ref<Popup>(this), callBack = std::move(callBack)] {
+            if (ref) ref->FinishHide(callBack);
+        });
+}
+
+void Popup::OnFadeOut(std::function<void()> callBack) {
+    _isAllowClick = false;
+    SequenceHandle sequence = Tweens::NewSequence(this);
+    if (CanvasGroup* panel = _panel.Get()) {
+        sequence.Insert(0, Tweens::Scale(panel->GetTransform(), GROWN_SCALE, FADE_SECONDS)
+                               .SetEase(Ease::OUT_SINE)
+                               .SetUnscaled());
+        sequence.Insert(0, Tweens::Fade(*panel, 0, FADE_SECONDS).SetUnscaled());
+    }
+    if (Image* mask = _mask.Get())
+        sequence.Insert(0, Tweens::Fade(*mask, 0, FADE_SECONDS).SetUnscaled());
+    sequence.AppendInterval(0);
+    sequence.SetUnscaled().OnComplete(
+        [ref = Ref<Popup>(this), callBack = std::move(callBack)] {
+            if (ref) ref->FinishHide(callBack);
+        });
+}
+
+void Popup::FinishHide(const std::function<void()>& callBack) {
+    _isAllowClick = true;
+    GetGameObject().SetActive(false);
+    if (callBack) callBack();
+}
+
+}  // namespace vb
