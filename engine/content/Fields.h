@@ -74,20 +74,7 @@ public:
         static_assert(std::is_base_of_v<C, T>, "the member must belong to the type or a base");
         using Item = Codec<V>;
         using Stored = typename Item::Stored;
-        FieldInfo field{std::move(name),
-                        Item::Describe(),
-                        typeid(V),
-                        std::is_same_v<Stored, V>,
-                        {},
-                        {},
-                        {},
-                        {}};
-        field.decode = [](const nlohmann::json& j, DecodeContext& ctx,
-                          const std::string& where) -> std::shared_ptr<void> {
-            auto stored = std::make_shared<Stored>();
-            if (!Item::Decode(j, *stored, ctx, where)) return nullptr;
-            return stored;
-        };
+        FieldInfo field = Describe<V>(std::move(name));
         field.apply = [member](void* o, const void* stored, ApplyContext& ctx) {
             Item::Apply(*static_cast<const Stored*>(stored), static_cast<T*>(o)->*member, ctx);
         };
@@ -99,9 +86,6 @@ public:
                 ctx.Problem(where, "object and component references only work inside templates");
             }
         };
-        field.collectPaths = [](const void* stored, std::vector<ObjectPathUse>& out) {
-            Item::Collect(*static_cast<const Stored*>(stored), out, -1);
-        };
         _info->fields.push_back(std::move(field));
         return *this;
     }
@@ -110,6 +94,31 @@ public:
     // keep their state private and react when it changes.
     template <class V>
     Fields& Property(std::string name, std::function<void(T&, const V&)> setter) {
+        using Item = Codec<V>;
+        using Stored = typename Item::Stored;
+        FieldInfo field = Describe<V>(std::move(name));
+        field.apply = [setter](void* o, const void* stored, ApplyContext& ctx) {
+            V value{};
+            Item::Apply(*static_cast<const Stored*>(stored), value, ctx);
+            setter(*static_cast<T*>(o), value);
+        };
+        field.decodeInto = [setter](void* o, const nlohmann::json& j, DecodeContext& ctx,
+                                    const std::string& where) {
+            if constexpr (std::is_same_v<Stored, V>) {
+                V value{};
+                if (Item::Decode(j, value, ctx, where)) setter(*static_cast<T*>(o), value);
+            } else {
+                ctx.Problem(where, "object and component references only work inside templates");
+            }
+        };
+        _info->fields.push_back(std::move(field));
+        return *this;
+    }
+
+private:
+    // What every field of a value type shares: its description, decoding and reference paths.
+    template <class V>
+    static FieldInfo Describe(std::string name) {
         using Item = Codec<V>;
         using Stored = typename Item::Stored;
         FieldInfo field{std::move(name),
@@ -126,28 +135,12 @@ public:
             if (!Item::Decode(j, *stored, ctx, where)) return nullptr;
             return stored;
         };
-        field.apply = [setter](void* o, const void* stored, ApplyContext& ctx) {
-            V value{};
-            Item::Apply(*static_cast<const Stored*>(stored), value, ctx);
-            setter(*static_cast<T*>(o), value);
-        };
-        field.decodeInto = [setter](void* o, const nlohmann::json& j, DecodeContext& ctx,
-                                    const std::string& where) {
-            if constexpr (std::is_same_v<Stored, V>) {
-                V value{};
-                if (Item::Decode(j, value, ctx, where)) setter(*static_cast<T*>(o), value);
-            } else {
-                ctx.Problem(where, "object and component references only work inside templates");
-            }
-        };
         field.collectPaths = [](const void* stored, std::vector<ObjectPathUse>& out) {
             Item::Collect(*static_cast<const Stored*>(stored), out, -1);
         };
-        _info->fields.push_back(std::move(field));
-        return *this;
+        return field;
     }
 
-private:
     TypeRegistry& _registry;
     TypeInfo* _info;
 };
