@@ -108,10 +108,9 @@ void Popup::OnHide(std::function<void()> callBack) {
         sequence.Insert(0, Tweens::Fade(*mask, 0, FADE_SECONDS).SetUnscaled());
     // An empty sequence still takes the hide's time, so the flag behaves the same.
     sequence.AppendInterval(0);
-    sequence.SetUnscaled().OnComplete(
-        [ref = Ref<Popup>(this), callBack = std::move(callBack)] {
-            if (ref) ref->FinishHide(callBack);
-        });
+    sequence.SetUnscaled().OnComplete([ref = Ref<Popup>(this), callBack = std::move(callBack)] {
+        if (ref) ref->FinishHide(callBack);
+    });
 }
 
 void Popup::OnFadeOut(std::function<void()> callBack) {
@@ -126,10 +125,9 @@ void Popup::OnFadeOut(std::function<void()> callBack) {
     if (Image* mask = _mask.Get())
         sequence.Insert(0, Tweens::Fade(*mask, 0, FADE_SECONDS).SetUnscaled());
     sequence.AppendInterval(0);
-    sequence.SetUnscaled().OnComplete(
-        [ref = Ref<Popup>(this), callBack = std::move(callBack)] {
-            if (ref) ref->FinishHide(callBack);
-        });
+    sequence.SetUnscaled().OnComplete([ref = Ref<Popup>(this), callBack = std::move(callBack)] {
+        if (ref) ref->FinishHide(callBack);
+    });
 }
 
 void Popup::FinishHide(const std::function<void()>& callBack) {

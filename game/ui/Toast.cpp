@@ -35,9 +35,10 @@ void Toast::ShowToast(const std::string& mess, float height, float time) {
     if (CanvasGroup* group = _canvasGroup.Get())
         Tweens::Fade(*group, 0, FADE_SECONDS).SetDelay(time - TAIL_SECONDS).SetUnscaled();
     SequenceHandle pulse = Tweens::NewSequence(&transform);
-    pulse.Append(Tweens::Scale(transform, PULSE_SCALE, PULSE_SECONDS)
-                     .SetEase(Ease::OUT_SINE)
-                     .SetUnscaled())
+    pulse
+        .Append(Tweens::Scale(transform, PULSE_SCALE, PULSE_SECONDS)
+                    .SetEase(Ease::OUT_SINE)
+                    .SetUnscaled())
         .Append(Tweens::Scale(transform, 1, time - TAIL_SECONDS)
                     .SetEase(Ease::IN_OUT_SINE)
                     .SetUnscaled());
