@@ -79,11 +79,25 @@ bool SFXManager::IsPlaying() const {
 void SFXManager::PlayMusic(int musicIndex) {
     // Ends the running loop: at most one waits for the end of a track.
     StopAllRoutines();
+    _loopPending = false;
     if (!MusicOn()) {
         if (_bgMusic) _bgMusic->Stop();
         return;
     }
-    if (StartTrack(musicIndex)) StartRoutine(LoopBgMusic());
+    if (StartTrack(musicIndex)) StartLoop();
+}
+
+void SFXManager::StartLoop() {
+    if (IsActiveAndEnabled())
+        StartRoutine(LoopBgMusic());
+    else
+        _loopPending = true;
+}
+
+void SFXManager::OnEnabled() {
+    if (!_loopPending) return;
+    _loopPending = false;
+    StartRoutine(LoopBgMusic());
 }
 
 bool SFXManager::StartTrack(int musicIndex) {

@@ -39,8 +39,11 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnEnabled() override;
 
 private:
+    // Starts the loop now, or as soon as the manager is enabled (routines wait for that).
+    void StartLoop();
     Routine LoopBgMusic();
     // Starts track `musicIndex` on the music channel; false (after a log line) without a clip.
     bool StartTrack(int musicIndex);
@@ -55,6 +58,7 @@ private:
     Ref<AudioSource> _bgMusic;
     Ref<AudioSource> _stepAudio;
     int _bgIndex = 0;
+    bool _loopPending = false;
 };
 
 }  // namespace vb
