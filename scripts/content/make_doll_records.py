@@ -11,6 +11,11 @@
   overlays, the score label, the random-doll mark), the item template Prefabs/Doll/Item.json and
   the sparkle Prefabs/Doll/BlinkEffect.json.
 
+Brows: a doll arrives without them, as the art draws her, and chooses them as make-up. The
+play controller dresses a new doll only in the six default slots, so a brow listed first would
+not be worn anyway; the brow list holds catalog brows only. The lobby records list the arrival
+items alone, since the lobby puts the first entry of every list on its preview.
+
 Item positions in the manifest are relative to the doll root; the records hold them relative to
 their slot parent, so the slot anchors below are the one place that ties the two together.
 Rerunnable; standard library only.
