@@ -65,6 +65,14 @@ void Lobby::OnCreated() {
 }
 
 void Lobby::OnEnabled() {
+    // Built later in this frame, before it is drawn: while the view turns on, the objects
+    // under it are not active yet, and previews made or reused now would miss their set-up.
+    _isShowPending = true;
+}
+
+void Lobby::OnLateUpdate() {
+    if (!_isShowPending) return;
+    _isShowPending = false;
     if (TryShowLobby()) return;
     ReloadAsset();
     if (!TryShowLobby()) Log::Line("Lobby: the carousel could not be built");

@@ -44,6 +44,7 @@ public:
 protected:
     void OnCreated() override;
     void OnEnabled() override;
+    void OnLateUpdate() override;
 
 private:
     void LoadDollData();
@@ -68,6 +69,7 @@ private:
     std::vector<Ref<DollController>> _listPreview;
     int _previewIndex = 0;
     float _spacing = 2.25f;
+    bool _isShowPending = false;
 };
 
 }  // namespace vb
