@@ -10,6 +10,7 @@
 #include "game/doll/ItemWearableSO.h"
 #include "game/doll/SequenceSO.h"
 #include "game/doll/SubPiece.h"
+#include "game/play/PlayContentTypes.h"
 
 namespace vb {
 
@@ -53,6 +54,7 @@ std::string SlotName(const TypeRegistry& registry, Slot slot) {
 void GameContentTypes::Register(TypeRegistry& registry) {
     RegisterEnums(registry);
     RegisterRecords(registry);
+    PlayContentTypes::Register(registry);
     RegisterDollRules(registry);
     RegisterStepRules(registry);
 }
