@@ -40,6 +40,11 @@ void Catalog::DeclareFields(Fields<Catalog>& f) {
 
 void Catalog::OnCreated() {
     _listItem.clear();
+    // A scroll view without its content set scrolls its first child.
+    if (ScrollRect* scroll = _scrollRect.Get(); scroll && !scroll->Content()) {
+        const auto& children = scroll->GetGameObject().Children();
+        if (!children.empty()) scroll->SetContent(children.front()->GetComponent<RectTransform>());
+    }
     _rectTransform = GetComponent<RectTransform>();
     if (RectTransform* rect = _rectTransform.Get()) {
         _enablePos = rect->AnchoredPosition();
