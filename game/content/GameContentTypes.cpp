@@ -5,6 +5,7 @@
 
 #include "engine/content/Template.h"
 #include "game/core/Configs.h"
+#include "game/doll/DollContentTypes.h"
 #include "game/doll/DollDataSO.h"
 #include "game/doll/ItemWearableData.h"
 #include "game/doll/ItemWearableSO.h"
@@ -54,6 +55,7 @@ std::string SlotName(const TypeRegistry& registry, Slot slot) {
 void GameContentTypes::Register(TypeRegistry& registry) {
     RegisterEnums(registry);
     RegisterRecords(registry);
+    DollContentTypes::Register(registry);
     PlayContentTypes::Register(registry);
     RegisterDollRules(registry);
     RegisterStepRules(registry);

@@ -1,7 +1,87 @@
 #include "game/play/CameraFocus.h"
 
+#include <string>
+
+#include "engine/content/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/device/DesktopDeviceServices.h"
+#include "engine/math/Mathf.h"
+#include "engine/scene2d/Camera.h"
+
 namespace vb {
 
-void CameraFocus::FocusCamera(Configs::CAMERA_FOCUS, bool) {}
+void CameraFocus::DeclareFields(Fields<CameraFocus>& fields) {
+    fields.Field("_focusConfig", &CameraFocus::_focusConfig);
+}
+
+Vector2 CameraFocus::ScreenSize() {
+    if (auto* desktop = dynamic_cast<DesktopDeviceServices*>(&DeviceServices::Current()))
+        return desktop->ScreenSize();
+    return Camera::ReferenceSize();
+}
+
+void CameraFocus::OnCreated() {
+    _isFocusing = false;
+    _defRes = 1.7777778f;
+    _camera = GetComponent<Camera>();
+    _currentFocus = Configs::CAMERA_FOCUS::BODY;
+    const Vector2 screen = ScreenSize();
+    const float ratio = screen.x > 0 ? screen.y / screen.x : _defRes;
+    // Tablets and other screens wider than 9:16 see a little more around each framing.
+    _offSet = ratio < _defRes ? WIDE_SCREEN_OFFSET : 0;
+    Log::Line("===========???? " + std::to_string(screen.y) + " " + std::to_string(screen.x) + " " +
+              std::to_string(ratio) + " " + std::to_string(_defRes));
+}
+
+Vector3 CameraFocus::Framing(Configs::CAMERA_FOCUS focus) const {
+    const int index = static_cast<int>(focus);
+    if (index < 0 || index >= FRAMING_COUNT) return {};
+    return _focusConfig[static_cast<size_t>(index)];
+}
+
+void CameraFocus::FocusCamera(Configs::CAMERA_FOCUS focusPoint, bool isSnap) {
+    if (focusPoint == _currentFocus) return;
+    const int index = static_cast<int>(focusPoint);
+    if (index < 0 || index >= FRAMING_COUNT) {
+        Log::Line(Name() + ":_focusConfig: no framing " + std::to_string(index));
+        return;
+    }
+    if (!_camera) {
+        Log::Line(Name() + ": CameraFocus has no camera on its object");
+        return;
+    }
+    _isFocusing = true;
+    _currentFocus = focusPoint;
+    const Vector3 c = _focusConfig[static_cast<size_t>(index)];
+    _targetPos = Vector3(c.x, c.y, CAMERA_Z);
+    _targetSize = c.z + _offSet;
+    _percent = 0;
+    _elapsedTime = 0;
+    _lastPos = _camera->GetTransform().Position();
+    _lastSize = _camera->OrthographicSize();
+    if (isSnap) {
+        _isFocusing = false;
+        _camera->SetOrthographicSize(_targetSize);
+        _camera->GetTransform().SetPosition(_targetPos);
+    }
+}
+
+void CameraFocus::OnUpdate() {
+    if (!_isFocusing || !_camera) return;
+    _elapsedTime += Time::DeltaTime();
+    _percent = Mathf::Clamp01(_elapsedTime / _duration);
+    const float s = Mathf::SmoothStep(0, 1, _percent);
+    if (_percent >= 1) {
+        // Exactly on target: the interpolation can miss it by a rounding step.
+        _isFocusing = false;
+        _camera->SetOrthographicSize(_targetSize);
+        _camera->GetTransform().SetPosition(_targetPos);
+        return;
+    }
+    _camera->SetOrthographicSize(_lastSize + (_targetSize - _lastSize) * s);
+    _camera->GetTransform().SetPosition(_lastPos + (_targetPos - _lastPos) * s);
+}
 
 }  // namespace vb

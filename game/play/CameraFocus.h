@@ -1,15 +1,58 @@
 #pragma once
 
+#include <array>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "game/core/Configs.h"
 #include "game/core/Singleton.h"
 
 namespace vb {
 
-// Moves and zooms the main camera between the framings. A minimal version: the camera work
-// completes it with this operation.
+template <class T>
+class Fields;
+class Camera;
+
+// Glides and zooms the main orthographic camera between the game's framings, one per
+// CAMERA_FOCUS value, zooming out a little on screens wider than 9:16. A scene service on the
+// main camera's own object.
 class CameraFocus : public Singleton<CameraFocus> {
 public:
+    static constexpr int FRAMING_COUNT = 8;
+    static constexpr float CAMERA_Z = -10;
+    static constexpr float WIDE_SCREEN_OFFSET = 1.5f;
+
+    static void DeclareFields(Fields<CameraFocus>& fields);
+
     void FocusCamera(Configs::CAMERA_FOCUS focusPoint, bool isSnap);
+
+    Configs::CAMERA_FOCUS CurrentFocus() const { return _currentFocus; }
+    bool IsFocusing() const { return _isFocusing; }
+    float Offset() const { return _offSet; }
+    // The framing of a value as content gives it: camera x, y and orthographic size.
+    Vector3 Framing(Configs::CAMERA_FOCUS focus) const;
+    // The device's screen in pixels: the window on a desktop, else the reference view.
+    static Vector2 ScreenSize();
+
+protected:
+    void OnCreated() override;
+    void OnUpdate() override;
+
+private:
+    std::array<Vector3, FRAMING_COUNT> _focusConfig{};
+    Ref<Camera> _camera;
+    Configs::CAMERA_FOCUS _currentFocus = Configs::CAMERA_FOCUS::BODY;
+    bool _isFocusing = false;
+    Vector3 _targetPos;
+    float _targetSize = 0;
+    float _percent = 0;
+    float _elapsedTime = 0;
+    float _duration = 1;
+    Vector3 _lastPos;
+    float _lastSize = 0;
+    float _defRes = 1.7777778f;
+    float _offSet = 0;
 };
 
 }  // namespace vb

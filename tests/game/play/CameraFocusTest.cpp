@@ -1,0 +1,114 @@
+#include "game/play/CameraFocus.h"
+
+#include <memory>
+
+#include "engine/content/EngineContentTypes.h"
+#include "engine/core/Transform.h"
+#include "engine/device/DesktopDeviceServices.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene2d/Camera.h"
+#include "engine/storage/LogCapture.h"
+#include "game/content/GameContentTypes.h"
+#include "support/EngineFixture.h"
+
+namespace vb::test {
+
+using Focus = Configs::CAMERA_FOCUS;
+
+// The game's main camera template on a pretend device screen.
+class CameraFocusTest : public EngineFixture {
+protected:
+    CameraFocusTest() {
+        EngineContentTypes::Register(TypeRegistry::Global());
+        GameContentTypes::Register();
+    }
+    ~CameraFocusTest() override {
+        DeviceServices::Install(std::make_unique<RecordingDeviceServices>());
+    }
+    CameraFocus& MakeCamera(Vector2 screen) {
+        DesktopDeviceOptions options;
+        options.screenSize = screen;
+        DeviceServices::Install(std::make_unique<DesktopDeviceServices>(options));
+        auto tmpl = Resources::Load<Template>("Prefabs/MainCamera");
+        EXPECT_TRUE(tmpl);
+        GameObject* object = tmpl->Instantiate();
+        camera = object->GetComponent<Camera>();
+        return *object->GetComponent<CameraFocus>();
+    }
+    Vector3 Position() const { return camera->GetTransform().Position(); }
+
+    LogCapture logs;
+    Camera* camera = nullptr;
+};
+
+TEST_F(CameraFocusTest, ScreensWiderThanNineBySixteenSeeMore) {
+    struct Case {
+        Vector2 screen;
+        float offset;
+    };
+    const Case cases[] = {{{1080, 1920}, 0}, {{1536, 2048}, 1.5f}, {{1080, 2340}, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen.x);
+        CameraFocus& focus = MakeCamera(c.screen);
+        EXPECT_FLOAT_EQ(focus.Offset(), c.offset);
+        EXPECT_EQ(focus.CurrentFocus(), Focus::BODY);
+        focus.FocusCamera(Focus::FACE, true);
+        EXPECT_FLOAT_EQ(camera->OrthographicSize(), focus.Framing(Focus::FACE).z + c.offset);
+        GameObject::DestroyImmediate(focus.GetGameObject());
+        CameraFocus::Reset();
+    }
+    ASSERT_FALSE(logs.Lines().empty());
+    EXPECT_EQ(logs.Lines()[0].rfind("===========???? 1920.000000 1080.000000 1.777778", 0), 0u);
+}
+
+TEST_F(CameraFocusTest, GlidesForOneSecondWithAnEaseInAndOut) {
+    CameraFocus& focus = MakeCamera({1080, 1920});
+    const Vector3 start = Position();
+    const float startSize = camera->OrthographicSize();
+    const Vector3 face = focus.Framing(Focus::FACE);
+    focus.FocusCamera(Focus::FACE, false);
+    EXPECT_EQ(Position(), start);  // nothing moves before the next frame
+    const std::pair<int, float> cases[] = {{1, 0.15625f}, {2, 0.5f}, {3, 0.84375f}};
+    int frames = 0;
+    for (const auto& [frame, s] : cases) {
+        SCOPED_TRACE(frame);
+        Frames(frame - frames, 0.25f);
+        frames = frame;
+        EXPECT_NEAR(Position().y, start.y + (face.y - start.y) * s, 1e-4);
+        EXPECT_NEAR(camera->OrthographicSize(), startSize + (face.z - startSize) * s, 1e-4);
+        EXPECT_TRUE(focus.IsFocusing());
+    }
+    Frames(1, 0.25f);
+    EXPECT_FALSE(focus.IsFocusing());
+    EXPECT_EQ(Position(), Vector3(face.x, face.y, -10));
+    EXPECT_EQ(camera->OrthographicSize(), face.z);
+}
+
+TEST_F(CameraFocusTest, ANewRequestMidGlideStartsFromWhereTheCameraIs) {
+    CameraFocus& focus = MakeCamera({1080, 1920});
+    focus.FocusCamera(Focus::FACE, false);
+    Frames(2, 0.25f);
+    const Vector3 halfway = Position();
+    focus.FocusCamera(Focus::BODY, false);
+    Frames(2, 0.25f);
+    const Vector3 body = focus.Framing(Focus::BODY);
+    // Half a second into the new glide: halfway between the intermediate point and BODY.
+    EXPECT_NEAR(Position().y, halfway.y + (body.y - halfway.y) * 0.5f, 1e-4);
+    Frames(1, 0.25f);
+    EXPECT_TRUE(focus.IsFocusing());
+    Frames(1, 0.25f);
+    EXPECT_FALSE(focus.IsFocusing());
+    EXPECT_EQ(Position(), Vector3(body.x, body.y, -10));
+}
+
+TEST_F(CameraFocusTest, TheCurrentFramingIsIgnoredEvenAfterTheCameraMoved) {
+    CameraFocus& focus = MakeCamera({1080, 1920});
+    camera->GetTransform().SetPosition({4, 4, -10});
+    focus.FocusCamera(Focus::BODY, false);
+    focus.FocusCamera(Focus::BODY, true);
+    Frames(5, 0.25f);
+    EXPECT_EQ(Position(), Vector3(4, 4, -10));
+    EXPECT_FALSE(focus.IsFocusing());
+}
+
+}  // namespace vb::test
