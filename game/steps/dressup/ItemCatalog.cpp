@@ -4,6 +4,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/core/Transform.h"
+#include "engine/render/ImageLoader.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -47,9 +48,11 @@ void ItemCatalog::InitItem(const std::shared_ptr<const ItemWearableSO>& data, in
     GetGameObject().SetName(data ? data->Name() : std::string());
     if (Image* image = _image.Get()) {
         const AssetRef<Sprite>* preview = data ? &data->PreviewImg() : nullptr;
-        image->SetSprite(preview && *preview ? *preview->asset : Sprite());
-        image->SetNativeSize();
-        const Vector2 size = image->GetRectTransform().Size();
+        const Sprite sprite = preview && *preview ? *preview->asset : Sprite();
+        image->SetSprite(sprite);
+        // The native size: the picture's art pixels.
+        const Vector2 size = sprite.size * ImageLoader::PIXELS_PER_UNIT;
+        image->GetRectTransform().SetSize(size);
         const float m = std::max(size.x, size.y);
         const float scale = m <= PREVIEW_SIZE ? 1.0f : PREVIEW_SIZE / m - 0.1f;
         image->GetTransform().SetLocalScale({scale, scale, scale});

@@ -29,8 +29,16 @@ namespace vb::test {
 // are real while nothing is drawn.
 class PlayContentTest : public EngineFixture {
 protected:
+    // Removed when the test process ends.
+    struct CopyHolder {
+        std::filesystem::path path;
+        ~CopyHolder() {
+            std::error_code error;
+            std::filesystem::remove_all(path, error);
+        }
+    };
     static const std::filesystem::path& ContentCopy() {
-        static const std::filesystem::path copy = [] {
+        static const CopyHolder copy = [] {
             auto path = std::filesystem::temp_directory_path() /
                         ("vb-play-content-" + std::to_string(::getpid()));
             std::filesystem::remove_all(path);
@@ -40,9 +48,9 @@ protected:
             std::filesystem::copy(source / "tests/fixtures/play", path,
                                   std::filesystem::copy_options::recursive |
                                       std::filesystem::copy_options::overwrite_existing);
-            return path;
+            return CopyHolder{path};
         }();
-        return copy;
+        return copy.path;
     }
 
     PlayContentTest() {
