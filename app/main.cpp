@@ -68,8 +68,11 @@ void StartGame(vb::Platform& platform, const vb::LaunchOptions& options) {
         if (name == vb::DEMO_UI_SCENE_NAME) return vb::BuildDemoUiScene(scene, platform.sprites);
         return content(name, scene);
     });
-    engine.Scenes().LoadScene(options.scene.empty() ? "Main" : options.scene);
-    vb::UserData::Instance();
+    // The boot scene loads "Main", whose UserData prepares the player's folders; any other
+    // scene started directly gets the store here.
+    std::string scene = options.scene.empty() ? "Boot" : options.scene;
+    engine.Scenes().LoadScene(scene);
+    if (scene != "Boot") vb::UserData::Instance();
     // The app starts focused, as a window does; the ad pacing counts that as the launch.
     engine.SendAppFocus(true);
 }

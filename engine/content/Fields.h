@@ -98,9 +98,18 @@ public:
         using Stored = typename Item::Stored;
         FieldInfo field = Describe<V>(std::move(name));
         field.apply = [setter](void* o, const void* stored, ApplyContext& ctx) {
-            V value{};
-            Item::Apply(*static_cast<const Stored*>(stored), value, ctx);
-            setter(*static_cast<T*>(o), value);
+            if constexpr (std::is_same_v<Stored, V>) {
+                V value{};
+                Item::Apply(*static_cast<const Stored*>(stored), value, ctx);
+                setter(*static_cast<T*>(o), value);
+            } else {
+                // References resolve once the whole tree exists: the value waits on the heap
+                // and the setter runs after them.
+                auto value = std::make_shared<V>();
+                Item::Apply(*static_cast<const Stored*>(stored), *value, ctx);
+                T* target = static_cast<T*>(o);
+                ctx.Defer([setter, value, target](ApplyContext&) { setter(*target, *value); });
+            }
         };
         field.decodeInto = [setter](void* o, const nlohmann::json& j, DecodeContext& ctx,
                                     const std::string& where) {

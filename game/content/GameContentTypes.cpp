@@ -11,6 +11,7 @@
 #include "game/doll/ItemWearableSO.h"
 #include "game/doll/SequenceSO.h"
 #include "game/doll/SubPiece.h"
+#include "game/play/PlayContentTypes.h"
 #include "game/ui/ShellContentTypes.h"
 
 namespace vb {
@@ -56,6 +57,7 @@ void GameContentTypes::Register(TypeRegistry& registry) {
     RegisterEnums(registry);
     RegisterRecords(registry);
     DollContentTypes::Register(registry);
+    PlayContentTypes::Register(registry);
     RegisterDollRules(registry);
     RegisterStepRules(registry);
     ShellContentTypes::Register(registry);

@@ -1,27 +1,462 @@
 #include "game/play/GamePlay.h"
 
+#include <algorithm>
+
+#include "engine/content/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/scene2d/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/core/UserData.h"
+#include "game/doll/DollController.h"
 #include "game/doll/DollDataSO.h"
+#include "game/play/CameraFocus.h"
+#include "game/play/IStep.h"
+#include "game/play/NavigationButton.h"
+#include "game/play/ProgressBar.h"
+#include "game/play/StepTemplates.h"
+#include "game/services/FirebaseData.h"
+#include "game/steps/dressup/Catalog.h"
+#include "game/steps/dressup/ItemCatalog.h"
+#include "game/steps/dressup/SelectItem.h"
+#include "game/ui/MainView.h"
+#include "game/ui/SFXManager.h"
+#include "game/ui/UIManager.h"
 
 namespace vb {
 
-void GamePlay::GenerateDoll() {}
-void GamePlay::CompleteStep(bool) {}
-void GamePlay::OnClickNavigate(int) {}
-void GamePlay::CheckNavigateButton() {}
+namespace {
+using Phase = Configs::STEP_CATALOG;
+using Slot = Configs::WEARABLE_SLOT;
+
+constexpr float LOAD_STEP = 0.2f;
+constexpr float LOAD_POLL = 0.5f;
+
+IStep* StepOf(GameObject& object) {
+    for (const auto& component : object.Components())
+        if (auto* step = dynamic_cast<IStep*>(component.get())) return step;
+    return nullptr;
+}
+
+void PlayButtonSound() {
+    if (SFXManager* sound = SFXManager::Instance())
+        sound->PlaySound(Configs::SOUND_INDEX::BUTTON, 1);
+}
+}  // namespace
+
+void GamePlay::DeclareFields(Fields<GamePlay>& f) {
+    f.Field("_prefDoll", &GamePlay::_prefDoll)
+        .Field("_dollParent", &GamePlay::_dollParent)
+        .Field("_stepParent", &GamePlay::_stepParent)
+        .Field("_catalog", &GamePlay::_catalog)
+        .Field("_progressBar", &GamePlay::_progressBar)
+        .Field("_btnNext", &GamePlay::_btnNext)
+        .Field("_btnPrev", &GamePlay::_btnPrev)
+        .Field("_customBg", &GamePlay::_customBg)
+        .Field("_screenShotBg", &GamePlay::_screenShotBg)
+        .Field("_captureCamera", &GamePlay::_captureCamera)
+        .Field("_defaultBg", &GamePlay::_defaultBg)
+        .Field("_stepComplete", &GamePlay::_stepComplete)
+        .Field("_btnHome", &GamePlay::_btnHome)
+        .Field("_btnSetting", &GamePlay::_btnSetting);
+}
+
+int GamePlay::DiscardOf(Slot slot) {
+    switch (slot) {
+        case Slot::LIP:
+            return 2;
+        case Slot::EYES:
+        case Slot::HAIR:
+        case Slot::BODY_UPPER:
+        case Slot::BODY_LOWER:
+        case Slot::SHOE:
+            return 1;
+        default:
+            return 0;
+    }
+}
+
+void GamePlay::OnCreated() {
+    _isCompleteDoll = false;
+    BindButton(_btnNext ? _btnNext->GetComponent<Button>() : nullptr,
+               [this] { OnClickNavigate(1); });
+    BindButton(_btnPrev ? _btnPrev->GetComponent<Button>() : nullptr,
+               [this] { OnClickNavigate(-1); });
+    BindButton(_btnHome.Get(), [this] { OnClickHome(); });
+    BindButton(_btnSetting.Get(), [this] { OnClickSetting(); });
+}
+
+void GamePlay::BindButton(Button* button, std::function<void()> action) {
+    if (!button) return;
+    Ref<GamePlay> self(*this);
+    button->OnClick().AddListener([self, action = std::move(action)] {
+        if (self) action();
+    });
+}
+
+void GamePlay::OnAppQuit() {
+    if (!_isCompleteDoll) return;
+    if (UserData* data = UserData::Instance()) data->ResetPlayData();
+}
+
+DollController* GamePlay::CurrentDoll() const {
+    return _currentDoll.Get();
+}
+
+IStep* GamePlay::CurrentStep() const {
+    Component* step = _currentStep.Get();
+    return step ? dynamic_cast<IStep*>(step) : nullptr;
+}
+
+std::shared_ptr<const Template> GamePlay::StepAt(int index) const {
+    if (!_currentDollData || !_currentDollData->Sequence()) return nullptr;
+    return _currentDollData->Sequence()->GetStep(index);
+}
+
+void GamePlay::GenerateDoll() {
+    if (Image* bg = _customBg.Get()) bg->GetGameObject().SetActive(false);
+    _isPaintCheek = false;
+    if (_isCompleteDoll) {
+        if (UserData* data = UserData::Instance()) data->ResetPlayData();
+        _isCompleteDoll = false;
+    }
+    if (GameObject* parent = _dollParent.Get(); parent && !parent->Children().empty())
+        GameObject::Destroy(*parent->Children().front());
+    // A doll asked for while another loads replaces it.
+    if (_loadRoutine) StopRoutine(_loadRoutine);
+    _loadRoutine = StartRoutine(LoadDollData());
+}
+
+void GamePlay::ReportProgress(float percent) {
+    _loadReports.push_back(percent);
+    if (UIManager* ui = UIManager::Instance()) ui->UpdatePercent(percent);
+}
+
+Routine GamePlay::LoadDollData() {
+    _isLoading = true;
+    _loadReports.clear();
+    if (UIManager* ui = UIManager::Instance()) ui->ShowManualLoading(true);
+    if (_currentDollData) {
+        Resources::Unload(_currentDollData->ResourcePath());
+        _currentDollData.reset();
+    }
+    const int dollIndex = UserData::CurrentDoll();
+    const std::string path = "DollConfig/GamePlay/Doll_" + std::to_string(dollIndex);
+    DollLoad load = _dollLoader ? _dollLoader(path) : Resources::LoadAsync<DollDataSO>(path);
+    co_await Wait::NextFrame();
+    // Not capped: a load slower than 2 s reports values above 1, the overlay decides.
+    float progress = LOAD_STEP;
+    for (;;) {
+        ReportProgress(progress);
+        if (!load || load->isDone) break;
+        co_await Wait::Seconds(LOAD_POLL);
+        progress += LOAD_STEP;
+    }
+    _currentDollData = load ? load->asset : nullptr;
+    Log::Line("====> Load Doll Complete " + std::to_string(dollIndex));
+    _isSad = true;
+    GameObject* doll = _prefDoll ? _prefDoll->Instantiate({}, {}) : nullptr;
+    if (doll) {
+        if (GameObject* parent = _dollParent.Get())
+            doll->GetTransform().SetParent(&parent->GetTransform(), true);
+        doll->GetTransform().SetLocalScale(Vector3::One());
+        _currentDoll = doll->GetComponent<DollController>();
+    }
+    if (!_currentDoll) Log::Line("GamePlay:_prefDoll: no doll template with a DollController");
+    if (_currentDollData) {
+        if (DollController* dress = _currentDoll.Get()) {
+            dress->CreateDollSkin(_currentDollData->HeadImg(), _currentDollData->BodyImg());
+            UpdateGamePlayBg(_defaultBg);
+            for (Slot slot : Configs::DEFAULT_SLOT) {
+                const auto& list = _currentDollData->GetListItem(slot);
+                if (!list.empty() && list.front())
+                    dress->CreateSlotVisual(list.front(), false, false);
+            }
+        } else {
+            UpdateGamePlayBg(_defaultBg);
+        }
+        FindCheekStep();
+        if (UserData::CurrentStep() > _cheeckStepIndex) _isPaintCheek = true;
+        if (DollController* dress = _currentDoll.Get()) dress->LockDoll(false);
+        RestoreChoices();
+        LoadStep(true, 1);
+        UserData* data = UserData::Instance();
+        if (data && !data->IsRated() && dollIndex > 1 && FirebaseData::IsRating()) {
+            if (UIManager* ui = UIManager::Instance()) ui->ShowRatingPopup();
+            data->SetIsRated(true);
+        }
+    }
+    if (!_currentDollData) Log::Line(path + ": not a doll record; the doll is not built");
+    co_await Wait::EndOfFrame();
+    ReportProgress(1);
+    _isLoading = false;
+    _loadRoutine = {};
+}
+
+void GamePlay::FindCheekStep() {
+    const auto& sequence = _currentDollData->Sequence();
+    if (!sequence) return;
+    for (int i = 0; i < sequence->TotalStep(); ++i) {
+        auto step = sequence->GetStep(i);
+        if (step && StepTemplates::SelectTypeOf(*step) == Slot::CHEEK) {
+            _cheeckStepIndex = i;
+            return;
+        }
+    }
+}
+
+void GamePlay::RestoreChoices() {
+    UserData* data = UserData::Instance();
+    if (!data || data->ListPlayData().empty()) return;
+    _isSad = false;
+    CleanUpFace();
+    DollController* dress = _currentDoll.Get();
+    const auto& saved = data->ListPlayData();
+    for (int s = 0; s < static_cast<int>(saved.size()); ++s) {
+        const auto& list = _currentDollData->GetListItem(static_cast<Slot>(s));
+        if (list.empty()) continue;
+        const SelectItemData choice = saved[s];
+        // A padded gap (-1) or an index past the list is no choice: the slot is skipped.
+        if (choice.SelectIndex < 0 || choice.SelectIndex >= static_cast<int>(list.size())) {
+            if (choice.SelectIndex >= 0)
+                Log::Line("GamePlay: saved choice " + std::to_string(choice.SelectIndex) +
+                          " of slot " + std::to_string(s) + " lies past its " +
+                          std::to_string(list.size()) + " items; the slot is skipped");
+            continue;
+        }
+        if (!dress || !list[choice.SelectIndex]) continue;
+        dress->CreateSlotVisual(list[choice.SelectIndex], false, false);
+        if (choice.SelectVariable != 0) dress->UpdateSlotVisual(s, choice.SelectVariable);
+    }
+}
+
+std::shared_ptr<const Template> GamePlay::SkipBrokenSteps(int direction) {
+    const int start = UserData::CurrentStep();
+    int step = direction < 0 ? -1 : 1;
+    int index = start;
+    auto tmpl = StepAt(index);
+    while (tmpl && !StepTemplates::HasStep(*tmpl)) {
+        Log::Line(tmpl->ResourcePath() + ": the step template carries no step component; skipped");
+        index += step;
+        // Going back past the start of the sequence turns the search forward.
+        if (index < 0) {
+            step = 1;
+            index = start + 1;
+        }
+        tmpl = StepAt(index);
+    }
+    if (index != start) {
+        UserData::SetCurrentStep(index);
+        UserData::SetLatestStep(std::max(index, UserData::LatestStep()));
+    }
+    return tmpl;
+}
+
+void GamePlay::LoadStep(bool isLoad, int direction) {
+    Log::Line("Current Step " + std::to_string(UserData::CurrentStep()));
+    std::shared_ptr<const Template> tmpl = SkipBrokenSteps(direction);
+    if (UserData::CurrentStep() > _cheeckStepIndex) _isPaintCheek = true;
+    if (!tmpl) {
+        // The sequence has ended; the step on screen stays.
+        if (UserData* data = UserData::Instance()) data->ResetPlayData();
+        return;
+    }
+    const Phase phase = StepTemplates::PhaseOf(*tmpl);
+    // A resumed doll never opens on a completion screen.
+    if (isLoad) _lastStepCatalog = phase;
+    if (GameObject* parent = _stepParent.Get())
+        for (const auto& child : parent->Children())
+            if (!child->IsDestroying()) GameObject::Destroy(*child);
+    if (direction > 0 && _lastStepCatalog != Phase::UTILITIES && phase != _lastStepCatalog) {
+        ShowStepComplete();
+        return;
+    }
+    GameObject* object = tmpl->Instantiate({}, {});
+    IStep* step = object ? StepOf(*object) : nullptr;
+    if (!step) {
+        Log::Line(tmpl->ResourcePath() + ": no step on the instance; nothing is shown");
+        if (object) GameObject::DestroyImmediate(*object);
+        _currentStep.Reset();
+        return;
+    }
+    _currentStep = dynamic_cast<Component*>(step);
+    _lastStepCatalog = step->GetStepCatalog();
+    if (_lastStepCatalog != Phase::SKIN_CARE) {
+        if (_isSad) CleanUpFace();
+        _isSad = false;
+    }
+    if (DollController* doll = _currentDoll.Get()) {
+        doll->ToggleDirty(step->IsDirty());
+        doll->ToggleFacialHair(step->IsFacialHair());
+        doll->ToggleFacialGel(step->IsFacialGel());
+    }
+    PlaceStep(*object, *step);
+    if (step->IsEnableCatalog())
+        ShowCatalog();
+    else if (Catalog* catalog = _catalog.Get(); catalog && catalog->IsEnable())
+        catalog->EnableCatalog(false);
+    CheckNavigateButton();
+    if (ProgressBar* bar = _progressBar.Get())
+        bar->SetProgress(step->GetIcon(), step->GetStepCatalog());
+}
+
+void GamePlay::PlaceStep(GameObject& object, IStep& step) {
+    if (GameObject* parent = _stepParent.Get())
+        object.GetTransform().SetParent(&parent->GetTransform(), true);
+    object.GetTransform().SetPosition(step.GetDesignatedPosition());
+    if (CameraFocus* camera = CameraFocus::Instance())
+        camera->FocusCamera(step.GetFocusPoint(), false);
+}
+
+void GamePlay::ShowStepComplete() {
+    GameObject* object = _stepComplete ? _stepComplete->Instantiate({}, {}) : nullptr;
+    IStep* step = object ? StepOf(*object) : nullptr;
+    if (!step) {
+        Log::Line("GamePlay:_stepComplete: no completion screen template with a step");
+        if (object) GameObject::DestroyImmediate(*object);
+        // Without the screen the play goes on at the step it would have interrupted.
+        _lastStepCatalog = Phase::UTILITIES;
+        LoadStep(false, 1);
+        return;
+    }
+    _currentStep = dynamic_cast<Component*>(step);
+    _lastStepCatalog = step->GetStepCatalog();
+    if (_isSad) CleanUpFace();
+    _isSad = false;
+    if (DollController* doll = _currentDoll.Get()) {
+        doll->ToggleDirty(false);
+        doll->ToggleFacialHair(false);
+        doll->ToggleFacialGel(false);
+    }
+    PlaceStep(*object, *step);
+    if (Catalog* catalog = _catalog.Get()) catalog->EnableCatalog(false);
+}
+
+void GamePlay::CompleteStep(bool isUtils) {
+    if (!isUtils) UserData::SetCurrentStep(UserData::CurrentStep() + 1);
+    UserData::SetLatestStep(std::max(UserData::CurrentStep(), UserData::LatestStep()));
+    LoadStep(false, 1);
+}
+
+void GamePlay::OnClickNavigate(int direction) {
+    PlayButtonSound();
+    const int current = UserData::CurrentStep();
+    int target = current + direction;
+    auto tmpl = StepAt(target);
+    DollController* doll = _currentDoll.Get();
+    // Under a dress the lower-clothes step is passed over, both ways.
+    if (tmpl && StepTemplates::SelectTypeOf(*tmpl) == Slot::BODY_LOWER && doll &&
+        doll->CheckWearingDress()) {
+        target = current + 2 * direction;
+        direction *= 2;
+    }
+    if (target < 0) {
+        Log::Line("GamePlay: no step before the first one");
+        return;
+    }
+    UserData::SetCurrentStep(target);
+    UserData::SetLatestStep(std::max(target, UserData::LatestStep()));
+    LoadStep(false, direction);
+    CheckNavigateButton();
+}
+
+void GamePlay::CheckNavigateButton() {
+    IStep* step = CurrentStep();
+    const int current = UserData::CurrentStep();
+    const int latest = UserData::LatestStep();
+    const bool next = (step && step->IsComplete()) || current < latest;
+    if (NavigationButton* button = _btnNext.Get()) button->EnableButton(next);
+    if (next && latest >= _cheeckStepIndex) _isPaintCheek = true;
+    bool back = false;
+    if (current - 1 >= 0) {
+        auto here = StepAt(current);
+        const Phase phase = step ? step->GetStepCatalog()
+                                 : (here ? StepTemplates::PhaseOf(*here) : Phase::SKIN_CARE);
+        auto before = StepAt(current - 1);
+        // Back within skin care, and within and between the later phases; never back into
+        // skin care from a later phase.
+        back = phase == Phase::SKIN_CARE || !before ||
+               StepTemplates::PhaseOf(*before) != Phase::SKIN_CARE;
+    }
+    if (NavigationButton* button = _btnPrev.Get()) button->EnableButton(back);
+}
+
+void GamePlay::ShowCatalog() {
+    IStep* step = CurrentStep();
+    Catalog* catalog = _catalog.Get();
+    if (!step || !catalog || !_currentDollData) return;
+    auto* select = step->GetObject().GetComponent<SelectItem>();
+    if (!select) return;
+    const Slot slot = select->Type();
+    catalog->InitCatalog(_currentDollData->GetListItem(slot), slot, DiscardOf(slot));
+}
+
+void GamePlay::CheckSelectCatalog(ItemCatalog& item, bool isEnableEffect) {
+    IStep* step = CurrentStep();
+    if (step && step->IsEnableCatalog()) step->DoneSelectCatalog();
+    if (step) step->LoadCustomData(item.Data());
+    if (DollController* doll = _currentDoll.Get(); doll && item.Data()) {
+        // The sparkle only for a click that leaves the step complete.
+        const bool sparkle = isEnableEffect && step && step->IsComplete();
+        doll->CreateSlotVisual(item.Data(), false, sparkle);
+    }
+    CheckNavigateButton();
+}
+
+void GamePlay::CheckSelectVariable(const std::shared_ptr<const ItemWearableSO>& data, int index) {
+    DollController* doll = _currentDoll.Get();
+    if (!doll || !data) return;
+    doll->UpdateSlotVisual(DollController::GetWearableSlot(data->Type()), index);
+}
+
 bool GamePlay::CheckDefaultItem(const std::shared_ptr<const ItemWearableSO>& item) const {
     if (!_currentDollData || !item) return false;
     const auto& list = _currentDollData->GetListItem(item->Type());
     return !list.empty() && list.front() == item;
 }
-void GamePlay::CheckSelectVariable(const std::shared_ptr<const ItemWearableSO>&, int) {}
-void GamePlay::MarkCompleteDoll() {
-    _isCompleteDoll = true;
+
+void GamePlay::CleanUpFace() {
+    DollController* doll = _currentDoll.Get();
+    if (!doll || !_currentDollData) return;
+    for (Slot slot : {Slot::EYES, Slot::LIP}) {
+        const auto& list = _currentDollData->GetListItem(slot);
+        if (list.empty()) continue;
+        if (list.size() < 2 || !list[1]) {
+            Log::Line(_currentDollData->ResourcePath() +
+                      ": a face list holds one item; the normal face is not put on");
+            continue;
+        }
+        doll->CreateSlotVisual(list[1], false, false);
+    }
 }
-void GamePlay::SetUpScreenShotBg() {}
-void GamePlay::OnClickSetting() {}
-void GamePlay::OnClickHome() {}
-DollController* GamePlay::CurrentDoll() const {
-    return nullptr;
+
+void GamePlay::UpdateGamePlayBg(const AssetRef<Sprite>& sprite) {
+    Image* bg = _customBg.Get();
+    if (!bg) return;
+    bg->GetGameObject().SetActive(true);
+    if (sprite) bg->SetSprite(*sprite.asset);
+}
+
+void GamePlay::SetUpScreenShotBg() {
+    if (_screenShotBg && _customBg) _screenShotBg->SetSprite(_customBg->GetSprite());
+}
+
+void GamePlay::OnClickSetting() {
+    PlayButtonSound();
+    if (UIManager* ui = UIManager::Instance()) ui->ShowSettingPopup();
+}
+
+void GamePlay::OnClickHome() {
+    PlayButtonSound();
+    UIManager* ui = UIManager::Instance();
+    if (!ui) return;
+    ui->ShowConfirmPopup(
+        "Confirm back to home?",
+        [] {
+            if (MainView* view = MainView::Instance()) view->ShowLobby();
+        },
+        [] {}, "YES", "NO");
 }
 
 }  // namespace vb

@@ -1,39 +1,128 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/content/AssetRef.h"
+#include "engine/content/Template.h"
+#include "engine/core/Ref.h"
+#include "engine/resources/Resources.h"
+#include "game/core/Configs.h"
 #include "game/core/Singleton.h"
 
 namespace vb {
 
+template <class T>
+class Fields;
+class Button;
+class Camera;
+class Catalog;
 class DollController;
 class DollDataSO;
+class Image;
+class IStep;
+class ItemCatalog;
 class ItemWearableSO;
+class NavigationButton;
+class ProgressBar;
 
-// The play controller: loads a doll, dresses her and walks her step sequence. A minimal
-// version: the play work completes it with these operations.
+// The play controller: loads the doll in play behind the loading overlay, builds and dresses
+// her (default items, then the saved choices), and walks her step sequence: it creates each
+// step, places and frames it, sets the doll's overlays, opens the catalog for selection steps,
+// keeps the saved step counters, enables the next and back buttons and inserts a completion
+// screen when the play moves forward into a new phase. The one manager of the play view; it
+// owns the doll and the step on screen.
 class GamePlay : public Singleton<GamePlay> {
 public:
+    using DollLoad = std::shared_ptr<AsyncLoad<DollDataSO>>;
+    using DollLoader = std::function<DollLoad(const std::string& path)>;
+
+    static void DeclareFields(Fields<GamePlay>& fields);
+
     void GenerateDoll();
+    // Advances the counters (unless isUtils: a completion screen resumes) and loads the step.
     void CompleteStep(bool isUtils);
     void OnClickNavigate(int direction);
     void CheckNavigateButton();
-    bool CheckDefaultItem(const std::shared_ptr<const ItemWearableSO>& item) const;
+    void CheckSelectCatalog(ItemCatalog& item, bool isEnableEffect);
     void CheckSelectVariable(const std::shared_ptr<const ItemWearableSO>& data, int index);
-    void MarkCompleteDoll();
+    bool CheckDefaultItem(const std::shared_ptr<const ItemWearableSO>& item) const;
+    void ShowCatalog();
+    void UpdateGamePlayBg(const AssetRef<Sprite>& sprite);
     void SetUpScreenShotBg();
+    void MarkCompleteDoll() { _isCompleteDoll = true; }
     void OnClickSetting();
     void OnClickHome();
 
     DollController* CurrentDoll() const;
     const std::shared_ptr<const DollDataSO>& CurrentDollData() const { return _currentDollData; }
     bool IsPainCheek() const { return _isPaintCheek; }
+    Camera* CaptureCamera() const { return _captureCamera.Get(); }
     bool IsCompleteDoll() const { return _isCompleteDoll; }
 
+    // The step on screen (a sequence step or the completion screen), or null.
+    IStep* CurrentStep() const;
+    Configs::STEP_CATALOG LastStepCatalog() const { return _lastStepCatalog; }
+    bool IsSad() const { return _isSad; }
+    int CheekStepIndex() const { return _cheeckStepIndex; }
+    bool IsLoading() const { return _isLoading; }
+    // The values told to the loading overlay during the last doll load, in order.
+    const std::vector<float>& LoadReports() const { return _loadReports; }
+    // How the doll record is fetched; the resources' asynchronous load unless replaced.
+    void SetDollLoader(DollLoader loader) { _dollLoader = std::move(loader); }
+    // The discard table: leading entries of a slot's list the catalog never offers.
+    static int DiscardOf(Configs::WEARABLE_SLOT slot);
+
+protected:
+    void OnCreated() override;
+    void OnAppQuit() override;
+
 private:
+    Routine LoadDollData();
+    void LoadStep(bool isLoad, int direction);
+    void ShowStepComplete();
+    void CleanUpFace();
+    void PlaceStep(GameObject& object, IStep& step);
+    void RestoreChoices();
+    void FindCheekStep();
+    // The template at `index` of the sequence, or null.
+    std::shared_ptr<const Template> StepAt(int index) const;
+    // Moves the counter past templates that carry no step component, in the direction of play.
+    std::shared_ptr<const Template> SkipBrokenSteps(int direction);
+    void ReportProgress(float percent);
+    void BindButton(Button* button, std::function<void()> action);
+
+    std::shared_ptr<const Template> _prefDoll;
+    Ref<GameObject> _dollParent;
+    Ref<GameObject> _stepParent;
+    Ref<Catalog> _catalog;
+    Ref<ProgressBar> _progressBar;
+    Ref<NavigationButton> _btnNext;
+    Ref<NavigationButton> _btnPrev;
+    Ref<Image> _customBg;
+    Ref<Image> _screenShotBg;
+    Ref<Camera> _captureCamera;
+    AssetRef<Sprite> _defaultBg;
+    std::shared_ptr<const Template> _stepComplete;
+    // The home and settings buttons of the play view.
+    Ref<Button> _btnHome;
+    Ref<Button> _btnSetting;
+
     std::shared_ptr<const DollDataSO> _currentDollData;
+    Ref<DollController> _currentDoll;
+    Ref<Component> _currentStep;
     bool _isPaintCheek = false;
+    int _cheeckStepIndex = 0;
+    bool _isSad = false;
     bool _isCompleteDoll = false;
+    Configs::STEP_CATALOG _lastStepCatalog = Configs::STEP_CATALOG::SKIN_CARE;
+
+    bool _isLoading = false;
+    RoutineHandle _loadRoutine;
+    std::vector<float> _loadReports;
+    DollLoader _dollLoader;
 };
 
 }  // namespace vb

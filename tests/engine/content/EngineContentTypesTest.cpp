@@ -11,6 +11,7 @@
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/SortingLayers.h"
 #include "engine/scene2d/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -30,7 +31,10 @@ TEST_F(EngineFixture, EngineComponentsTakeTheirAuthoredFields) {
         {"type": "SpriteRenderer", "fields": {"sortingLayer": "UI", "sortingOrder": 12,
                                               "color": [1, 0, 0, 0.5]}},
         {"type": "CircleCollider2D", "fields": {"isTrigger": true, "radius": 0.25}}],
-      "children": [{"name": "Label", "components": [
+      "children": [{"name": "Plate", "components": [
+        {"type": "RectTransform"}, {"type": "Image"},
+        {"type": "Button", "fields": {"targetGraphic": {"object": "Label", "component": "Text"}}}]},
+        {"name": "Label", "components": [
         {"type": "RectTransform", "fields": {"anchoredPosition": [10, -20], "sizeDelta": [300, 80]}},
         {"type": "Text", "fields": {"text": "YES", "fontSize": 64, "alignment": "UPPER_LEFT"}}]}]})";
     std::vector<std::string> problems;
@@ -52,6 +56,9 @@ TEST_F(EngineFixture, EngineComponentsTakeTheirAuthoredFields) {
     GameObject& label = root.GetTransform().Find("Label")->GetGameObject();
     EXPECT_EQ(label.GetComponent<Text>()->GetText(), "YES");
     EXPECT_EQ(label.GetComponent<RectTransform>()->SizeDelta(), (Vector2{300, 80}));
+    // A reference set through a setter arrives once the whole tree exists.
+    GameObject& plate = root.GetTransform().Find("Plate")->GetGameObject();
+    EXPECT_EQ(plate.GetComponent<Button>()->TargetGraphic(), label.GetComponent<Text>());
 }
 
 }  // namespace vb::test

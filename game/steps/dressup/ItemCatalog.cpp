@@ -1,0 +1,121 @@
+#include "game/steps/dressup/ItemCatalog.h"
+
+#include <algorithm>
+
+#include "engine/content/Fields.h"
+#include "engine/core/Transform.h"
+#include "engine/render/ImageLoader.h"
+#include "engine/render/Sprite.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweens.h"
+#include "game/core/UserData.h"
+#include "game/doll/ItemWearableSO.h"
+#include "game/services/AdsManager.h"
+#include "game/steps/dressup/Catalog.h"
+#include "game/ui/UIManager.h"
+
+namespace vb {
+
+namespace {
+// Pictures up to this size show as they are; larger ones shrink to about this size.
+constexpr float PREVIEW_SIZE = 128;
+constexpr float ENTRY_DROP = -200;
+constexpr float ENTRY_TIME = 0.5f;
+}  // namespace
+
+void ItemCatalog::DeclareFields(Fields<ItemCatalog>& f) {
+    f.Field("_icAds", &ItemCatalog::_icAds)
+        .Field("_highLight", &ItemCatalog::_highLight)
+        .Field("_image", &ItemCatalog::_image)
+        .Field("_bg", &ItemCatalog::_bg);
+}
+
+void ItemCatalog::OnCreated() {
+    if (auto* button = GetComponent<Button>()) {
+        Ref<ItemCatalog> self(*this);
+        button->OnClick().AddListener([self] {
+            if (ItemCatalog* cell = self.Get()) cell->OnClickItem();
+        });
+    }
+}
+
+void ItemCatalog::InitItem(const std::shared_ptr<const ItemWearableSO>& data, int index) {
+    _data = data;
+    GetGameObject().SetName(data ? data->Name() : std::string());
+    if (Image* image = _image.Get()) {
+        const AssetRef<Sprite>* preview = data ? &data->PreviewImg() : nullptr;
+        const Sprite sprite = preview && *preview ? *preview->asset : Sprite();
+        image->SetSprite(sprite);
+        // The native size: the picture's art pixels.
+        const Vector2 size = sprite.size * ImageLoader::PIXELS_PER_UNIT;
+        image->GetRectTransform().SetSize(size);
+        const float m = std::max(size.x, size.y);
+        const float scale = m <= PREVIEW_SIZE ? 1.0f : PREVIEW_SIZE / m - 0.1f;
+        image->GetTransform().SetLocalScale({scale, scale, scale});
+    }
+    _isRequireAds = data && !UserData::CheckUnlock(data->Name()) && data->IsReward();
+    if (GameObject* badge = _icAds.Get()) badge->SetActive(_isRequireAds);
+    ToggleHightLight(false);
+    FadeIn(index);
+}
+
+void ItemCatalog::FadeIn(int index) {
+    CanvasGroup* body = _bg.Get();
+    if (!body) return;
+    Tweens::Kill(*body);
+    Tweens::Kill(body->GetTransform());
+    body->GetTransform().SetLocalPosition({0, ENTRY_DROP, 0});
+    body->SetAlpha(0);
+    const float column = static_cast<float>(index);
+    Tweens::Fade(*body, 1.0f, ENTRY_TIME).SetDelay(column * 0.1f);
+    Tweens::MoveLocalY(body->GetTransform(), 0.0f, ENTRY_TIME).SetDelay(column * 0.05f);
+}
+
+void ItemCatalog::OnClickItem() {
+    if (!_isRequireAds) {
+        Select();
+        return;
+    }
+    Ref<ItemCatalog> self(*this);
+    auto success = [self] {
+        ItemCatalog* cell = self.Get();
+        if (!cell) return;
+        cell->_isRequireAds = false;
+        // The unlock key is the item asset's own name (content keeps it equal to Name).
+        if (cell->_data) UserData::SetUnlock(cell->_data->AssetName());
+        cell->Select();
+    };
+    auto failed = [] {
+        if (UIManager* ui = UIManager::Instance()) ui->ShowToast("No Ads Available!");
+    };
+    if (AdsManager* ads = AdsManager::Instance())
+        ads->ShowRewardAds(success, failed);
+    else
+        failed();
+}
+
+void ItemCatalog::Select() {
+    ToggleHightLight(true);
+    if (GameObject* badge = _icAds.Get()) badge->SetActive(false);
+    if (Catalog* catalog = Catalog::Instance()) catalog->OnSelectItem(*this);
+}
+
+void ItemCatalog::ToggleHightLight(bool isEnable) {
+    if (GameObject* frame = _highLight.Get()) frame->SetActive(isEnable);
+}
+
+bool ItemCatalog::IsHighLighted() const {
+    GameObject* frame = _highLight.Get();
+    return frame && frame->ActiveSelf();
+}
+
+bool ItemCatalog::IsAdBadgeShown() const {
+    GameObject* badge = _icAds.Get();
+    return badge && badge->ActiveSelf();
+}
+
+}  // namespace vb

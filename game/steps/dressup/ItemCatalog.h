@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace vb {
+
+template <class T>
+class Fields;
+class CanvasGroup;
+class Image;
+class ItemWearableSO;
+
+// One cell of the item catalog: the item's picture, its selection frame and the ad badge of an
+// item still locked behind a rewarded ad. Made from the catalog's cell template and pooled by
+// the Catalog, under its scroll content.
+class ItemCatalog : public Component {
+public:
+    static void DeclareFields(Fields<ItemCatalog>& fields);
+
+    // Fills the cell; `index` is its column (0 to 2), which staggers the entry animation.
+    void InitItem(const std::shared_ptr<const ItemWearableSO>& data, int index);
+    void FadeIn(int index);
+    // Selects the item, or asks for a rewarded ad first while it is locked.
+    void OnClickItem();
+    void ToggleHightLight(bool isEnable);
+
+    const std::shared_ptr<const ItemWearableSO>& Data() const { return _data; }
+    bool IsRequireAds() const { return _isRequireAds; }
+    bool IsHighLighted() const;
+    bool IsAdBadgeShown() const;
+    Image* Picture() const { return _image.Get(); }
+
+protected:
+    void OnCreated() override;
+
+private:
+    void Select();
+
+    Ref<GameObject> _icAds;
+    Ref<GameObject> _highLight;
+    Ref<Image> _image;
+    Ref<CanvasGroup> _bg;
+    std::shared_ptr<const ItemWearableSO> _data;
+    bool _isRequireAds = false;
+};
+
+}  // namespace vb
