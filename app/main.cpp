@@ -60,7 +60,7 @@ void StartGame(vb::Platform& platform, const vb::LaunchOptions& options) {
     vb::Services::StartLocal(engine, settings);
     vb::TriggerSystem::Instance();
     vb::AnimationSystem::Instance();
-    vb::ContentAssets::Register(platform.sprites.Loader());
+    vb::ContentAssets::Register(platform.sprites.Loader(), platform.flatImages);
     engine.Scenes().SetLoader([&platform, content = vb::ContentScenes::Loader()](
                                   const std::string& name, vb::Scene& scene) {
         if (name == vb::DEMO_SCENE_NAME)

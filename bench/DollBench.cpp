@@ -56,7 +56,7 @@ struct DollWorld {
             w.loader = std::make_unique<ImageLoader>(
                 w.context->Renderer(),
                 SpriteCache::ContentResolver(SpriteCache::DefaultContentRoot()));
-            ContentAssets::Register(*w.loader);
+            ContentAssets::Register(*w.loader, *w.loader);
             w.device = std::make_unique<RenderDevice>(w.context->Renderer(), Vector2(1080, 1920));
             Log::SetSink([](std::string_view) {});
             return w;

@@ -81,7 +81,7 @@ struct PlayWorld {
             Resources::SetRoot(w.root / "content");
             w.loader = std::make_unique<ImageLoader>(
                 w.context->Renderer(), SpriteCache::ContentResolver(w.root / "content"));
-            ContentAssets::Register(*w.loader);
+            ContentAssets::Register(*w.loader, *w.loader);
             fs::create_directories(w.root / "data");
             AppPaths::SetDataDir((w.root / "data").string());
             Prefs::Open(w.root / "data");

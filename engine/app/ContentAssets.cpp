@@ -6,6 +6,7 @@
 #include "engine/content/AssetLoaders.h"
 #include "engine/render/ImageLoader.h"
 #include "engine/render/Sprite.h"
+#include "engine/resources/Resources.h"
 
 namespace vb {
 
@@ -13,6 +14,14 @@ namespace {
 const std::vector<std::string> SPRITE_EXTENSIONS = {".svg", ".sprite.json", ".png", ".jpg",
                                                     ".jpeg"};
 const std::vector<std::string> AUDIO_EXTENSIONS = {".wav", ".ogg"};
+
+// Interface pictures and backdrops are never magnified by a camera framing.
+bool IsFlatArt(const std::filesystem::path& file) {
+    std::string path = file.generic_string();
+    for (const char* folder : {"/Sprites/UI/", "/Sprites/Icons/", "/Sprites/Background/"})
+        if (path.find(folder) != std::string::npos) return true;
+    return false;
+}
 
 AssetLoaders::Result LoadClip(const std::filesystem::path& file) {
     std::shared_ptr<AudioClip> clip = AudioClip::Load(file.string());
@@ -28,13 +37,20 @@ AssetLoaders::Result CheckReadable(const std::filesystem::path& file) {
 }
 }  // namespace
 
-void ContentAssets::Register(ImageLoader& images) {
-    AssetLoaders::Register("sprite", SPRITE_EXTENSIONS,
-                           [&images](const std::filesystem::path& file) -> AssetLoaders::Result {
-                               std::optional<Sprite> sprite = images.LoadSprite(file.string());
-                               if (!sprite) return {nullptr, "the picture cannot be loaded"};
-                               return {std::make_shared<const Sprite>(*sprite), ""};
-                           });
+void ContentAssets::Register(ImageLoader& images, ImageLoader& flatImages) {
+    // Pictures are rasterised when first drawn: a record names every colour of every item.
+    AssetLoaders::Register(
+        "sprite", SPRITE_EXTENSIONS,
+        [&images, &flatImages](const std::filesystem::path& file) -> AssetLoaders::Result {
+            std::optional<Sprite> sprite = IsFlatArt(file) ? flatImages.LoadSprite(file.string())
+                                                           : images.LoadSprite(file.string());
+            if (!sprite) return {nullptr, "the picture cannot be loaded"};
+            return {std::make_shared<const Sprite>(*sprite), ""};
+        },
+        true);
+    AssetLoaders::SetOnDemandSource([](const std::string& kind, const std::string& path) {
+        return Resources::LoadAsset(kind.c_str(), path);
+    });
     AssetLoaders::Register("audio", AUDIO_EXTENSIONS, LoadClip);
 }
 

@@ -9,7 +9,9 @@ class ImageLoader;
 // checking content needs no renderer.
 class ContentAssets {
 public:
-    static void Register(ImageLoader& images);
+    // World art is rasterised by `images` (oversampled, for the zoomed framings); interface and
+    // backdrop art, which is drawn at most at its own size, by `flatImages`.
+    static void Register(ImageLoader& images, ImageLoader& flatImages);
     static void RegisterForCheck();
 };
 

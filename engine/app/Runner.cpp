@@ -38,6 +38,7 @@ Runner::~Runner() {
     _engine.reset();
     _render.reset();
     _sprites.reset();
+    _flatLoader.reset();
     _loader.reset();
     _device.reset();
     _context.reset();
@@ -63,6 +64,9 @@ bool Runner::Start(std::string& error) {
     _device = std::make_unique<RenderDevice>(_context->Renderer(), _context->ReferenceSize());
     _loader = std::make_unique<ImageLoader>(
         _context->Renderer(), SpriteCache::ContentResolver(SpriteCache::DefaultContentRoot()));
+    _flatLoader = std::make_unique<ImageLoader>(
+        _context->Renderer(), SpriteCache::ContentResolver(SpriteCache::DefaultContentRoot()),
+        1.0f);
     _sprites = std::make_unique<SpriteCache>(*_loader);
     _engine = std::make_unique<Engine>();
     _render = std::make_unique<RenderSystem>();
@@ -70,6 +74,9 @@ bool Runner::Start(std::string& error) {
     ParticleSystem::Install(*_engine);
     InstallDeviceServices();
     Random::Seed(_options.seed);
+    // Platform events are read in the frame's input step, after the pointer's per-frame edges
+    // are cleared, so a click pressed and released between two frames is still seen.
+    _engine->AddSystem(FramePhase::INPUT, [this] { PumpEvents(); });
     if (!_options.script.empty()) {
         Script script;
         std::string why;
@@ -91,7 +98,7 @@ bool Runner::Start(std::string& error) {
     _events = std::make_unique<EventSystem>();
     _events->Install(*_engine);
     Canvas::SetScreenSize(_context->ReferenceSize());
-    Platform running{*_engine, *_device, *_context, *_sprites};
+    Platform running{*_engine, *_device, *_context, *_sprites, *_flatLoader};
     if (_hooks.start) _hooks.start(running);
     return true;
 }
@@ -183,7 +190,6 @@ Runner::Exit Runner::Run() {
     auto last = Clock::now();
     int64_t frames = 0;
     while (!_quit && !Application::QuitRequested() && !LimitReached(frames)) {
-        PumpEvents();
         float delta = _options.fixedDelta;
         if (!_options.headless) {
             auto now = Clock::now();

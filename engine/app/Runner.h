@@ -27,6 +27,7 @@ struct Platform {
     RenderDevice& device;
     SdlContext& context;
     SpriteCache& sprites;
+    ImageLoader& flatImages;  // interface art at its own size
 };
 
 // The frame loop of the running game: starts the platform (a window, or the offscreen driver
@@ -65,6 +66,7 @@ private:
     std::unique_ptr<SdlContext> _context;
     std::unique_ptr<RenderDevice> _device;
     std::unique_ptr<ImageLoader> _loader;
+    std::unique_ptr<ImageLoader> _flatLoader;
     std::unique_ptr<SpriteCache> _sprites;
     std::unique_ptr<RenderSystem> _render;
     std::unique_ptr<Engine> _engine;

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/content/AssetLoaders.h"
+
 namespace vb {
 
 // Asset types loaded by other engine modules; only their names are needed here.
@@ -36,16 +38,31 @@ struct AssetKind<Material> {
 // Owned by the record or component that declares the field.
 template <class T>
 struct AssetRef {
-    std::string path;
-    std::shared_ptr<const T> asset;
+    AssetRef() = default;
+    AssetRef(std::string resourcePath, std::shared_ptr<const T> loaded = nullptr)
+        : path(std::move(resourcePath)), asset(std::move(loaded)) {}
 
-    const T* Get() const { return asset.get(); }
+    std::string path;
+    // Filled with the record for eager kinds; on first use for kinds loaded on demand.
+    mutable std::shared_ptr<const T> asset;
+
+    // The asset, loaded the first time it is asked for when its kind loads on demand.
+    const std::shared_ptr<const T>& Asset() const {
+        if (!asset && !path.empty() && !_asked) {
+            _asked = true;
+            asset = std::static_pointer_cast<const T>(
+                AssetLoaders::LoadOnDemand(AssetKind<T>::NAME, path));
+        }
+        return asset;
+    }
+    const T* Get() const { return Asset().get(); }
     // Set when content names an asset, loaded or not.
     [[nodiscard]] bool HasPath() const { return !path.empty(); }
-    explicit operator bool() const { return asset != nullptr; }
-    bool operator==(const AssetRef& other) const {
-        return path == other.path && asset == other.asset;
-    }
+    explicit operator bool() const { return Asset() != nullptr; }
+    bool operator==(const AssetRef& other) const { return path == other.path; }
+
+private:
+    mutable bool _asked = false;
 };
 
 }  // namespace vb

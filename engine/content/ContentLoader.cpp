@@ -115,7 +115,14 @@ void ContentLoader::ResolveOne(const DecodeContext::Pending& p) {
     auto problem = [&](const std::string& what) { Report(ProblemLine(p.file, p.where, what)); };
     ResolvedRef resolved;
     if (p.kind == DecodeContext::RefKind::ASSET) {
-        if (!AssetLoaders::Find(p.assetKind)) return;  // its module is not there yet: path only
+        const AssetLoaders::Kind* kind = AssetLoaders::Find(p.assetKind);
+        if (!kind) return;  // its module is not there yet: path only
+        if (kind->onDemand) {
+            // Only the file is looked for now; the field loads it when it is first used.
+            ResourcePath::Resolved file = ResourcePath::Resolve(_root, p.path, kind->extensions);
+            if (!file.Ok()) problem(file.error);
+            return;
+        }
         resolved.asset = LoadAsset(p.assetKind, p.path);
         if (!resolved.asset) {
             auto it = _failedAssets.find({p.assetKind, p.path});

@@ -88,7 +88,7 @@ void EngineContentTypes::RegisterWorld(TypeRegistry& r) {
     Fields<SpriteRenderer> sprite("SpriteRenderer", r);
     sprite
         .Property<SpriteField>(
-            "sprite", [](SpriteRenderer& s, const SpriteField& v) { s.SetSprite(v.asset); })
+            "sprite", [](SpriteRenderer& s, const SpriteField& v) { s.SetSprite(v.Asset()); })
         .Property<Color>("color", [](SpriteRenderer& s, const Color& c) { s.SetColor(c); })
         .Property<bool>("flipX", [](SpriteRenderer& s, const bool& on) { s.SetFlipX(on); })
         .Property<bool>("flipY", [](SpriteRenderer& s, const bool& on) { s.SetFlipY(on); });
@@ -108,7 +108,7 @@ void EngineContentTypes::RegisterWorld(TypeRegistry& r) {
     Fields<AudioSource>("AudioSource", r)
         .Property<AssetRef<AudioClip>>("clip",
                                        [](AudioSource& a, const AssetRef<AudioClip>& v) {
-                                           a.SetClip(std::const_pointer_cast<AudioClip>(v.asset));
+                                           a.SetClip(std::const_pointer_cast<AudioClip>(v.Asset()));
                                        })
         .Property<float>("volume", [](AudioSource& a, const float& v) { a.SetVolume(v); })
         .Property<bool>("loop", [](AudioSource& a, const bool& v) { a.SetLoop(v); })
@@ -173,7 +173,7 @@ void EngineContentTypes::RegisterWorld(TypeRegistry& r) {
                        [](P& p, const int& v) { p.MutableSettings().maxParticles = v; })
         .Property<std::vector<SpriteField>>("sprites", [](P& p, const std::vector<SpriteField>& v) {
             p.MutableSettings().sprites.clear();
-            for (const SpriteField& s : v) p.MutableSettings().sprites.push_back(s.asset);
+            for (const SpriteField& s : v) p.MutableSettings().sprites.push_back(s.Asset());
         });
     Sorting(particles);
 }
@@ -206,7 +206,7 @@ void EngineContentTypes::RegisterInterface(TypeRegistry& r) {
     image
         .Property<SpriteField>("sprite",
                                [](Image& i, const SpriteField& v) {
-                                   if (v.asset) i.SetSprite(*v.asset);
+                                   if (v.Asset()) i.SetSprite(*v.Asset());
                                })
         .Property<ImageType>("type", [](Image& i, const ImageType& v) { i.SetType(v); })
         .Property<FillOrigin>("fillOrigin",

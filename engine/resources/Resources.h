@@ -53,12 +53,13 @@ public:
     static void UnloadUnused();
     static void Clear();
     static ContentLoader& Loader();
+    // An asset of a registered kind by resource path, loaded once (logged and null on failure).
+    static std::shared_ptr<const void> LoadAsset(const char* kind, const std::string& path);
 
 private:
     static std::shared_ptr<const Record> LoadRecordAs(const std::string& path,
                                                       const std::type_info& type);
     static std::shared_ptr<const Template> LoadTemplate(const std::string& path);
-    static std::shared_ptr<const void> LoadAsset(const char* kind, const std::string& path);
     static std::vector<std::shared_ptr<const Record>> LoadRecords(const std::string& folder,
                                                                   const std::type_info& type);
     static std::vector<std::shared_ptr<const Template>> LoadTemplates(const std::string& folder);

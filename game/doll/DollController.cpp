@@ -91,14 +91,14 @@ int DollController::GetWearableSlot(Configs::WEARABLE_SLOT type) {
 }
 
 void DollController::CreateDollSkin(const AssetRef<Sprite>& head, const AssetRef<Sprite>& body) {
-    if (SpriteRenderer* renderer = BodyRenderer()) renderer->SetSprite(body.asset);
+    if (SpriteRenderer* renderer = BodyRenderer()) renderer->SetSprite(body.Asset());
     SpriteRenderer* renderer = HeadRenderer();
     if (!renderer) return;
-    renderer->SetSprite(head.asset);
-    if (_hasHeadTop && head.asset) {
+    renderer->SetSprite(head.Asset());
+    if (_hasHeadTop && head.Asset()) {
         Transform& t = _head->GetTransform();
         Vector3 p = t.LocalPosition();
-        p.y = _headTop - TopOffset(*head.asset);
+        p.y = _headTop - TopOffset(*head.Asset());
         t.SetLocalPosition(p);
     }
 }

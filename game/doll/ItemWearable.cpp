@@ -47,7 +47,7 @@ void ItemWearable::UpdateVisual(int variable) {
                   std::to_string(variable) + " (" + std::to_string(images.size()) + " listed)");
         if (_img) _img->SetSprite(nullptr);
     } else if (_img) {
-        _img->SetSprite(images[static_cast<size_t>(variable)].asset);
+        _img->SetSprite(images[static_cast<size_t>(variable)].Asset());
     }
     Transform& transform = GetTransform();
     transform.SetLocalPosition(_data->Position());
@@ -85,7 +85,7 @@ void ItemWearable::CheckSubpiece() {
         renderer->SetSortingOrder(Configs::GetWearableLayout(piece.Type) + _lift);
         // A piece with fewer sprites than the variant keeps the one it shows.
         if (_variant >= 0 && _variant < static_cast<int>(piece.Image.size()))
-            renderer->SetSprite(piece.Image[static_cast<size_t>(_variant)].asset);
+            renderer->SetSprite(piece.Image[static_cast<size_t>(_variant)].Asset());
         Transform& placement = renderer->GetTransform();
         placement.SetLocalScale(Vector3::One());
         placement.SetLocalPosition(piece.Position);

@@ -435,7 +435,7 @@ void GamePlay::UpdateGamePlayBg(const AssetRef<Sprite>& sprite) {
     Image* bg = _customBg.Get();
     if (!bg) return;
     bg->GetGameObject().SetActive(true);
-    if (sprite) bg->SetSprite(*sprite.asset);
+    if (sprite) bg->SetSprite(*sprite.Asset());
 }
 
 void GamePlay::SetUpScreenShotBg() {

@@ -25,7 +25,7 @@ void StepProgress::ToggleIcon(bool isEnable) {
 
 void StepProgress::SetBg(const AssetRef<Sprite>& bg) {
     if (!bg) return;
-    if (auto* image = GetComponent<Image>()) image->SetSprite(*bg.asset);
+    if (auto* image = GetComponent<Image>()) image->SetSprite(*bg.Asset());
 }
 
 void StepProgress::SetIcon(const AssetRef<Sprite>& img) {
@@ -34,10 +34,10 @@ void StepProgress::SetIcon(const AssetRef<Sprite>& img) {
     icon->GetGameObject().SetActive(true);
     ToggleIcon(false);
     if (!img) return;
-    icon->SetSprite(*img.asset);
+    icon->SetSprite(*img.Asset());
     // Fitted into a square of _imgSize, proportions kept.
-    const float w = img.asset->size.x;
-    const float h = img.asset->size.y;
+    const float w = img.Asset()->size.x;
+    const float h = img.Asset()->size.y;
     if (w <= 0 || h <= 0) return;
     const Vector2 size =
         w > h ? Vector2{_imgSize, h / w * _imgSize} : Vector2{w / h * _imgSize, _imgSize};

@@ -48,11 +48,11 @@ bool SFXManager::MusicOn() {
 std::shared_ptr<AudioClip> SFXManager::Effect(Configs::SOUND_INDEX soundIndex) const {
     const int index = static_cast<int>(soundIndex);
     if (index < 0 || index >= static_cast<int>(_listSound.size()) ||
-        !_listSound[static_cast<size_t>(index)].asset) {
+        !_listSound[static_cast<size_t>(index)].Asset()) {
         Log::Line(Name() + ":_listSound[" + std::to_string(index) + "]: no clip; nothing plays");
         return nullptr;
     }
-    return std::const_pointer_cast<AudioClip>(_listSound[static_cast<size_t>(index)].asset);
+    return std::const_pointer_cast<AudioClip>(_listSound[static_cast<size_t>(index)].Asset());
 }
 
 void SFXManager::PlaySound(Configs::SOUND_INDEX soundIndex, float volume) {
@@ -103,14 +103,14 @@ void SFXManager::OnEnabled() {
 bool SFXManager::StartTrack(int musicIndex) {
     if (!_bgMusic) return false;
     if (musicIndex < 0 || musicIndex >= static_cast<int>(_listBGMusic.size()) ||
-        !_listBGMusic[static_cast<size_t>(musicIndex)].asset) {
+        !_listBGMusic[static_cast<size_t>(musicIndex)].Asset()) {
         Log::Line(Name() + ":_listBGMusic[" + std::to_string(musicIndex) +
                   "]: no clip; no music plays");
         _bgMusic->Stop();
         return false;
     }
     _bgMusic->SetClip(
-        std::const_pointer_cast<AudioClip>(_listBGMusic[static_cast<size_t>(musicIndex)].asset));
+        std::const_pointer_cast<AudioClip>(_listBGMusic[static_cast<size_t>(musicIndex)].Asset()));
     _bgMusic->Play();
     _bgMusic->SetVolume(MUSIC_VOLUME);
     return true;

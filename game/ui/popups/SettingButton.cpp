@@ -41,8 +41,8 @@ void SettingButton::CheckState() {
 
 void SettingButton::ChangeState(bool isOn) {
     const size_t index = isOn ? 1 : 0;
-    if (Image* bg = _myBg.Get(); bg && index < _listBgBtn.size() && _listBgBtn[index].asset)
-        bg->SetSprite(*_listBgBtn[index].asset);
+    if (Image* bg = _myBg.Get(); bg && index < _listBgBtn.size() && _listBgBtn[index].Asset())
+        bg->SetSprite(*_listBgBtn[index].Asset());
     for (size_t i = 0; i < _listIcon.size() && i < 2; ++i)
         if (GameObject* icon = _listIcon[i].Get()) icon->SetActive(i == index);
 }

@@ -30,8 +30,8 @@ void Star::ChangeState(bool isLight) {
     _isLit = isLight;
     const size_t index = isLight ? 1 : 0;
     if (Image* icon = _icon.Get();
-        icon && index < _listStarSprite.size() && _listStarSprite[index].asset)
-        icon->SetSprite(*_listStarSprite[index].asset);
+        icon && index < _listStarSprite.size() && _listStarSprite[index].Asset())
+        icon->SetSprite(*_listStarSprite[index].Asset());
 }
 
 }  // namespace vb
