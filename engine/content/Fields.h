@@ -22,6 +22,8 @@ public:
     using Type = T;
     explicit Fields(std::string name, TypeRegistry& registry = TypeRegistry::Global())
         : _registry(registry) {
+        // Declaring a type again changes nothing: loaded templates keep pointing at its fields.
+        if (const TypeInfo* known = _registry.Find(name); known && known->type == typeid(T)) return;
         TypeInfo info;
         info.name = std::move(name);
         info.type = typeid(T);
@@ -50,6 +52,7 @@ public:
     template <class Base>
     Fields& Inherit() {
         static_assert(std::is_base_of_v<Base, T>);
+        if (!_info) return *this;
         const TypeInfo* base = _registry.Find(typeid(Base));
         if (!base) return *this;
         _info->bases.push_back(base->name);
@@ -72,6 +75,7 @@ public:
     template <class V, class C>
     Fields& Field(std::string name, V C::*member) {
         static_assert(std::is_base_of_v<C, T>, "the member must belong to the type or a base");
+        if (!_info) return *this;
         using Item = Codec<V>;
         using Stored = typename Item::Stored;
         FieldInfo field = Describe<V>(std::move(name));
@@ -94,6 +98,7 @@ public:
     // keep their state private and react when it changes.
     template <class V>
     Fields& Property(std::string name, std::function<void(T&, const V&)> setter) {
+        if (!_info) return *this;
         using Item = Codec<V>;
         using Stored = typename Item::Stored;
         FieldInfo field = Describe<V>(std::move(name));
@@ -151,7 +156,7 @@ private:
     }
 
     TypeRegistry& _registry;
-    TypeInfo* _info;
+    TypeInfo* _info = nullptr;  // null when the type was declared before
 };
 
 }  // namespace vb
