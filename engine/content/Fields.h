@@ -159,4 +159,12 @@ private:
     TypeInfo* _info = nullptr;  // null when the type was declared before
 };
 
+// Declares T with the fields its own static DeclareFields(Fields<T>&) lists (a class lists its
+// private members itself).
+template <class T>
+void DeclareType(TypeRegistry& registry, const char* name) {
+    Fields<T> fields(name, registry);
+    T::DeclareFields(fields);
+}
+
 }  // namespace vb

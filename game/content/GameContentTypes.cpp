@@ -1,5 +1,7 @@
 #include "game/content/GameContentTypes.h"
 
+#include "engine/content/Fields.h"
+
 #include <string>
 #include <utility>
 
@@ -130,11 +132,11 @@ void GameContentTypes::RegisterEnums(TypeRegistry& r) {
 
 void GameContentTypes::RegisterRecords(TypeRegistry& registry) {
     // Plain structs first: the records' list fields read them by their registration.
-    Declare<SubPiece>(registry, "SubPiece");
-    Declare<ItemWearableData>(registry, "ItemWearableData");
-    Declare<ItemWearableSO>(registry, "ItemWearableSO");
-    Declare<SequenceSO>(registry, "SequenceSO");
-    Declare<DollDataSO>(registry, "DollDataSO");
+    DeclareType<SubPiece>(registry, "SubPiece");
+    DeclareType<ItemWearableData>(registry, "ItemWearableData");
+    DeclareType<ItemWearableSO>(registry, "ItemWearableSO");
+    DeclareType<SequenceSO>(registry, "SequenceSO");
+    DeclareType<DollDataSO>(registry, "DollDataSO");
 }
 
 void GameContentTypes::RegisterDollRules(TypeRegistry& registry) {

@@ -19,18 +19,6 @@ public:
     static void RegisterStepRules(TypeRegistry& registry);
 
     // Declares T through its static DeclareFields under `name`.
-    template <class T>
-    static void Declare(TypeRegistry& registry, const char* name);
 };
 
-}  // namespace vb
-
-#include "engine/content/Fields.h"
-
-namespace vb {
-template <class T>
-void GameContentTypes::Declare(TypeRegistry& registry, const char* name) {
-    Fields<T> fields(name, registry);
-    T::DeclareFields(fields);
-}
 }  // namespace vb

@@ -11,22 +11,14 @@
 
 namespace vb {
 
-namespace {
-template <class T>
-void Declare(TypeRegistry& registry, const char* name) {
-    Fields<T> fields(name, registry);
-    T::DeclareFields(fields);
-}
-}  // namespace
-
 void DollContentTypes::Register(TypeRegistry& registry) {
-    Declare<ItemWearable>(registry, "ItemWearable");
-    Declare<ItemSubPiece>(registry, "ItemSubPiece");
-    Declare<BlinkEffect>(registry, "BlinkEffect");
-    Declare<DollController>(registry, "DollController");
-    Declare<CameraFocus>(registry, "CameraFocus");
-    Declare<SFXManager>(registry, "SFXManager");
-    Declare<DollShowcase>(registry, "DollShowcase");
+    DeclareType<ItemWearable>(registry, "ItemWearable");
+    DeclareType<ItemSubPiece>(registry, "ItemSubPiece");
+    DeclareType<BlinkEffect>(registry, "BlinkEffect");
+    DeclareType<DollController>(registry, "DollController");
+    DeclareType<CameraFocus>(registry, "CameraFocus");
+    DeclareType<SFXManager>(registry, "SFXManager");
+    DeclareType<DollShowcase>(registry, "DollShowcase");
 }
 
 }  // namespace vb

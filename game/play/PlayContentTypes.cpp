@@ -15,27 +15,19 @@
 
 namespace vb {
 
-namespace {
-template <class T>
-void Declare(TypeRegistry& registry, const char* name) {
-    Fields<T> fields(name, registry);
-    T::DeclareFields(fields);
-}
-}  // namespace
-
 void PlayContentTypes::Register(TypeRegistry& registry) {
     // Bases first: derived steps copy the fields of StepData.
-    Declare<StepData>(registry, "StepData");
-    Declare<SelectItem>(registry, "SelectItem");
-    Declare<StepComplete>(registry, "StepComplete");
-    Declare<FocusPoint>(registry, "FocusPoint");
-    Declare<StepProgress>(registry, "StepProgress");
-    Declare<ProgressBar>(registry, "ProgressBar");
-    Declare<NavigationButton>(registry, "NavigationButton");
-    Declare<ItemCatalog>(registry, "ItemCatalog");
-    Declare<Catalog>(registry, "Catalog");
-    Declare<GamePlay>(registry, "GamePlay");
-    Declare<PlayTestBoot>(registry, "PlayTestBoot");
+    DeclareType<StepData>(registry, "StepData");
+    DeclareType<SelectItem>(registry, "SelectItem");
+    DeclareType<StepComplete>(registry, "StepComplete");
+    DeclareType<FocusPoint>(registry, "FocusPoint");
+    DeclareType<StepProgress>(registry, "StepProgress");
+    DeclareType<ProgressBar>(registry, "ProgressBar");
+    DeclareType<NavigationButton>(registry, "NavigationButton");
+    DeclareType<ItemCatalog>(registry, "ItemCatalog");
+    DeclareType<Catalog>(registry, "Catalog");
+    DeclareType<GamePlay>(registry, "GamePlay");
+    DeclareType<PlayTestBoot>(registry, "PlayTestBoot");
 }
 
 }  // namespace vb

@@ -25,14 +25,6 @@
 
 namespace vb {
 
-namespace {
-template <class T>
-void Declare(TypeRegistry& registry, const char* name) {
-    Fields<T> fields(name, registry);
-    T::DeclareFields(fields);
-}
-}  // namespace
-
 void ShellContentTypes::Register(TypeRegistry& r) {
     // Scene services without content values: only their names, so scenes can hold them.
     Fields<GameManager>("GameManager", r);
@@ -42,22 +34,22 @@ void ShellContentTypes::Register(TypeRegistry& r) {
     Fields<FirebaseManager>("FirebaseManager", r);
     Fields<FirebaseData>("FirebaseData", r);
 
-    Declare<LoadingScreen>(r, "LoadingScreen");
-    Declare<Toast>(r, "Toast");
-    Declare<UIManager>(r, "UIManager");
-    Declare<MainView>(r, "MainView");
-    Declare<Lobby>(r, "Lobby");
+    DeclareType<LoadingScreen>(r, "LoadingScreen");
+    DeclareType<Toast>(r, "Toast");
+    DeclareType<UIManager>(r, "UIManager");
+    DeclareType<MainView>(r, "MainView");
+    DeclareType<Lobby>(r, "Lobby");
     // The base first: the popups inherit its fields.
-    Declare<Popup>(r, "Popup");
-    Declare<SettingButton>(r, "SettingButton");
-    Declare<SettingPopup>(r, "SettingPopup");
-    Declare<Star>(r, "Star");
-    Declare<RatingPopup>(r, "RatingPopup");
-    Declare<ConfirmPopup>(r, "ConfirmPopup");
-    Declare<WarningPopup>(r, "WarningPopup");
-    Declare<RewardButton>(r, "RewardButton");
-    Declare<DailyRewardPopup>(r, "DailyRewardPopup");
-    Declare<OopsPopup>(r, "OopsPopup");
+    DeclareType<Popup>(r, "Popup");
+    DeclareType<SettingButton>(r, "SettingButton");
+    DeclareType<SettingPopup>(r, "SettingPopup");
+    DeclareType<Star>(r, "Star");
+    DeclareType<RatingPopup>(r, "RatingPopup");
+    DeclareType<ConfirmPopup>(r, "ConfirmPopup");
+    DeclareType<WarningPopup>(r, "WarningPopup");
+    DeclareType<RewardButton>(r, "RewardButton");
+    DeclareType<DailyRewardPopup>(r, "DailyRewardPopup");
+    DeclareType<OopsPopup>(r, "OopsPopup");
 }
 
 }  // namespace vb
