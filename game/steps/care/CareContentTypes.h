@@ -13,6 +13,9 @@ public:
 
 private:
     static void RegisterSkeletonAnimation(TypeRegistry& registry);
+    // The focus points of a care step carry the spot indices 0 to n-1 once each, its per-spot
+    // lists are long enough and it has a tool.
+    static void RegisterSpotRule(TypeRegistry& registry);
 };
 
 }  // namespace vb
