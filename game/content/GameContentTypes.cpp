@@ -14,6 +14,7 @@
 #include "game/doll/SequenceSO.h"
 #include "game/doll/SubPiece.h"
 #include "game/play/PlayContentTypes.h"
+#include "game/steps/care/CareContentTypes.h"
 #include "game/ui/ShellContentTypes.h"
 
 namespace vb {
@@ -60,6 +61,7 @@ void GameContentTypes::Register(TypeRegistry& registry) {
     RegisterRecords(registry);
     DollContentTypes::Register(registry);
     PlayContentTypes::Register(registry);
+    CareContentTypes::Register(registry);
     RegisterDollRules(registry);
     RegisterStepRules(registry);
     ShellContentTypes::Register(registry);

@@ -1,0 +1,144 @@
+#include "game/steps/care/CareContentTypes.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/content/Fields.h"
+#include "engine/content/Template.h"
+#include "game/steps/care/AcnePicker.h"
+#include "game/steps/care/FaceCream.h"
+#include "game/steps/care/Perfume.h"
+#include "game/steps/care/SwellingReduction.h"
+
+namespace vb {
+
+namespace {
+template <class T>
+void Declare(TypeRegistry& registry, const char* name) {
+    Fields<T> fields(name, registry);
+    T::DeclareFields(fields);
+}
+
+// Each care step, the list whose length is its number of spots and the lists indexed by spot.
+struct SpotLists {
+    const char* step;
+    const char* counted;
+    std::vector<const char*> perSpot;
+};
+const SpotLists CARE_STEPS[] = {
+    {"AcnePicker", "_acneSpot", {"_acneSpot", "_animation"}},
+    {"FaceCream", "_creamSpot", {"_creamSpot"}},
+    {"SwellingReduction", "_acneSpot", {"_acneSpot"}},
+    {"Perfume", "_smellySpot", {"_smoke"}},
+};
+
+// The number of entries of a list field the template sets (0 when it leaves it empty).
+int ListLength(const ComponentData& data, const std::string& field) {
+    for (const ComponentData::Value& v : data.values) {
+        if (v.field->name != field) continue;
+        std::vector<ObjectPathUse> uses;
+        v.field->collectPaths(v.stored.get(), uses);
+        return static_cast<int>(uses.size());
+    }
+    return 0;
+}
+
+// The spot indices of the focus points and whether a node is tagged as a tool, all through.
+void Scan(const TemplateNode& node, std::vector<int>& indices, bool& tool) {
+    for (const ComponentData& c : node.components) {
+        if (c.type->name != "FocusPoint") continue;
+        const int* index = c.Get<int>("_customData");
+        indices.push_back(index ? *index : 0);
+    }
+    if (node.tag == "Tools") tool = true;
+    for (const TemplateNode& child : node.children) Scan(child, indices, tool);
+}
+
+// What a template says of its character animation: the animations, the one that holds the
+// first pose, and how fast they play (0 keeps them still until the game starts them).
+struct StartingAnimation {
+    std::string name;
+    bool loop = false;
+};
+}  // namespace
+
+void CareContentTypes::Register(TypeRegistry& registry) {
+    if (!registry.Find("SkeletonAnimation")) RegisterSkeletonAnimation(registry);
+    Declare<AcnePicker>(registry, "AcnePicker");
+    Declare<FaceCream>(registry, "FaceCream");
+    Declare<SwellingReduction>(registry, "SwellingReduction");
+    Declare<Perfume>(registry, "Perfume");
+    RegisterSpotRule(registry);
+}
+
+void CareContentTypes::RegisterSpotRule(TypeRegistry& registry) {
+    registry.AddTemplateRule("care step spots", [](const Template& tmpl, const RuleReport& report) {
+        for (const SpotLists& lists : CARE_STEPS) {
+            const ComponentData* step = tmpl.RootComponent(lists.step);
+            if (!step || tmpl.Roots().empty()) continue;
+            const int spots = ListLength(*step, lists.counted);
+            std::vector<int> indices;
+            bool tool = false;
+            Scan(tmpl.Roots().front(), indices, tool);
+            std::sort(indices.begin(), indices.end());
+            std::vector<int> wanted(static_cast<size_t>(spots));
+            for (int i = 0; i < spots; ++i) wanted[static_cast<size_t>(i)] = i;
+            // Each spot is reached by one focus point, or the step never (or twice) counts it.
+            if (indices != wanted)
+                report(std::string(lists.step) + "." + lists.counted,
+                       "has " + std::to_string(spots) +
+                           " entries; the focus points must carry the indices 0 to " +
+                           std::to_string(spots - 1) + " once each");
+            for (const char* perSpot : lists.perSpot)
+                if (ListLength(*step, perSpot) < spots)
+                    report(std::string(lists.step) + "." + perSpot,
+                           "has fewer entries than the step has spots");
+            if (!tool)
+                report(lists.step, "no object tagged \"Tools\": nothing can reach the spots");
+        }
+    });
+}
+
+void CareContentTypes::RegisterSkeletonAnimation(TypeRegistry& r) {
+    r.Enum<AnimatedProperty>("AnimatedProperty", {{"POSITION_X", AnimatedProperty::POSITION_X},
+                                                  {"POSITION_Y", AnimatedProperty::POSITION_Y},
+                                                  {"ROTATION_Z", AnimatedProperty::ROTATION_Z},
+                                                  {"SCALE_X", AnimatedProperty::SCALE_X},
+                                                  {"SCALE_Y", AnimatedProperty::SCALE_Y},
+                                                  {"ALPHA", AnimatedProperty::ALPHA}});
+    r.Enum<KeyInterpolation>("KeyInterpolation", {{"LINEAR", KeyInterpolation::LINEAR},
+                                                  {"STEP", KeyInterpolation::STEP},
+                                                  {"SMOOTH", KeyInterpolation::SMOOTH}});
+    Fields<Keyframe>("Keyframe", r)
+        .Field("time", &Keyframe::time)
+        .Field("value", &Keyframe::value)
+        .Field("toNext", &Keyframe::toNext);
+    Fields<AnimationTrack>("AnimationTrack", r)
+        .Field("path", &AnimationTrack::path)
+        .Field("property", &AnimationTrack::property)
+        .Field("keys", &AnimationTrack::keys);
+    Fields<AnimationClip>("AnimationClip", r)
+        .Field("name", &AnimationClip::name)
+        .Field("length", &AnimationClip::length)
+        .Field("tracks", &AnimationClip::tracks);
+    Fields<StartingAnimation>("StartingAnimation", r)
+        .Field("name", &StartingAnimation::name)
+        .Field("loop", &StartingAnimation::loop);
+    using S = SkeletonAnimation;
+    Fields<S>("SkeletonAnimation", r)
+        .Property<std::vector<AnimationClip>>("animations",
+                                              [](S& s, const std::vector<AnimationClip>& clips) {
+                                                  for (const AnimationClip& clip : clips)
+                                                      s.AddAnimation(clip);
+                                              })
+        .Property<StartingAnimation>("startingAnimation",
+                                     [](S& s, const StartingAnimation& start) {
+                                         s.SetStartingAnimation(start.name, start.loop);
+                                     })
+        .Property<float>("timeScale", [](S& s, const float& scale) { s.SetTimeScale(scale); });
+}
+
+}  // namespace vb

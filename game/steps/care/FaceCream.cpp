@@ -1,0 +1,96 @@
+#include "game/steps/care/FaceCream.h"
+
+#include "engine/content/Fields.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/scene2d/Camera.h"
+#include "engine/tween/Tweens.h"
+#include "game/doll/DollController.h"
+#include "game/play/FocusPoint.h"
+#include "game/play/GamePlay.h"
+#include "game/services/FirebaseManager.h"
+#include "game/ui/SFXManager.h"
+#include "game/ui/UIManager.h"
+
+namespace vb {
+
+namespace {
+// The dab stays on the face at this size.
+constexpr float DAB_SCALE = 0.7f;
+constexpr float DAB_TIME = 1.0f;
+constexpr float HOP_TIME = 0.2f;
+// The nozzle sits this far above the tube's origin.
+constexpr float TIP_OFFSET = 1.2f;
+}  // namespace
+
+void FaceCream::DeclareFields(Fields<FaceCream>& f) {
+    f.Inherit<StepData>()
+        .Field("_tube", &FaceCream::_tube)
+        .Field("_creamSpot", &FaceCream::_creamSpot)
+        .Field("_speed", &FaceCream::_speed);
+}
+
+void FaceCream::OnCreated() {
+    if (Camera* camera = Camera::Main()) _mainCamera = Ref<Camera>(*camera);
+    _enableTouch = true;
+    _count = 0;
+}
+
+void FaceCream::OnUpdate() {
+    // A popup on top takes the finger; so does a treatment in progress.
+    if (UIManager::IsShowPopup || !_enableTouch || !Input::IsPointerHeld()) return;
+    Transform* tool = _tube.Get();
+    Camera* camera = _mainCamera.Get();
+    if (!tool || !camera) return;
+    Vector3 target = camera->ScreenToWorld(Input::PointerPosition());
+    target.z = 0;
+    const float t = Mathf::Clamp01(_speed * Time::DeltaTime());
+    const Vector3 from = tool->Position();
+    tool->SetPosition(from + (target - from) * t);
+}
+
+void FaceCream::OnTriggerFocus(FocusPoint& point) {
+    const int i = point.CustomData();
+    if (i < 0 || i >= static_cast<int>(_creamSpot.size())) return;
+    Transform* dab = _creamSpot[static_cast<size_t>(i)].Get();
+    if (!dab) return;
+    dab->GetGameObject().SetActive(true);
+    dab->SetLocalScale(Vector3(0, 0, 0));
+    _enableTouch = false;
+    Ref<FaceCream> self(*this);
+    Tweens::Scale(*dab, DAB_SCALE, DAB_TIME).OnComplete([self] {
+        if (FaceCream* step = self.Get()) step->OnSpotDone();
+    });
+    if (Transform* tool = _tube.Get()) {
+        const Vector3 at = dab->Position();
+        Tweens::Move(*tool, Vector3(at.x, at.y - TIP_OFFSET, 0), HOP_TIME);
+    }
+    if (SFXManager* sound = SFXManager::Instance())
+        sound->PlaySound(Configs::SOUND_INDEX::SQUEEZE_SCREAM, 1);
+}
+
+void FaceCream::OnSpotDone() {
+    _enableTouch = true;
+    ++_count;
+    if (_count == static_cast<int>(_creamSpot.size())) StartRoutine(OnComplete());
+}
+
+Routine FaceCream::OnComplete() {
+    _enableTouch = false;
+    if (Transform* tool = _tube.Get()) tool->GetGameObject().SetActive(false);
+    if (GamePlay* play = GamePlay::Instance())
+        if (DollController* doll = play->CurrentDoll())
+            doll->ShowBlinkEffect(GetTransform().Position());
+    co_await Wait::Seconds(1);
+    CompleteStep();
+}
+
+void FaceCream::CompleteStep() {
+    if (FirebaseManager* analytics = FirebaseManager::Instance())
+        analytics->LogEvent("completed_cream");
+    StepData::CompleteStep();
+}
+
+}  // namespace vb
