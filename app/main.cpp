@@ -17,8 +17,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/TriggerSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene2d/SpriteCache.h"
+#include "engine/services/LocalAdMediation.h"
+#include "engine/services/OverlayAdPresenter.h"
 #include "engine/services/ServiceSettings.h"
 #include "engine/services/Services.h"
 #include "engine/storage/DataFolder.h"
@@ -52,15 +55,27 @@ int CheckContent() {
     return problems.empty() ? 0 : EXIT_CONTENT_ERRORS;
 }
 
+// Ads of the stand-in appear as a full-screen overlay the player closes.
+void InstallAdOverlay(const vb::ServiceSettings& settings) {
+    vb::LocalAdMediation* ads = vb::Services::LocalAds();
+    if (!ads) return;
+    vb::OverlayAdPresenter::Art art{vb::Resources::Load<vb::Sprite>("Sprites/UI/Dim"),
+                                    vb::Resources::Load<vb::Sprite>("Sprites/UI/PanelMedium"),
+                                    vb::Resources::Load<vb::Sprite>("Sprites/UI/ButtonClose")};
+    float countdown = std::max(settings.adMediation.autoCloseSeconds, 1.0f);
+    ads->SetPresenter(std::make_unique<vb::OverlayAdPresenter>(std::move(art), countdown));
+}
+
 // Starts the game inside the running engine.
 void StartGame(vb::Platform& platform, const vb::LaunchOptions& options) {
     vb::Engine& engine = platform.engine;
+    vb::ContentAssets::Register(platform.sprites.Loader(), platform.flatImages);
     vb::ServiceSettings settings = vb::ServiceSettings::Load(vb::Resources::Root());
     settings.ApplyAdsOption(options.ads);
     vb::Services::StartLocal(engine, settings);
+    InstallAdOverlay(settings);
     vb::TriggerSystem::Instance();
     vb::AnimationSystem::Instance();
-    vb::ContentAssets::Register(platform.sprites.Loader(), platform.flatImages);
     engine.Scenes().SetLoader([&platform, content = vb::ContentScenes::Loader()](
                                   const std::string& name, vb::Scene& scene) {
         if (name == vb::DEMO_SCENE_NAME)
