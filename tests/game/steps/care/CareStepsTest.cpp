@@ -1,9 +1,13 @@
 #include <fstream>
 
 #include "engine/animation/SkeletonAnimation.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/content/AssetLoaders.h"
 #include "engine/content/Template.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/scene2d/SortingLayers.h"
+#include "game/ui/SFXManager.h"
 #include "tests/game/steps/care/CareStepsFixture.h"
 
 namespace vb::test {
@@ -142,6 +146,51 @@ TEST_F(CareStepsPlayTest, APopupFreezesTheToolWhileTheTreatmentRunsOn) {
     EXPECT_NE(tool->GetTransform().Position(), held);
 }
 
+TEST_F(CareStepsPlayTest, EveryToolWaitsWhileAPopupIsShown) {
+    for (const CareCase& c : CareCases()) {
+        SCOPED_TRACE(c.step);
+        GameObject& step = Open(c.index);
+        GameObject* tool = Child(step, c.tool);
+        FocusPoint* point = Points(step)[static_cast<size_t>(c.firstPoint)];
+        const Vector3 start = tool->GetTransform().Position();
+        UIManager::IsShowPopup = true;
+        Input::PointerDown(FingerFor(*tool, point->GetTransform().Position()));
+        Seconds(1);
+        EXPECT_EQ(tool->GetTransform().Position(), start);
+        EXPECT_TRUE(point->IsActive());
+        UIManager::IsShowPopup = false;
+        EXPECT_GE(UntilFired(*point), 0);
+        Input::PointerUp(Vector2());
+        Frames(1);
+    }
+}
+
+TEST_F(CareStepsPlayTest, ALiftedFingerLeavesTheToolWhereItIs) {
+    GameObject& step = Open(1);
+    Transform& tube = Child(step, "Tube")->GetTransform();
+    Vector3 start = tube.Position();
+    start.z = 3;
+    tube.SetPosition(start);
+    const Vector2 first = Screen(Vector3(2.9f, 9.5f, 0));
+    Input::PointerDown(first);
+    Frames(1);
+    // One frame's share of the way, the depth easing towards 0 as well.
+    const Vector3 target = Camera::Main()->ScreenToWorld(first);
+    EXPECT_NEAR(tube.Position().y, start.y + (target.y - start.y) * FOLLOW_STEP, 1e-3f);
+    EXPECT_NEAR(tube.Position().z, 3 * (1 - FOLLOW_STEP), 1e-4f);
+    Seconds(1);
+    Input::PointerUp(first);
+    Frames(1);
+    const Vector3 left = tube.Position();
+    Seconds(1);
+    EXPECT_EQ(tube.Position(), left);
+    const Vector2 second = Screen(Vector3(2.9f, 7.5f, 0));
+    Input::PointerDown(second);
+    Frames(1);
+    const float y = Camera::Main()->ScreenToWorld(second).y;
+    EXPECT_NEAR(tube.Position().y, left.y + (y - left.y) * FOLLOW_STEP, 1e-3f);
+}
+
 TEST_F(CareStepsPlayTest, TheHopOntoASpotMayTreatASecondSpotAtOnce) {
     GameObject& step = Open(0);
     GameObject* tool = Child(step, "Picker");
@@ -242,6 +291,28 @@ TEST_F(CareStepsPlayTest, PerfumeSpraysCloudsAboveTheDollAndPressesItsPump) {
     Seconds(2.8f);
     EXPECT_FALSE(cloud->ActiveSelf());
     EXPECT_EQ(step.GetComponent<Perfume>()->Count(), 1);
+}
+
+TEST_F(CareStepsPlayTest, TheSprayIsHeardOnceThePumpHasGoneDown) {
+    AssetLoaders::Register("audio", {".wav"}, [](const std::filesystem::path& file) {
+        return AssetLoaders::Result{AudioClip::Load(file.string()), {}};
+    });
+    SFXManager* sound = Resources::Load<Template>("Prefabs/Managers/SFXManager")
+                            ->Instantiate()
+                            ->GetComponent<SFXManager>();
+    ASSERT_NE(sound, nullptr);
+    GameObject& step = Open(3);
+    FocusPoint* point = Points(step)[1];
+    Input::PointerDown(FingerFor(*Child(step, "Bottle"), point->GetTransform().Position()));
+    ASSERT_GE(UntilFired(*point), 0);
+    // Silent through the pump's press, then the spray.
+    for (int i = 0; i < 15; ++i) {
+        Seconds(0.05f);
+        EXPECT_EQ(sound->SoundFX()->OneShotsPlaying(), 0) << i;
+    }
+    Seconds(0.1f);
+    EXPECT_EQ(sound->SoundFX()->OneShotsPlaying(), 1);
+    AssetLoaders::Unregister("audio");
 }
 
 }  // namespace vb::test
