@@ -16,11 +16,6 @@
 namespace vb {
 
 namespace {
-template <class T>
-void Declare(TypeRegistry& registry, const char* name) {
-    Fields<T> fields(name, registry);
-    T::DeclareFields(fields);
-}
 
 // Each care step, the list whose length is its number of spots and the lists indexed by spot.
 struct SpotLists {
@@ -67,10 +62,10 @@ struct StartingAnimation {
 
 void CareContentTypes::Register(TypeRegistry& registry) {
     if (!registry.Find("SkeletonAnimation")) RegisterSkeletonAnimation(registry);
-    Declare<AcnePicker>(registry, "AcnePicker");
-    Declare<FaceCream>(registry, "FaceCream");
-    Declare<SwellingReduction>(registry, "SwellingReduction");
-    Declare<Perfume>(registry, "Perfume");
+    DeclareType<AcnePicker>(registry, "AcnePicker");
+    DeclareType<FaceCream>(registry, "FaceCream");
+    DeclareType<SwellingReduction>(registry, "SwellingReduction");
+    DeclareType<Perfume>(registry, "Perfume");
     RegisterSpotRule(registry);
 }
 
