@@ -11,13 +11,13 @@ namespace vb {
 namespace {
 // Without a mixer a WAV is measured from its header alone, so timing stays the same.
 bool MeasureWav(const std::string& path, double& length) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &bytes)) return false;
+    if (!SDL_LoadWAV(path.c_str(), &format, &buffer, &bytes)) return false;
     SDL_FreeWAV(buffer);
     double frame =
-        static_cast<double>(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+        static_cast<double>(format.freq) * format.channels * (SDL_AUDIO_BITSIZE(format.format) / 8);
     length = frame > 0 ? bytes / frame : 0;
     return true;
 }

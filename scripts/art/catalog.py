@@ -124,15 +124,15 @@ ARRIVAL = [
 ]
 
 # ---------------------------------------------------------------- wardrobe
-# Each entry: (id, slot, kind-specific spec, three (main, accent) colour pairs)
+# Each entry: (id, slot, kind-specific design, three (main, accent) colour pairs)
 
 HAIR_COL = [('#6a4030', '#ff7aa8'), ('#e8c070', '#7ac0ff'), ('#2a2030', '#ffd05a')]
 
 WARDROBE = []
 
 
-def add(id_, slot, spec, pairs, **kw):
-    WARDROBE.append(dict(id=id_, slot=slot, spec=spec, pairs=pairs, **kw))
+def add(id_, slot, design, pairs, **kw):
+    WARDROBE.append(dict(id=id_, slot=slot, design=design, pairs=pairs, **kw))
 
 
 add('Cheek_01', 'CHEEK', 'round', [('#ff8aa8', ''), ('#ffa080', ''), ('#e878c8', '')])

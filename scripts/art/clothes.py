@@ -100,13 +100,13 @@ def pants_left_half(waist_y, hem_y, pad=9, flare=0):
 
 # ---------------------------------------------------------------- tops and dresses
 
-def draw_top(spec, p):
+def draw_top(design, p):
     svg = Svg()
-    hem = spec.get('hem', 1110)
-    half = top_left_half(spec.get('neck', 'crew'), spec.get('sleeve'), hem, spec.get('flare', 0),
-                         spec.get('pad', 10), spec.get('puff', 0), spec.get('cuff', 0))
-    if spec.get('skirt'):
-        sk = spec['skirt']
+    hem = design.get('hem', 1110)
+    half = top_left_half(design.get('neck', 'crew'), design.get('sleeve'), hem, design.get('flare', 0),
+                         design.get('pad', 10), design.get('puff', 0), design.get('cuff', 0))
+    if design.get('skirt'):
+        sk = design['skirt']
         skirt = skirt_left_half(1030, sk['hem'], sk['flare'], 10, sk.get('wave', 0))
         shape = sym(skirt)
         svg.shape(shape, fill_v(svg, p, 1030, sk['hem']), p['line'], 5, tension=0.9)
@@ -116,9 +116,9 @@ def draw_top(spec, p):
                 svg.stroke([(x0, 1080), (x0 + k * sk['flare'] * j * 0.9, sk['hem'] - 10)], p['shade'], 4, op=0.8)
     body = sym(half)
     svg.shape(body, fill_h(svg, p, 360, 640), p['line'], 5, tension=0.9)
-    for fn in spec.get('details', []):
+    for fn in design.get('details', []):
         fn(svg, p)
-    if spec.get('skirt') and spec.get('belt', True):
+    if design.get('skirt') and design.get('belt', True):
         svg.shape([(412, 1022), (588, 1022), (590, 1052), (410, 1052)], fill_v(svg, {
             'light': p['accent'], 'main': p['accent'], 'shade': p['accent_dk']}, 1022, 1052),
             p['accent_line'], 3, smooth=False)
@@ -244,20 +244,20 @@ def d_ruffle(y, width=None, flare=0, n=9):
 
 # ---------------------------------------------------------------- bottoms
 
-def draw_lower(spec, p):
+def draw_lower(design, p):
     svg = Svg()
-    kind = spec['kind']
-    waist = spec.get('waist', 1036)
+    kind = design['kind']
+    waist = design.get('waist', 1036)
     if kind == 'skirt':
-        half = skirt_left_half(waist, spec['hem'], spec['flare'], 8, spec.get('wave', 0))
-        svg.shape(sym(half), fill_v(svg, p, waist, spec['hem']), p['line'], 5, tension=0.9)
+        half = skirt_left_half(waist, design['hem'], design['flare'], 8, design.get('wave', 0))
+        svg.shape(sym(half), fill_v(svg, p, waist, design['hem']), p['line'], 5, tension=0.9)
         for k in (-1, 1):
-            for j in spec.get('pleats', (0.4, 0.8)):
+            for j in design.get('pleats', (0.4, 0.8)):
                 x0 = 500 + k * 100 * j
-                svg.stroke([(x0, waist + 30), (x0 + k * (spec['flare'] + 12) * j, spec['hem'] - 6)], p['shade'],
+                svg.stroke([(x0, waist + 30), (x0 + k * (design['flare'] + 12) * j, design['hem'] - 6)], p['shade'],
                            4, op=0.9)
     else:
-        half = pants_left_half(waist, spec['hem'], 9, spec.get('flare', 0))
+        half = pants_left_half(waist, design['hem'], 9, design.get('flare', 0))
         svg.shape(sym(half), fill_h(svg, p, 380, 620), p['line'], 5, tension=0.9)
         svg.stroke([(500, waist + 34), (500, 1190)], p['line'], 3, op=0.6)
         for k in (-1, 1):
@@ -267,7 +267,7 @@ def draw_lower(spec, p):
     svg.shape([(wx, waist - 4), (1000 - wx, waist - 4), (1000 - wx + 1, waist + 22), (wx - 1, waist + 22)],
               fill_v(svg, {'light': p['light'], 'main': p['main'], 'shade': p['shade']}, waist, waist + 22),
               p['line'], 4, smooth=False)
-    for fn in spec.get('details', []):
+    for fn in design.get('details', []):
         fn(svg, p)
     return svg
 
@@ -303,9 +303,9 @@ def d_cuff_band(y, h=22):
 
 # ---------------------------------------------------------------- leg wear
 
-def draw_leg(spec, p):
+def draw_leg(design, p):
     svg = Svg()
-    top = spec['top']
+    top = design['top']
     for k in (1, -1):
         pts = [(ax(LEG_OUT, top) - 3, top, 1)]
         for y in (1300, 1490, 1625, 1800):
@@ -317,33 +317,33 @@ def draw_leg(spec, p):
             if y > top + 20:
                 pts.append((ax(LEG_IN, y) + 3, y))
         pts.append((ax(LEG_IN, top) + 3, top, 1))
-        if spec.get('tights'):
+        if design.get('tights'):
             pts = [(500, 1040), (ax(SIDE, 1040) - 3, 1040, 1)] + pts[1:-1] + [(500, 1212, 1)]
         if k == -1:
             pts = mirror_x(pts)
-        op = spec.get('sheer')
+        op = design.get('sheer')
         svg.shape(pts, fill_h(svg, p, 390 if k == 1 else 500, 500 if k == 1 else 610), p['line'], 4,
                   fop=op, tension=0.9)
         xs = (ax(LEG_OUT, top), ax(LEG_IN, top))
         if k == -1:
             xs = (1000 - xs[0], 1000 - xs[1])
-        if spec.get('band'):
+        if design.get('band'):
             y = top + 2
             band = [(xs[0] - 4, y - 2), (xs[1] + 4 * k, y - 2), (xs[1] + 4 * k, y + 24), (xs[0] - 4 * k, y + 24)]
             svg.shape(band, p['accent'], p['accent_line'], 3, smooth=False)
-        if spec.get('stripes'):
-            for y in spec['stripes']:
+        if design.get('stripes'):
+            for y in design['stripes']:
                 a, b = ax(LEG_OUT, y) - 3, ax(LEG_IN, y) + 3
                 if k == -1:
                     a, b = 1000 - a, 1000 - b
                 svg.shape([(a, y), (b, y), (b, y + 16), (a, y + 16)], p['accent'], op=0.9, smooth=False)
-        if spec.get('scrunch'):
-            for y in spec['scrunch']:
+        if design.get('scrunch'):
+            for y in design['scrunch']:
                 a, b = ax(LEG_OUT, y) - 6, ax(LEG_IN, y) + 6
                 if k == -1:
                     a, b = 1000 - a, 1000 - b
                 svg.stroke([(a, y), ((a + b) / 2, y + 10), (b, y)], p['line'], 3.5, op=0.7)
-        if spec.get('dots'):
+        if design.get('dots'):
             for y in range(top + 40, 1840, 60):
                 xm = (ax(LEG_OUT, y) + ax(LEG_IN, y)) / 2 + (8 if (y // 60) % 2 else -8)
                 if k == -1:
@@ -354,13 +354,13 @@ def draw_leg(spec, p):
 
 # ---------------------------------------------------------------- shoes
 
-def draw_shoe(spec, p):
+def draw_shoe(design, p):
     svg = Svg()
-    kind = spec['kind']
+    kind = design['kind']
     for k in (1, -1):
         parts = []
         if kind in ('boot', 'tallboot'):
-            top = spec.get('top', 1640)
+            top = design.get('top', 1640)
             pts = [(ax(LEG_OUT, top) - 10, top, 1), (ax(LEG_OUT, 1760) - 10, 1760), (434, 1860), (426, 1920),
                    (432, 1946), (470, 1952), (504, 1944), (504, 1880), (ax(LEG_IN, 1760) + 9, 1760),
                    (ax(LEG_IN, top) + 9, top, 1)]
@@ -406,16 +406,16 @@ def draw_shoe(spec, p):
         if kind == 'sneaker':
             for y in (1862, 1876, 1890):
                 svg.stroke([(cx - 12, y), (cx + 12, y + 4)], '#ffffff', 3)
-        if spec.get('bow'):
-            by = spec.get('bow_y', 1892)
+        if design.get('bow'):
+            by = design.get('bow_y', 1892)
             for s in (-1, 1):
                 svg.shape([(cx, by), (cx + s * 20, by - 12), (cx + s * 22, by + 10)], p['accent'],
                           p['accent_line'], 2.5)
             svg.circle(cx, by, 5, p['accent_dk'])
-        if spec.get('mud'):
+        if design.get('mud'):
             svg.shape([(cx - 30, 1930), (cx - 10, 1912), (cx + 18, 1924), (cx + 30, 1946), (cx - 26, 1950)],
                       '#7a5a3a', op=0.6)
-        if kind == 'slipper' and spec.get('fluff', True):
+        if kind == 'slipper' and design.get('fluff', True):
             for i in range(6):
                 svg.circle(cx - 30 + i * 12, 1878 + (i % 2) * 4, 9, p['light'])
         svg.ellipse(cx - 12, 1900 if kind != 'boot' else 1700, 8, 4, '#ffffff', op=0.5)

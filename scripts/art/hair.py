@@ -164,16 +164,16 @@ def back_shape(length, width=235, v=0.0, bottom='pointed', seed=1, spread=0):
     return pts
 
 
-def make_hair(spec, p):
-    """spec: dict describing the style; returns (front Svg, back Svg or None)."""
-    kind = spec['kind']
+def make_hair(design, p):
+    """design: dict describing the style; returns (front Svg, back Svg or None)."""
+    kind = design['kind']
     front, back = Svg(), None
-    seed = spec.get('seed', 3)
-    messy = spec.get('messy', 0)
-    v = spec.get('v', 0.0)
-    if spec.get('back'):
+    seed = design.get('seed', 3)
+    messy = design.get('messy', 0)
+    v = design.get('v', 0.0)
+    if design.get('back'):
         back = Svg()
-        bs = spec['back']
+        bs = design['back']
         bp = back_shape(bs['length'], bs.get('width', 235), v, bs.get('bottom', 'pointed'), seed,
                         bs.get('spread', 0))
         if messy:
@@ -184,11 +184,11 @@ def make_hair(spec, p):
             x0 = 500 + k * (bs.get('width', 235) - 40)
             back.stroke([(x0, 560), (x0 + k * 12, 760), (x0 - k * 6, min(bs['length'] - 20, 980))],
                         p['line'], 4, op=0.5)
-    if spec.get('back_extras') or kind == 'afro':
+    if design.get('back_extras') or kind == 'afro':
         back = back or Svg()
-    for extra in spec.get('back_extras', []):
+    for extra in design.get('back_extras', []):
         extra(back, p)
-    for extra in spec.get('behind', []):
+    for extra in design.get('behind', []):
         extra(front, p)
     if kind == 'afro':
         rx, ry = 292 + 300 * v, 318 + 200 * v
@@ -216,22 +216,22 @@ def make_hair(spec, p):
                          3.5, op=0.45)
         shine(front, p, [(330, 200), (390, 140), (470, 112)], 20, 0.5)
     else:
-        pts = front_shape(spec['bangs'], spec.get('left', 520), spec.get('right', 520), v,
-                          spec.get('inner', 272), spec.get('outer', 222), spec.get('flare', 0))
+        pts = front_shape(design['bangs'], design.get('left', 520), design.get('right', 520), v,
+                          design.get('inner', 272), design.get('outer', 222), design.get('flare', 0))
         if messy:
             pts = frizz(jitter(pts, messy * 0.3, seed), messy, seed, 2)
-        front.shape(pts, hair_fill(front, p, 90, max(spec.get('left', 520), spec.get('right', 520))),
+        front.shape(pts, hair_fill(front, p, 90, max(design.get('left', 520), design.get('right', 520))),
                     p['line'], 5, tension=0.9)
         # bangs shadow on the upper forehead edge and strands that follow the flow
-        strands(front, p, spec.get('strands', [
+        strands(front, p, design.get('strands', [
             [(430, 130), (380, 200), (340, 300)], [(560, 128), (620, 200), (660, 300)],
             [(500, 120), (490, 220), (470, 320)], [(250, 420), (246, 480), (252, 540)],
             [(750, 420), (754, 480), (748, 540)]]))
-        shine(front, p, spec.get('shine', [(318, 230), (380, 160), (470, 124)]), 18, 0.55)
-    for extra in spec.get('over', []):
+        shine(front, p, design.get('shine', [(318, 230), (380, 160), (470, 124)]), 18, 0.55)
+    for extra in design.get('over', []):
         extra(front, p)
     if messy:
-        flyaways(front, p, seed, spec.get('flyaways', 7))
+        flyaways(front, p, seed, design.get('flyaways', 7))
     return front, back
 
 

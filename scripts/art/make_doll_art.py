@@ -91,12 +91,12 @@ def slot_palette(slot, main, accent):
     return p
 
 
-def render(slot, spec, p):
+def render(slot, design, p):
     """Front sprite and optional back piece of one item in palette p."""
     if slot == 'HAIR':
-        return H.make_hair(spec, p)
+        return H.make_hair(design, p)
     if slot == 'EYES':
-        style, extras = spec
+        style, extras = design
         extras = dict(extras)
         mood = extras.pop('mood', 'happy')
         if extras.get('glints') is None:
@@ -105,7 +105,7 @@ def render(slot, spec, p):
     draw = {'CHEEK': X.draw_cheek, 'EYE_BROW': F.draw_brows, 'LIP': F.draw_lips, 'BODY_UPPER': C.draw_top,
             'BODY_LOWER': C.draw_lower, 'LEG': C.draw_leg, 'SHOE': C.draw_shoe, 'HEAD_FACE': X.draw_headface,
             'EARS': X.draw_ears, 'NECK': X.draw_neck, 'FACIAL': X.draw_facial, 'HAND': X.draw_hand}[slot]
-    return draw(spec, p), None
+    return draw(design, p), None
 
 
 # ---------------------------------------------------------------- writing
@@ -161,10 +161,10 @@ def write_preview(front, back, filename, focus=None):
     return res_path(filename)
 
 
-def make_item(item_id, slot, spec, palettes, owner=None, role='catalog', is_skirt=False, preview=True):
+def make_item(item_id, slot, design, palettes, owner=None, role='catalog', is_skirt=False, preview=True):
     folder = os.path.join(SPRITES, 'Items', SLOT_FOLDER[slot])
     os.makedirs(folder, exist_ok=True)
-    front, back = render(slot, spec, palettes[0])
+    front, back = render(slot, design, palettes[0])
     box, sprites = write_variants(front, os.path.join(folder, item_id + '.svg'), palettes, item_id, folder)
     pos = box_position(box)
     rec = {'id': item_id, 'slot': slot, 'owner': owner, 'role': role, 'sprites': sprites, 'position': pos,
@@ -210,8 +210,8 @@ def make_dolls(items):
         recs = [sad, happy, frown, smile]
         for slot, key, prefix in (('HAIR', 'hair', 'Hair'), ('BODY_UPPER', 'upper', 'Top'),
                                   ('BODY_LOWER', 'lower', 'Bottom'), ('SHOE', 'shoe', 'Shoe')):
-            spec, pairs = arr[key]
-            rec = make_item('%s_Arrival_%d' % (prefix, n), slot, spec, variant_palettes(slot, pairs), n, 'arrival')
+            design, pairs = arr[key]
+            rec = make_item('%s_Arrival_%d' % (prefix, n), slot, design, variant_palettes(slot, pairs), n, 'arrival')
             recs.append(rec)
             look[slot] = rec['id']
         items.extend(recs)
@@ -266,7 +266,7 @@ def main():
     dolls = make_dolls(items)
     for w in K.WARDROBE:
         pals = variant_palettes(w['slot'], w['pairs'])
-        items.append(make_item(w['id'], w['slot'], w['spec'], pals, None, 'catalog', w.get('isSkirt', False)))
+        items.append(make_item(w['id'], w['slot'], w['design'], pals, None, 'catalog', w.get('isSkirt', False)))
     care = make_care()
     manifest = {
         'canvas': {'width': CANVAS_W, 'height': CANVAS_H, 'originX': ORIGIN_X, 'originY': ORIGIN_Y,

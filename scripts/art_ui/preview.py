@@ -49,9 +49,9 @@ def main():
         for f in sorted(glob.glob(os.path.join(base, "*.svg")) + glob.glob(os.path.join(base, "*.sprite.json"))):
             name = os.path.basename(f)
             if name.endswith(".sprite.json"):
-                spec = json.load(open(f))
-                text = open(os.path.join(CONTENT, spec["svg"] + ".svg")).read()
-                for a, b in spec["colors"].items():
+                asset = json.load(open(f))
+                text = open(os.path.join(CONTENT, asset["svg"] + ".svg")).read()
+                for a, b in asset["colors"].items():
                     text = text.replace(a, b)
                 name = name[: -len(".sprite.json")] + "_variant"
             else:
