@@ -11,6 +11,7 @@
 #include "game/play/FocusPoint.h"
 #include "game/play/GamePlay.h"
 #include "game/services/FirebaseManager.h"
+#include "game/steps/care/ToolGlide.h"
 #include "game/ui/SFXManager.h"
 #include "game/ui/UIManager.h"
 
@@ -39,16 +40,8 @@ void FaceCream::OnCreated() {
 }
 
 void FaceCream::OnUpdate() {
-    // A popup on top takes the finger; so does a treatment in progress.
-    if (UIManager::IsShowPopup || !_enableTouch || !Input::IsPointerHeld()) return;
-    Transform* tool = _tube.Get();
-    Camera* camera = _mainCamera.Get();
-    if (!tool || !camera) return;
-    Vector3 target = camera->ScreenToWorld(Input::PointerPosition());
-    target.z = 0;
-    const float t = Mathf::Clamp01(_speed * Time::DeltaTime());
-    const Vector3 from = tool->Position();
-    tool->SetPosition(from + (target - from) * t);
+    // A treatment in progress keeps the tool where it is.
+    if (_enableTouch) GlideToolToPointer(_tube.Get(), _mainCamera.Get(), _speed);
 }
 
 void FaceCream::OnTriggerFocus(FocusPoint& point) {

@@ -11,6 +11,7 @@
 #include "game/play/FocusPoint.h"
 #include "game/play/GamePlay.h"
 #include "game/services/FirebaseManager.h"
+#include "game/steps/care/ToolGlide.h"
 #include "game/ui/UIManager.h"
 
 namespace vb {
@@ -36,16 +37,8 @@ void SwellingReduction::OnCreated() {
 }
 
 void SwellingReduction::OnUpdate() {
-    // A popup on top takes the finger; so does a treatment in progress.
-    if (UIManager::IsShowPopup || !_enableTouch || !Input::IsPointerHeld()) return;
-    Transform* tool = _qtip.Get();
-    Camera* camera = _mainCamera.Get();
-    if (!tool || !camera) return;
-    Vector3 target = camera->ScreenToWorld(Input::PointerPosition());
-    target.z = 0;
-    const float t = Mathf::Clamp01(_speed * Time::DeltaTime());
-    const Vector3 from = tool->Position();
-    tool->SetPosition(from + (target - from) * t);
+    // A treatment in progress keeps the tool where it is.
+    if (_enableTouch) GlideToolToPointer(_qtip.Get(), _mainCamera.Get(), _speed);
 }
 
 void SwellingReduction::OnTriggerFocus(FocusPoint& point) {

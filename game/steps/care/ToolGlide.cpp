@@ -1,0 +1,22 @@
+#include "game/steps/care/ToolGlide.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/scene2d/Camera.h"
+#include "game/ui/UIManager.h"
+
+namespace vb {
+
+void GlideToolToPointer(Transform* tool, Camera* camera, float speed) {
+    // A popup on top takes the finger.
+    if (UIManager::IsShowPopup || !Input::IsPointerHeld() || !tool || !camera) return;
+    Vector3 target = camera->ScreenToWorld(Input::PointerPosition());
+    target.z = 0;
+    const float t = Mathf::Clamp01(speed * Time::DeltaTime());
+    const Vector3 from = tool->Position();
+    tool->SetPosition(from + (target - from) * t);
+}
+
+}  // namespace vb
