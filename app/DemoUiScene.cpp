@@ -61,23 +61,17 @@ struct UiBuild {
         if (!sprite) allFound = false;
         return sprite ? *sprite : Sprite();
     }
-    RectTransform& Element(const std::string& name, GameObject& parent, Vector2 centre,
-                           Vector2 size) {
-        RectTransform& rect = RectTransform::Of(GameObject::Create(name, &parent.GetTransform()));
-        rect.SetSizeDelta(size);
-        rect.SetAnchoredPosition(centre);
-        return rect;
-    }
     Image& Picture(const std::string& name, GameObject& parent, Vector2 centre,
                    const std::string& art) {
-        Image& image =
-            Element(name, parent, centre, {10, 10}).GetGameObject().AddComponent<Image>();
+        Image& image = RectTransform::CreateChild(name, parent, centre, {10, 10})
+                           .GetGameObject()
+                           .AddComponent<Image>();
         image.SetSprite(Art(art));
         image.SetNativeSize();
         return image;
     }
     Text& Label(GameObject& parent, const std::string& words, int size, Color color) {
-        RectTransform& rect = Element("Label", parent, {}, {10, 10});
+        RectTransform& rect = RectTransform::CreateChild("Label", parent, {}, {10, 10});
         rect.Stretch();
         Text& text = rect.GetGameObject().AddComponent<Text>();
         text.SetText(words);
@@ -95,7 +89,7 @@ GameObject& Root(UiBuild& build, const std::string& name) {
 
 // A plate that grows with its text, as toasts and titles do.
 void AddFittedTitle(UiBuild& build, GameObject& root) {
-    RectTransform& plate = build.Element("TitlePlate", root, {0, 800}, {10, 10});
+    RectTransform& plate = RectTransform::CreateChild("TitlePlate", root, {0, 800}, {10, 10});
     plate.GetGameObject().AddComponent<Image>().SetSprite(build.Art("Sprites/UI/ToastPlate"));
     auto& row = plate.GetGameObject().AddComponent<HorizontalLayoutGroup>();
     row.SetPadding({70, 70, 30, 30});
@@ -104,7 +98,7 @@ void AddFittedTitle(UiBuild& build, GameObject& root) {
     auto& fit = plate.GetGameObject().AddComponent<ContentSizeFitter>();
     fit.SetHorizontalFit(FitMode::PREFERRED_SIZE);
     fit.SetVerticalFit(FitMode::PREFERRED_SIZE);
-    Text& title = build.Element("Title", plate.GetGameObject(), {}, {10, 10})
+    Text& title = RectTransform::CreateChild("Title", plate.GetGameObject(), {}, {10, 10})
                       .GetGameObject()
                       .AddComponent<Text>();
     title.SetText("Velvet Bloom toolkit");
@@ -117,11 +111,13 @@ void AddButtonGrid(UiBuild& build, GameObject& root, Text& status, AudioSource& 
                    std::shared_ptr<AudioClip> click) {
     Image& panel = build.Picture("Panel", root, {0, 130}, "Sprites/UI/PanelLarge");
     panel.GetRectTransform().SetSize({960, 900});
-    RectTransform& view = build.Element("Viewport", panel.GetGameObject(), {0, -20}, {860, 760});
+    RectTransform& view =
+        RectTransform::CreateChild("Viewport", panel.GetGameObject(), {0, -20}, {860, 760});
     view.GetGameObject().AddComponent<RectMask>();
     view.GetGameObject().AddComponent<Image>().SetColor(Color::Clear());
     ScrollRect& scroll = view.GetGameObject().AddComponent<ScrollRect>();
-    RectTransform& content = build.Element("Content", view.GetGameObject(), {}, {0, 10});
+    RectTransform& content =
+        RectTransform::CreateChild("Content", view.GetGameObject(), {}, {0, 10});
     content.SetAnchors({0, 1}, {1, 1});
     content.SetPivot({0.5f, 1});
     content.SetAnchoredPosition({0, 0});
@@ -136,7 +132,8 @@ void AddButtonGrid(UiBuild& build, GameObject& root, Text& status, AudioSource& 
     auto taps = std::make_shared<int>(0);
     for (int i = 0; i < 15; ++i) {
         std::string name = "Cell " + std::to_string(i + 1);
-        RectTransform& cell = build.Element(name, content.GetGameObject(), {}, {250, 250});
+        RectTransform& cell =
+            RectTransform::CreateChild(name, content.GetGameObject(), {}, {250, 250});
         Image& body = cell.GetGameObject().AddComponent<Image>();
         body.SetSprite(build.Art("Sprites/UI/CatalogCell"));
         build.Label(cell.GetGameObject(), std::to_string(i + 1), 64, INK);
@@ -210,7 +207,7 @@ bool BuildDemoUiScene(Scene& scene, SpriteCache& sprites) {
     canvasObject.AddComponent<Canvas>();
     AddFittedTitle(build, canvasObject);
 
-    Text& status = build.Element("Status", canvasObject, {0, 660}, {900, 80})
+    Text& status = RectTransform::CreateChild("Status", canvasObject, {0, 660}, {900, 80})
                        .GetGameObject()
                        .AddComponent<Text>();
     status.SetText("Tap a cell, pick a slot, drag the tube");

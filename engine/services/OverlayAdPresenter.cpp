@@ -14,15 +14,10 @@
 namespace vb {
 
 namespace {
-RectTransform& Element(const std::string& name, GameObject& parent, Vector2 centre, Vector2 size) {
-    RectTransform& rect = RectTransform::Of(GameObject::Create(name, &parent.GetTransform()));
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(centre);
-    return rect;
-}
-
 Text& Label(GameObject& parent, const std::string& name, Vector2 centre, int size, Color color) {
-    Text& text = Element(name, parent, centre, {900, 120}).GetGameObject().AddComponent<Text>();
+    Text& text = RectTransform::CreateChild(name, parent, centre, {900, 120})
+                     .GetGameObject()
+                     .AddComponent<Text>();
     text.SetFontSize(size);
     text.SetColor(color);
     text.SetRaycastTarget(false);
@@ -44,12 +39,15 @@ void OverlayAdPresenter::Build(AdKind kind) {
     canvas.SetSortingOrder(1000);
 
     // The backdrop takes every tap, so nothing behind the ad reacts.
-    Image& backdrop = Element("Backdrop", root, {}, {10, 10}).GetGameObject().AddComponent<Image>();
+    Image& backdrop = RectTransform::CreateChild("Backdrop", root, {}, {10, 10})
+                          .GetGameObject()
+                          .AddComponent<Image>();
     backdrop.GetRectTransform().Stretch();
     if (_art.backdrop) backdrop.SetSprite(*_art.backdrop);
     backdrop.SetColor(Color(0.12f, 0.08f, 0.16f, 0.92f));
-    Image& panel =
-        Element("Panel", root, {0, 80}, {860, 700}).GetGameObject().AddComponent<Image>();
+    Image& panel = RectTransform::CreateChild("Panel", root, {0, 80}, {860, 700})
+                       .GetGameObject()
+                       .AddComponent<Image>();
     if (_art.panel) panel.SetSprite(*_art.panel);
 
     const Color ink(0.36f, 0.22f, 0.36f, 1);
@@ -63,8 +61,9 @@ void OverlayAdPresenter::Build(AdKind kind) {
     timer.Begin(_countdownSeconds, &countdown,
                 rewarded ? "Reward earned: close the ad" : "Close the ad");
 
-    Image& close =
-        Element("AdClose", root, {400, 620}, {140, 140}).GetGameObject().AddComponent<Image>();
+    Image& close = RectTransform::CreateChild("AdClose", root, {400, 620}, {140, 140})
+                       .GetGameObject()
+                       .AddComponent<Image>();
     if (_art.closeButton) close.SetSprite(*_art.closeButton);
     Ref<AdCountdown> watched(timer);
     close.GetGameObject().AddComponent<Button>().OnClick().AddListener(

@@ -12,6 +12,14 @@ RectTransform& RectTransform::Of(GameObject& object) {
     return object.AddComponent<RectTransform>();
 }
 
+RectTransform& RectTransform::CreateChild(const std::string& name, GameObject& parent,
+                                          Vector2 centre, Vector2 size) {
+    RectTransform& rect = Of(GameObject::Create(name, &parent.GetTransform()));
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(centre);
+    return rect;
+}
+
 void RectTransform::Sync() const {
     Vector3 local = GetTransform().LocalPosition();
     Vector2 now{local.x, local.y};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <optional>
 
 #include "engine/core/Component.h"
@@ -20,6 +22,9 @@ class RectTransform final : public Component {
 public:
     // The object's RectTransform, added when it has none.
     static RectTransform& Of(GameObject& object);
+    // A new child element of `parent`, `size` big, centred at `centre` (parent units, y up).
+    static RectTransform& CreateChild(const std::string& name, GameObject& parent, Vector2 centre,
+                                      Vector2 size);
 
     Vector2 AnchorMin() const { return _anchorMin; }
     void SetAnchorMin(Vector2 anchor);

@@ -13,7 +13,7 @@
 #include "game/play/FocusPoint.h"
 #include "game/play/GamePlay.h"
 #include "game/services/FirebaseManager.h"
-#include "game/steps/care/ToolGlide.h"
+#include "game/steps/care/CareTool.h"
 #include "game/ui/SFXManager.h"
 #include "game/ui/UIManager.h"
 
@@ -43,7 +43,7 @@ void AcnePicker::OnCreated() {
 
 void AcnePicker::OnUpdate() {
     // A treatment in progress keeps the tool where it is.
-    if (_enableTouch) GlideToolToPointer(_picker.Get(), _mainCamera.Get(), _speed);
+    if (_enableTouch) CareTool::Glide(_picker.Get(), _mainCamera.Get(), _speed);
 }
 
 void AcnePicker::OnTriggerFocus(FocusPoint& point) {
@@ -77,10 +77,7 @@ void AcnePicker::OnSpotDone() {
 
 Routine AcnePicker::OnComplete() {
     _enableTouch = false;
-    if (Transform* tool = _picker.Get()) tool->GetGameObject().SetActive(false);
-    if (GamePlay* play = GamePlay::Instance())
-        if (DollController* doll = play->CurrentDoll())
-            doll->ShowBlinkEffect(GetTransform().Position());
+    CareTool::PutAway(_picker.Get(), GetTransform().Position());
     co_await Wait::Seconds(1);
     CompleteStep();
 }

@@ -11,7 +11,7 @@
 #include "game/play/FocusPoint.h"
 #include "game/play/GamePlay.h"
 #include "game/services/FirebaseManager.h"
-#include "game/steps/care/ToolGlide.h"
+#include "game/steps/care/CareTool.h"
 #include "game/ui/SFXManager.h"
 #include "game/ui/UIManager.h"
 
@@ -41,7 +41,7 @@ void FaceCream::OnCreated() {
 
 void FaceCream::OnUpdate() {
     // A treatment in progress keeps the tool where it is.
-    if (_enableTouch) GlideToolToPointer(_tube.Get(), _mainCamera.Get(), _speed);
+    if (_enableTouch) CareTool::Glide(_tube.Get(), _mainCamera.Get(), _speed);
 }
 
 void FaceCream::OnTriggerFocus(FocusPoint& point) {
@@ -72,10 +72,7 @@ void FaceCream::OnSpotDone() {
 
 Routine FaceCream::OnComplete() {
     _enableTouch = false;
-    if (Transform* tool = _tube.Get()) tool->GetGameObject().SetActive(false);
-    if (GamePlay* play = GamePlay::Instance())
-        if (DollController* doll = play->CurrentDoll())
-            doll->ShowBlinkEffect(GetTransform().Position());
+    CareTool::PutAway(_tube.Get(), GetTransform().Position());
     co_await Wait::Seconds(1);
     CompleteStep();
 }

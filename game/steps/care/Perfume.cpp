@@ -15,7 +15,7 @@
 #include "game/play/FocusPoint.h"
 #include "game/play/GamePlay.h"
 #include "game/services/FirebaseManager.h"
-#include "game/steps/care/ToolGlide.h"
+#include "game/steps/care/CareTool.h"
 #include "game/ui/SFXManager.h"
 #include "game/ui/UIManager.h"
 
@@ -51,7 +51,7 @@ void Perfume::OnCreated() {
 
 void Perfume::OnUpdate() {
     // A spray in progress keeps the tool where it is.
-    if (_enableTouch) GlideToolToPointer(_perfume.Get(), _mainCamera.Get(), _speed);
+    if (_enableTouch) CareTool::Glide(_perfume.Get(), _mainCamera.Get(), _speed);
 }
 
 void Perfume::OnTriggerFocus(FocusPoint& point) {
@@ -99,10 +99,7 @@ void Perfume::OnSpotDone(GameObject& spot) {
 
 Routine Perfume::OnComplete() {
     _enableTouch = false;
-    if (Transform* tool = _perfume.Get()) tool->GetGameObject().SetActive(false);
-    if (GamePlay* play = GamePlay::Instance())
-        if (DollController* doll = play->CurrentDoll())
-            doll->ShowBlinkEffect(GetTransform().Position());
+    CareTool::PutAway(_perfume.Get(), GetTransform().Position());
     co_await Wait::Seconds(1);
     CompleteStep();
 }

@@ -11,7 +11,7 @@
 #include "game/play/FocusPoint.h"
 #include "game/play/GamePlay.h"
 #include "game/services/FirebaseManager.h"
-#include "game/steps/care/ToolGlide.h"
+#include "game/steps/care/CareTool.h"
 #include "game/ui/UIManager.h"
 
 namespace vb {
@@ -38,7 +38,7 @@ void SwellingReduction::OnCreated() {
 
 void SwellingReduction::OnUpdate() {
     // A treatment in progress keeps the tool where it is.
-    if (_enableTouch) GlideToolToPointer(_qtip.Get(), _mainCamera.Get(), _speed);
+    if (_enableTouch) CareTool::Glide(_qtip.Get(), _mainCamera.Get(), _speed);
 }
 
 void SwellingReduction::OnTriggerFocus(FocusPoint& point) {
@@ -66,10 +66,7 @@ void SwellingReduction::OnSpotDone() {
 
 Routine SwellingReduction::OnComplete() {
     _enableTouch = false;
-    if (Transform* tool = _qtip.Get()) tool->GetGameObject().SetActive(false);
-    if (GamePlay* play = GamePlay::Instance())
-        if (DollController* doll = play->CurrentDoll())
-            doll->ShowBlinkEffect(GetTransform().Position());
+    CareTool::PutAway(_qtip.Get(), GetTransform().Position());
     co_await Wait::Seconds(1);
     CompleteStep();
 }

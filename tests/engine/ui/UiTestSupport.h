@@ -32,11 +32,7 @@ public:
     // An element centred at `center` (canvas units from the canvas centre, y up).
     static RectTransform& MakeElement(const std::string& name, GameObject& parent, Vector2 center,
                                       Vector2 size) {
-        GameObject& object = GameObject::Create(name, &parent.GetTransform());
-        RectTransform& rect = RectTransform::Of(object);
-        rect.SetSizeDelta(size);
-        rect.SetAnchoredPosition(center);
-        return rect;
+        return RectTransform::CreateChild(name, parent, center, size);
     }
     // Screen reference pixels (y down) of a canvas point (y up) on a 1080 x 1920 screen.
     static Vector2 Screen(Vector2 canvasPoint) {

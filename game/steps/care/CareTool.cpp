@@ -1,15 +1,17 @@
-#include "game/steps/care/ToolGlide.h"
+#include "game/steps/care/CareTool.h"
 
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene2d/Camera.h"
+#include "game/doll/DollController.h"
+#include "game/play/GamePlay.h"
 #include "game/ui/UIManager.h"
 
 namespace vb {
 
-void GlideToolToPointer(Transform* tool, Camera* camera, float speed) {
+void CareTool::Glide(Transform* tool, Camera* camera, float speed) {
     // A popup on top takes the finger.
     if (UIManager::IsShowPopup || !Input::IsPointerHeld() || !tool || !camera) return;
     Vector3 target = camera->ScreenToWorld(Input::PointerPosition());
@@ -17,6 +19,12 @@ void GlideToolToPointer(Transform* tool, Camera* camera, float speed) {
     const float t = Mathf::Clamp01(speed * Time::DeltaTime());
     const Vector3 from = tool->Position();
     tool->SetPosition(from + (target - from) * t);
+}
+
+void CareTool::PutAway(Transform* tool, Vector3 sparkleAt) {
+    if (tool) tool->GetGameObject().SetActive(false);
+    if (GamePlay* play = GamePlay::Instance())
+        if (DollController* doll = play->CurrentDoll()) doll->ShowBlinkEffect(sparkleAt);
 }
 
 }  // namespace vb
