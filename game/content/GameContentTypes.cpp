@@ -15,6 +15,7 @@
 #include "game/doll/SubPiece.h"
 #include "game/play/PlayContentTypes.h"
 #include "game/steps/care/CareContentTypes.h"
+#include "game/steps/paint/MaskTextureBase.h"
 #include "game/ui/ShellContentTypes.h"
 
 namespace vb {
@@ -62,6 +63,7 @@ void GameContentTypes::Register(TypeRegistry& registry) {
     DollContentTypes::Register(registry);
     PlayContentTypes::Register(registry);
     CareContentTypes::Register(registry);
+    MaskTextureBase::Register(registry);
     RegisterDollRules(registry);
     RegisterStepRules(registry);
     ShellContentTypes::Register(registry);
