@@ -27,6 +27,7 @@ constexpr float CONTINUE_DELAY = 1.25f;
 constexpr float POP_TIME = 1.0f;
 constexpr int LAST_DOLL = 7;
 constexpr int RIVALS = 2;
+constexpr const char* SCORE_LABEL = "ScoreCanvas";
 
 void PlaySound(Configs::SOUND_INDEX sound) {
     if (SFXManager* sfx = SFXManager::Instance()) sfx->PlaySound(sound, 1);
@@ -40,7 +41,8 @@ void CheckOut::DeclareFields(Fields<CheckOut>& f) {
         .Field("_confeti", &CheckOut::_confeti)
         .Field("_btnContinue", &CheckOut::_btnContinue)
         .Field("_botHead", &CheckOut::_botHead)
-        .Field("_botBody", &CheckOut::_botBody);
+        .Field("_botBody", &CheckOut::_botBody)
+        .Field("_botScorePosition", &CheckOut::_botScorePosition);
 }
 
 void CheckOut::OnCreated() {
@@ -78,6 +80,8 @@ void CheckOut::GenerateDolls() {
         const size_t k = static_cast<size_t>(i);
         if (k < _botHead.size() && k < _botBody.size())
             rival->CreateDollSkin(_botHead[k], _botBody[k]);
+        Transform* label = rival->GetTransform().Find(SCORE_LABEL);
+        if (label && k < _botScorePosition.size()) label->SetLocalPosition(_botScorePosition[k]);
         DressRival(*rival);
         rival->LockDoll(false);
     }

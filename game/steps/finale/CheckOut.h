@@ -5,6 +5,7 @@
 
 #include "engine/content/AssetRef.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
 #include "game/play/StepData.h"
 
@@ -55,6 +56,8 @@ private:
     // The rivals' own faces and bodies, entry i for rival i.
     std::vector<AssetRef<Sprite>> _botHead;
     std::vector<AssetRef<Sprite>> _botBody;
+    // Where each rival's score label sits on her, clear of the player's face.
+    std::vector<Vector3> _botScorePosition;
     std::vector<int> _rivalScores;
     int _playerScore = 0;
     bool _isLeaving = false;
