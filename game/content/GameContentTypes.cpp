@@ -15,6 +15,7 @@
 #include "game/doll/SubPiece.h"
 #include "game/play/PlayContentTypes.h"
 #include "game/steps/care/CareContentTypes.h"
+#include "game/steps/finale/FinaleContentTypes.h"
 #include "game/steps/paint/MaskTextureBase.h"
 #include "game/ui/ShellContentTypes.h"
 
@@ -67,6 +68,7 @@ void GameContentTypes::Register(TypeRegistry& registry) {
     RegisterDollRules(registry);
     RegisterStepRules(registry);
     ShellContentTypes::Register(registry);
+    FinaleContentTypes::Register(registry);
 }
 
 void GameContentTypes::RegisterEnums(TypeRegistry& r) {

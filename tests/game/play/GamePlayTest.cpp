@@ -147,17 +147,30 @@ TEST_F(GamePlayTest, ASlowLoadReportsEachHalfSecondUncapped) {
     EXPECT_EQ(StepName(), "CareA");
 }
 
-TEST_F(GamePlayTest, RunningPastTheLastStepClearsThePlayData) {
+TEST_F(GamePlayTest, RunningPastTheLastStepKeepsTheChoicesAndTheLastStep) {
     UserData::SetCurrentStep(NECK);
     UserData::SetLatestStep(NECK);
     UserData::Instance()->SavePlayData({1, 0}, static_cast<int>(Configs::WEARABLE_SLOT::CHEEK));
+    const auto saved = UserData::Instance()->ListPlayData();
     Load();
     play->CompleteStep(false);
     Frames(1);
-    EXPECT_EQ(UserData::CurrentStep(), 0);
-    EXPECT_EQ(UserData::LatestStep(), 0);
-    EXPECT_TRUE(UserData::Instance()->ListPlayData().empty());
+    EXPECT_EQ(UserData::CurrentStep(), NECK) << "the counter is brought back to the last step";
+    EXPECT_EQ(UserData::LatestStep(), NECK);
+    EXPECT_EQ(UserData::Instance()->ListPlayData(), saved) << "nothing saved is cleared";
     EXPECT_EQ(StepName(), "SelectNeck") << "the last step stays on screen";
+    EXPECT_TRUE(Logged("lies past the end of the sequence"));
+}
+
+TEST_F(GamePlayTest, ADollResumedPastTheEndOpensOnHerLastStep) {
+    UserData::SetCurrentStep(NECK + 5);
+    UserData::SetLatestStep(NECK + 5);
+    UserData::Instance()->SavePlayData({2, 0}, static_cast<int>(Configs::WEARABLE_SLOT::EYES));
+    const auto saved = UserData::Instance()->ListPlayData();
+    Load();
+    EXPECT_EQ(StepName(), "SelectNeck");
+    EXPECT_EQ(UserData::CurrentStep(), NECK);
+    EXPECT_EQ(UserData::Instance()->ListPlayData(), saved);
 }
 
 TEST_F(GamePlayTest, ATemplateWithoutAStepIsSkippedWithOneLine) {
