@@ -226,8 +226,11 @@ void GamePlay::RestoreChoices() {
             continue;
         }
         if (!dress || !list[choice.SelectIndex]) continue;
-        dress->CreateSlotVisual(list[choice.SelectIndex], false, false);
-        if (choice.SelectVariable != 0) dress->UpdateSlotVisual(s, choice.SelectVariable);
+        const auto& item = list[choice.SelectIndex];
+        dress->CreateSlotVisual(item, false, false);
+        // The look the catalog will show for this choice; what was saved stays as it is.
+        const int variant = Catalog::ShownVariant(*item, choice.SelectVariable);
+        if (variant != 0) dress->UpdateSlotVisual(s, variant);
     }
 }
 
