@@ -1,9 +1,9 @@
 #include "game/play/GamePlay.h"
 
+#include "engine/scene2d/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "game/core/UserData.h"
-#include "engine/scene2d/SpriteRenderer.h"
 #include "game/doll/DollController.h"
 #include "game/doll/DollDataSO.h"
 #include "game/doll/ItemWearable.h"
@@ -223,12 +223,14 @@ TEST_P(GamePlayVariantTest, RestoreClampsTheVariantAsTheCatalogShowsIt) {
         << "what was saved stays as it was";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Saved, GamePlayVariantTest,
-    ::testing::Values(SavedVariant{"PastTheSprites", 2, 7, 2},
-                      SavedVariant{"Negative", 2, -3, 0}, SavedVariant{"InRange", 2, 1, 1},
-                      SavedVariant{"ItemWithoutSwatches", 3, 1, 0}),
-    [](const ::testing::TestParamInfo<SavedVariant>& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(Saved, GamePlayVariantTest,
+                         ::testing::Values(SavedVariant{"PastTheSprites", 2, 7, 2},
+                                           SavedVariant{"Negative", 2, -3, 0},
+                                           SavedVariant{"InRange", 2, 1, 1},
+                                           SavedVariant{"ItemWithoutSwatches", 3, 1, 0}),
+                         [](const ::testing::TestParamInfo<SavedVariant>& info) {
+                             return info.param.label;
+                         });
 
 TEST_F(GamePlayTest, TheRatingOfferComesOnceForALaterDoll) {
     EXPECT_FALSE(UserData::Instance()->IsRated());

@@ -182,7 +182,8 @@ TEST_F(PopupTest, ConfirmTakesTheFirstTapDuringItsFadeInAndRunsTheActionOnce) {
     for (const char* button : {"Panel/BtnYes", "Panel/BtnNo"}) {
         SCOPED_TRACE(button);
         int accepted = 0, declined = 0;
-        ui->ShowConfirmPopup("Go home?", [&] { ++accepted; }, [&] { ++declined; });
+        ui->ShowConfirmPopup(
+            "Go home?", [&] { ++accepted; }, [&] { ++declined; });
         ConfirmPopup* popup = ui->GetConfirmPopup();
         Frames(3);
         ASSERT_FALSE(popup->IsAllowClick()) << "still fading in";
@@ -197,7 +198,8 @@ TEST_F(PopupTest, ConfirmTakesTheFirstTapDuringItsFadeInAndRunsTheActionOnce) {
         EXPECT_TRUE(popup->IsAllowClick());
     }
     // Opened again, it shows whole: nothing of the cut-short fade-in lingers.
-    ui->ShowConfirmPopup("Again?", [] {}, [] {});
+    ui->ShowConfirmPopup(
+        "Again?", [] {}, [] {});
     Seconds(0.7f);
     EXPECT_FLOAT_EQ(PanelScale(*ui->GetConfirmPopup()), 1);
     EXPECT_TRUE(ui->GetConfirmPopup()->GetGameObject().ActiveSelf());
