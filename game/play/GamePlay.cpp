@@ -334,6 +334,10 @@ void GamePlay::ShowStepComplete() {
     }
     PlaceStep(*object, *step);
     if (Catalog* catalog = _catalog.Get()) catalog->EnableCatalog(false);
+    // Its continue button is the one way on: no arrow back into the finished phase, and none
+    // past the screen.
+    for (NavigationButton* button : {_btnNext.Get(), _btnPrev.Get()})
+        if (button) button->EnableButton(false);
 }
 
 void GamePlay::CompleteStep(bool isUtils) {

@@ -72,6 +72,21 @@ TEST_F(GamePlayTest, LeavingSkinCareShowsTheCompletionScreenAndItsContinueResume
     EXPECT_EQ(play->LastStepCatalog(), Phase::MAKE_UP);
 }
 
+// The way on from a completion screen is its continue button: neither arrow leads back into
+// the finished phase or past the screen, the first time as every later one.
+TEST_F(GamePlayTest, TheCompletionScreenShowsNoArrows) {
+    Load();
+    FinishStep();
+    ASSERT_EQ(StepName(), "CareB");
+    ASSERT_TRUE(Back().IsEnabled()) << "back within skin care";
+    FinishStep();
+    ASSERT_EQ(StepName(), "StepComplete");
+    EXPECT_FALSE(Back().IsEnabled());
+    EXPECT_FALSE(Next().IsEnabled());
+    PressBack();
+    EXPECT_EQ(StepName(), "StepComplete");
+}
+
 TEST_F(GamePlayTest, BackIsRefusedOnlyFromALaterPhaseIntoSkinCare) {
     UserData::SetCurrentStep(CARE_B);
     UserData::SetLatestStep(LIP);
