@@ -233,7 +233,8 @@ void EngineContentTypes::RegisterInterface(TypeRegistry& r) {
         .Property<FillOrigin>("fillOrigin",
                               [](Image& i, const FillOrigin& v) { i.SetFillOrigin(v); })
         .Property<float>("fillAmount", [](Image& i, const float& v) { i.SetFillAmount(v); })
-        .Property<bool>("preserveAspect", [](Image& i, const bool& v) { i.SetPreserveAspect(v); });
+        .Property<bool>("preserveAspect", [](Image& i, const bool& v) { i.SetPreserveAspect(v); })
+        .Property<bool>("cover", [](Image& i, const bool& v) { i.SetCover(v); });
 
     Fields<Text> text("Text", r);
     GraphicFields(text);
