@@ -1,5 +1,6 @@
 #include "engine/content/EngineContentTypes.h"
 
+#include "engine/animation/BezierPath.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Fields.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -42,6 +44,25 @@ void Sorting(Fields<T>& f) {
      }).template Property<int>("sortingOrder", [](T& r, const int& order) {
         r.SetSortingOrder(order);
     });
+}
+
+// Interactable flag, tinted graphic and the normal and selected tints of a control.
+template <class T>
+void SelectableFields(Fields<T>& f) {
+    f.template Property<bool>("interactable", [](T& s, const bool& v) { s.SetInteractable(v); })
+        .template Property<Ref<Graphic>>(
+            "targetGraphic", [](T& s, const Ref<Graphic>& g) { s.SetTargetGraphic(g.Get()); })
+        .template Property<Color>("normalColor",
+                                  [](T& s, const Color& c) {
+                                      ColorBlock colors = s.Colors();
+                                      colors.normal = c;
+                                      s.SetColors(colors);
+                                  })
+        .template Property<Color>("selectedColor", [](T& s, const Color& c) {
+            ColorBlock colors = s.Colors();
+            colors.selected = c;
+            s.SetColors(colors);
+        });
 }
 
 template <class T>
@@ -87,6 +108,10 @@ void EngineContentTypes::RegisterEnums(TypeRegistry& r) {
     r.Enum<MovementType>("MovementType", {{"UNRESTRICTED", MovementType::UNRESTRICTED},
                                           {"ELASTIC", MovementType::ELASTIC},
                                           {"CLAMPED", MovementType::CLAMPED}});
+    r.Enum<EndOfPath>("EndOfPath", {{"WRAP", EndOfPath::WRAP},
+                                    {"TURN_BACK", EndOfPath::TURN_BACK},
+                                    {"STAY", EndOfPath::STAY}});
+    r.Enum<PathSpace>("PathSpace", {{"WORLD", PathSpace::WORLD}, {"LOCAL", PathSpace::LOCAL}});
 }
 
 void EngineContentTypes::RegisterWorld(TypeRegistry& r) {
@@ -125,6 +150,12 @@ void EngineContentTypes::RegisterWorld(TypeRegistry& r) {
                            [](MaskedQuadRenderer& q, const Vector2& v) { q.SetQuadSize(v); })
         .Property<Color>("color", [](MaskedQuadRenderer& q, const Color& c) { q.SetColor(c); });
     Sorting(masked);
+
+    Fields<BezierPath>("BezierPath", r)
+        .Property<std::vector<Vector3>>(
+            "controlPoints",
+            [](BezierPath& p, const std::vector<Vector3>& v) { p.SetControlPoints(v); })
+        .Property<PathSpace>("space", [](BezierPath& p, const PathSpace& v) { p.SetSpace(v); });
 
     Fields<AudioSource>("AudioSource", r)
         .Property<AssetRef<AudioClip>>("clip",
@@ -249,10 +280,16 @@ void EngineContentTypes::RegisterInterface(TypeRegistry& r) {
         .Property<bool>("blocksRaycasts",
                         [](CanvasGroup& g, const bool& v) { g.SetBlocksRaycasts(v); });
 
-    Fields<Button>("Button", r)
-        .Property<bool>("interactable", [](Button& b, const bool& v) { b.SetInteractable(v); })
-        .Property<Ref<Graphic>>(
-            "targetGraphic", [](Button& b, const Ref<Graphic>& g) { b.SetTargetGraphic(g.Get()); });
+    Fields<Button> button("Button", r);
+    SelectableFields(button);
+
+    Fields<Dropdown> dropdown("Dropdown", r);
+    SelectableFields(dropdown);
+    dropdown
+        .Property<Ref<Text>>("captionText",
+                             [](Dropdown& d, const Ref<Text>& t) { d.SetCaptionText(t.Get()); })
+        .Property<float>("itemHeight", [](Dropdown& d, const float& v) { d.SetItemHeight(v); })
+        .Property<int>("itemFontSize", [](Dropdown& d, const int& v) { d.SetItemFontSize(v); });
 
     Fields<ScrollRect>("ScrollRect", r)
         .Property<Ref<RectTransform>>(
