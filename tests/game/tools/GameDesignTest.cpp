@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
 
@@ -25,6 +26,7 @@
 #include "game/content/GameContentTypes.h"
 #include "game/doll/DollController.h"
 #include "game/doll/ItemWearable.h"
+#include "game/doll/ItemWearableData.h"
 #include "game/doll/ItemWearableSO.h"
 #include "game/tools/GameDesign.h"
 #include "game/tools/ItemWearablePreview.h"
@@ -228,22 +230,41 @@ TEST_F(GameDesignTest, AMovedItemRedrawsAndItsSavedRecordReadsBackIdentical) {
 TEST_F(GameDesignTest, ABadEditIsRefusedWithAMessageAndTheFileStaysAsItWas) {
     struct Case {
         const char* what;
-        Vector3 position;
-        Vector3 scale;
+        std::function<void(ItemWearableSO&)> edit;
+        const char* field;  // the field the message names
     };
-    const float nan = std::numeric_limits<float>::quiet_NaN();
-    const Case cases[] = {{"zero scale", {0.5f, 1, 0}, {0, 0, 0}},
-                          {"position without a number", {nan, 1, 0}, {1, 1, 1}}};
+    const Case cases[] = {
+        {"zero scale",
+         [](ItemWearableSO& i) { i.UpdateSize(i.Position(), Vector3::Zero(), i.Angle()); },
+         "_scale"},
+        {"position without a number",
+         [](ItemWearableSO& i) {
+             const float nan = std::numeric_limits<float>::quiet_NaN();
+             i.UpdateSize({nan, 1, 0}, Vector3::One(), i.Angle());
+         },
+         "_position"},
+        {"missing picture",
+         [](ItemWearableSO& i) {
+             ItemWearableData data{"Bob",
+                                   {AssetRef<Sprite>{"Sprites/Missing", nullptr}},
+                                   Slot::HAIR,
+                                   {0.5f, 1, 0},
+                                   Vector3::One()};
+             i.SetData(data);
+         },
+         "_image[0]"},
+    };
     SelectItem(Slot::HAIR, "Bob");
     const std::string before = FileText("ItemData/Hair/Bob");
     Resources::SetEditingAllowed(true);
     auto item = Resources::LoadForEditing<ItemWearableSO>("ItemData/Hair/Bob");
     ASSERT_TRUE(item);
     for (const Case& c : cases) {
-        item->UpdateSize(c.position, c.scale, item->Angle());
+        c.edit(*item);
         EXPECT_FALSE(tool->SaveSelected()) << c.what;
-        EXPECT_EQ(tool->Message().rfind("Not saved: ItemData/Hair/Bob.json:_", 0), 0u)
-            << c.what << ": " << tool->Message();
+        const std::string expected =
+            std::string("Not saved: ItemData/Hair/Bob.json:") + c.field + ":";
+        EXPECT_EQ(tool->Message().rfind(expected, 0), 0u) << c.what << ": " << tool->Message();
         EXPECT_EQ(FileText("ItemData/Hair/Bob"), before) << c.what;
     }
 }
