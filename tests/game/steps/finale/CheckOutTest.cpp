@@ -59,6 +59,8 @@ TEST_F(CheckOutTest, RivalsAreDressedFromTheDollsListsAndNeverOutscoreThePlayer)
 
 TEST_F(CheckOutTest, RivalsSlideInThenTheBurstAndContinuePopUpOnTime) {
     CheckOut& step = OpenCheckOut();
+    EXPECT_FALSE(Back().IsEnabled()) << "no way back to take the photo twice";
+    EXPECT_FALSE(Next().IsEnabled());
     GameObject* emoji = Find("StepParent/CheckOut/Emoji");
     ParticleEmitter* confetti =
         Find("StepParent/CheckOut/Confetti")->GetComponent<ParticleEmitter>();
