@@ -232,8 +232,11 @@ void GamePlay::RestoreChoices() {
             continue;
         }
         if (!dress || !list[choice.SelectIndex]) continue;
-        dress->CreateSlotVisual(list[choice.SelectIndex], false, false);
-        if (choice.SelectVariable != 0) dress->UpdateSlotVisual(s, choice.SelectVariable);
+        const auto& item = list[choice.SelectIndex];
+        dress->CreateSlotVisual(item, false, false);
+        // The look the catalog will show for this choice; what was saved stays as it is.
+        const int variant = Catalog::ShownVariant(*item, choice.SelectVariable);
+        if (variant != 0) dress->UpdateSlotVisual(s, variant);
     }
 }
 
@@ -349,6 +352,10 @@ void GamePlay::ShowStepComplete() {
     }
     PlaceStep(*object, *step);
     if (Catalog* catalog = _catalog.Get()) catalog->EnableCatalog(false);
+    // Its continue button is the one way on: no arrow back into the finished phase, and none
+    // past the screen.
+    for (NavigationButton* button : {_btnNext.Get(), _btnPrev.Get()})
+        if (button) button->EnableButton(false);
 }
 
 void GamePlay::CompleteStep(bool isUtils) {
