@@ -98,7 +98,8 @@ void ItemWearable::CheckSubpiece() {
 void ItemWearable::SetLockItem() {
     Transform& self = GetTransform();
     for (int i = 0; i < self.ChildCount(); ++i)
-        Tint(self.GetChild(i)->GetGameObject().GetComponent<SpriteRenderer>(), DollController::LOCK_TINT);
+        Tint(self.GetChild(i)->GetGameObject().GetComponent<SpriteRenderer>(),
+             DollController::LOCK_TINT);
     Tint(_img.Get(), DollController::LOCK_TINT);
 }
 
