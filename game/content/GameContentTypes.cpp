@@ -112,7 +112,8 @@ void GameContentTypes::RegisterEnums(TypeRegistry& r) {
                                    {"CENTER", Focus::CENTER},
                                    {"SCREEN_SHOT", Focus::SCREEN_SHOT},
                                    {"CHECK_OUT", Focus::CHECK_OUT},
-                                   {"DEFAULT", Focus::DEFAULT}});
+                                   {"DEFAULT", Focus::DEFAULT},
+                                   {"HEAD", Focus::HEAD}});
     using Button = C::SETTING_BUTTON;
     r.Enum<Button>(
         "SETTING_BUTTON",
