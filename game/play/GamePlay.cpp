@@ -11,6 +11,7 @@
 #include "game/core/UserData.h"
 #include "game/doll/DollController.h"
 #include "game/doll/DollDataSO.h"
+#include "game/doll/ItemWearable.h"
 #include "game/play/CameraFocus.h"
 #include "game/play/IStep.h"
 #include "game/play/NavigationButton.h"
@@ -177,7 +178,7 @@ Routine GamePlay::LoadDollData() {
             UpdateGamePlayBg(_defaultBg);
         }
         FindCheekStep();
-        if (UserData::CurrentStep() > _cheeckStepIndex) _isPaintCheek = true;
+        if (UserData::CurrentStep() > _cheeckStepIndex) MarkPaintCheek();
         if (DollController* dress = _currentDoll.Get()) dress->LockDoll(false);
         RestoreChoices();
         LoadStep(true, 1);
@@ -204,6 +205,16 @@ void GamePlay::FindCheekStep() {
             return;
         }
     }
+}
+
+void GamePlay::MarkPaintCheek() {
+    if (_isPaintCheek) return;
+    _isPaintCheek = true;
+    // A blush put on before the cheek was painted was hidden; from now on it shows.
+    DollController* doll = _currentDoll.Get();
+    const int cheek = DollController::GetWearableSlot(Slot::CHEEK);
+    if (ItemWearable* blush = doll ? doll->GetCurrentItem(cheek) : nullptr)
+        blush->GetGameObject().SetActive(true);
 }
 
 void GamePlay::RestoreChoices() {
@@ -256,7 +267,7 @@ std::shared_ptr<const Template> GamePlay::SkipBrokenSteps(int direction) {
 void GamePlay::LoadStep(bool isLoad, int direction) {
     Log::Line("Current Step " + std::to_string(UserData::CurrentStep()));
     std::shared_ptr<const Template> tmpl = SkipBrokenSteps(direction);
-    if (UserData::CurrentStep() > _cheeckStepIndex) _isPaintCheek = true;
+    if (UserData::CurrentStep() > _cheeckStepIndex) MarkPaintCheek();
     if (!tmpl) {
         // The sequence has ended; the step on screen stays.
         if (UserData* data = UserData::Instance()) data->ResetPlayData();
@@ -367,7 +378,7 @@ void GamePlay::CheckNavigateButton() {
     const int latest = UserData::LatestStep();
     const bool next = (step && step->IsComplete()) || current < latest;
     if (NavigationButton* button = _btnNext.Get()) button->EnableButton(next);
-    if (next && latest >= _cheeckStepIndex) _isPaintCheek = true;
+    if (next && latest >= _cheeckStepIndex) MarkPaintCheek();
     bool back = false;
     if (current - 1 >= 0) {
         auto here = StepAt(current);

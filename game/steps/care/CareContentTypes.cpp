@@ -8,10 +8,16 @@
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/content/Fields.h"
 #include "engine/content/Template.h"
+#include "engine/scene2d/Layers.h"
 #include "game/steps/care/AcnePicker.h"
+#include "game/steps/care/CurlEf.h"
 #include "game/steps/care/FaceCream.h"
+#include "game/steps/care/NoseFlip.h"
 #include "game/steps/care/Perfume.h"
 #include "game/steps/care/SwellingReduction.h"
+#include "game/steps/paint/CheekPaint.h"
+#include "game/steps/paint/FacialGelPaint.h"
+#include "game/steps/paint/NosePaint.h"
 
 namespace vb {
 
@@ -66,6 +72,13 @@ void CareContentTypes::Register(TypeRegistry& registry) {
     DeclareType<FaceCream>(registry, "FaceCream");
     DeclareType<SwellingReduction>(registry, "SwellingReduction");
     DeclareType<Perfume>(registry, "Perfume");
+    DeclareType<CurlEf>(registry, "CurlEf");
+    DeclareType<NoseFlip>(registry, "NoseFlip");
+    DeclareType<FacialGelPaint>(registry, "FacialGelPaint");
+    DeclareType<NosePaint>(registry, "NosePaint");
+    DeclareType<CheekPaint>(registry, "CheekPaint");
+    // The cheek brush stays still for a press on the catalog, whose elements lie on this layer.
+    Layers::SetName(CheekPaint::CATALOG_LAYER, CheekPaint::CATALOG_LAYER_NAME);
     RegisterSpotRule(registry);
 }
 

@@ -4,7 +4,7 @@
 
 namespace vb {
 
-// Where the tap-to-treat skin-care steps declare their fields, together with the keyframed
+// Where the skin-care and painting steps declare their fields, together with the keyframed
 // character animation their templates carry (when nothing else has declared it yet). Called
 // once from GameContentTypes::Register.
 class CareContentTypes {
