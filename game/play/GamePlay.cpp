@@ -13,6 +13,7 @@
 #include "game/doll/DollController.h"
 #include "game/doll/DollDataSO.h"
 #include "game/doll/SequenceSO.h"
+#include "game/doll/ItemWearable.h"
 #include "game/play/CameraFocus.h"
 #include "game/play/IStep.h"
 #include "game/play/NavigationButton.h"
@@ -183,7 +184,7 @@ Routine GamePlay::LoadDollData() {
             UpdateGamePlayBg(_defaultBg);
         }
         FindCheekStep();
-        if (UserData::CurrentStep() > _cheeckStepIndex) _isPaintCheek = true;
+        if (UserData::CurrentStep() > _cheeckStepIndex) MarkPaintCheek();
         if (DollController* dress = _currentDoll.Get()) dress->LockDoll(false);
         RestoreChoices();
         LoadStep(true, 1);
@@ -210,6 +211,16 @@ void GamePlay::FindCheekStep() {
             return;
         }
     }
+}
+
+void GamePlay::MarkPaintCheek() {
+    if (_isPaintCheek) return;
+    _isPaintCheek = true;
+    // A blush put on before the cheek was painted was hidden; from now on it shows.
+    DollController* doll = _currentDoll.Get();
+    const int cheek = DollController::GetWearableSlot(Slot::CHEEK);
+    if (ItemWearable* blush = doll ? doll->GetCurrentItem(cheek) : nullptr)
+        blush->GetGameObject().SetActive(true);
 }
 
 void GamePlay::RestoreChoices() {
@@ -275,7 +286,7 @@ void GamePlay::ClampPastTheEnd() {
 void GamePlay::LoadStep(bool isLoad, int direction) {
     Log::Line("Current Step " + std::to_string(UserData::CurrentStep()));
     std::shared_ptr<const Template> tmpl = SkipBrokenSteps(direction);
-    if (UserData::CurrentStep() > _cheeckStepIndex) _isPaintCheek = true;
+    if (UserData::CurrentStep() > _cheeckStepIndex) MarkPaintCheek();
     if (!tmpl) {
         // Run past the end: the choices and counters are kept, never cleared on this guess.
         ClampPastTheEnd();
@@ -392,7 +403,7 @@ void GamePlay::CheckNavigateButton() {
     const int latest = UserData::LatestStep();
     const bool next = (step && step->IsComplete()) || current < latest;
     if (NavigationButton* button = _btnNext.Get()) button->EnableButton(next);
-    if (next && latest >= _cheeckStepIndex) _isPaintCheek = true;
+    if (next && latest >= _cheeckStepIndex) MarkPaintCheek();
     bool back = false;
     if (current - 1 >= 0) {
         auto here = StepAt(current);

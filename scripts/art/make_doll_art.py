@@ -257,6 +257,8 @@ def make_care():
     put('CreamDab', X.care_cream(), 'cream', spots=spots, order=SORTING['careTop'],
         note='one dab per spot: place copies at the positions in spots')
     put('NoseStrip', X.care_nose_strip(), 'noseStrip', order=SORTING['careTop'])
+    put('NoseStripBack', X.care_nose_strip_back(), 'noseStripBack', order=SORTING['careTop'])
+    put('NoseStripFold', X.care_nose_strip_fold(), 'noseStripFold', order=SORTING['careTop'])
     put('NosePaint', X.care_nose_paint('area'), 'nosePaint', min_aspect=1.0)
     put('NosePaintDry', X.care_nose_paint('dry'), 'nosePaintDry', min_aspect=1.0)
     put('NosePaintOutline', X.care_nose_paint('outline'), 'nosePaintOutline', min_aspect=1.0,

@@ -10,6 +10,7 @@
 #include "game/play/ProgressBar.h"
 #include "game/play/StepComplete.h"
 #include "game/steps/dressup/Catalog.h"
+#include "game/steps/dressup/ItemCatalog.h"
 #include "tests/game/play/PlayTestSupport.h"
 
 namespace vb::test {
@@ -140,6 +141,29 @@ TEST_F(GamePlayTest, PassingTheCheekStepLetsCheekItemsShow) {
     Load();
     EXPECT_TRUE(play->IsPainCheek());
     EXPECT_EQ(StepName(), "SelectUpper");
+}
+
+TEST_F(GamePlayTest, ABlushChosenInTheCheekStepShowsThereAndOnLaterSteps) {
+    // Blush waits for the cheek step only in the play scene; a fresh engine, so that loading
+    // it leaves no manager behind.
+    Restart();
+    engine->Scenes().LoadScene("Main");
+    UserData::Instance();
+    UserData::SetCurrentStep(CHEEK);
+    UserData::SetLatestStep(CHEEK);
+    Load();
+    ASSERT_EQ(StepName(), "SelectCheek");
+    EXPECT_FALSE(play->IsPainCheek());
+    TheCatalog().Cell(0)->OnClickItem();
+    Frames(1);
+    const int cheek = DollController::GetWearableSlot(Configs::WEARABLE_SLOT::CHEEK);
+    ItemWearable* blush = play->CurrentDoll()->GetCurrentItem(cheek);
+    ASSERT_NE(blush, nullptr);
+    EXPECT_TRUE(play->IsPainCheek());
+    EXPECT_TRUE(blush->GetGameObject().ActiveSelf()) << "shown once the step is done";
+    PressNext();
+    EXPECT_EQ(UserData::CurrentStep(), UPPER);
+    EXPECT_TRUE(blush->GetGameObject().ActiveSelf());
 }
 
 TEST_F(GamePlayTest, ASlowLoadReportsEachHalfSecondUncapped) {
