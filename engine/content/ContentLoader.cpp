@@ -14,6 +14,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/ResourcePath.h"
+#include "engine/storage/JsonText.h"
 
 namespace vb {
 
@@ -64,6 +65,12 @@ ContentLoader::Found ContentLoader::Parse(const std::string& path) {
     if (!in.good() && !in.eof()) return fail("\"" + path + "\": cannot be read");
 
     std::string file = FileOf(path);
+    // Decoding recurses once per level; no content file of ours comes near the cap.
+    if (!JsonText::WithinDepth(bytes.view())) {
+        Report(ProblemLine(
+            file, "", "nested more than " + std::to_string(JsonText::MAX_DEPTH) + " levels deep"));
+        return fail("\"" + path + "\": nested too deep", true);
+    }
     json j;
     try {
         j = json::parse(bytes.str());
