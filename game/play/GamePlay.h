@@ -85,6 +85,7 @@ private:
     void ShowStepComplete();
     void CleanUpFace();
     void PlaceStep(GameObject& object, IStep& step);
+    void ClampSavedSteps();
     void RestoreChoices();
     void FindCheekStep();
     // The template at `index` of the sequence, or null.
