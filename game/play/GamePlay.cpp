@@ -184,6 +184,7 @@ Routine GamePlay::LoadDollData() {
             UpdateGamePlayBg(_defaultBg);
         }
         FindCheekStep();
+        ClampSavedSteps();
         if (UserData::CurrentStep() > _cheeckStepIndex) MarkPaintCheek();
         if (DollController* dress = _currentDoll.Get()) dress->LockDoll(false);
         RestoreChoices();
@@ -221,6 +222,23 @@ void GamePlay::MarkPaintCheek() {
     const int cheek = DollController::GetWearableSlot(Slot::CHEEK);
     if (ItemWearable* blush = doll ? doll->GetCurrentItem(cheek) : nullptr)
         blush->GetGameObject().SetActive(true);
+}
+
+void GamePlay::ClampSavedSteps() {
+    const auto& sequence = _currentDollData->Sequence();
+    const int last = sequence ? std::max(0, sequence->TotalStep() - 1) : 0;
+    const int current = UserData::CurrentStep();
+    const int latest = UserData::LatestStep();
+    // A counter outside the sequence would end it and wipe the choices: it is brought back
+    // onto the doll's own steps instead, and the choices stay.
+    const int clampedCurrent = std::clamp(current, 0, last);
+    const int clampedLatest = std::clamp(latest, clampedCurrent, last);
+    if (clampedCurrent == current && clampedLatest == latest) return;
+    Log::Line("GamePlay: saved steps " + std::to_string(current) + " and " +
+              std::to_string(latest) + " lie outside the doll's " + std::to_string(last + 1) +
+              " steps; resumed at " + std::to_string(clampedCurrent));
+    UserData::SetCurrentStep(clampedCurrent);
+    UserData::SetLatestStep(clampedLatest);
 }
 
 void GamePlay::RestoreChoices() {

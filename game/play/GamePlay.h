@@ -88,6 +88,7 @@ private:
     void ShowStepComplete();
     void CleanUpFace();
     void PlaceStep(GameObject& object, IStep& step);
+    void ClampSavedSteps();
     void RestoreChoices();
     // The cheek step has been reached: cheek items show, the one worn now included.
     void MarkPaintCheek();

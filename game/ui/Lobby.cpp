@@ -106,14 +106,32 @@ bool Lobby::TryShowLobby() {
         // Previews left from an earlier visit that are not in the carousel now.
         for (int i = static_cast<int>(_listPreview.size()); i < _dollSelection->ChildCount(); ++i)
             _dollSelection->GetChild(i)->GetGameObject().SetActive(false);
-        const int last = std::max(0, static_cast<int>(_listPreview.size()) - 1);
-        _previewIndex = std::clamp(UserData::CurrentDoll(), 0, last);
+        _previewIndex = ClampCurrentDoll();
         UpdatePreviewContent(true);
         return true;
     } catch (const std::exception& error) {
         Log::Line(std::string("Lobby: building the carousel failed: ") + error.what());
         return false;
     }
+}
+
+int Lobby::ClampCurrentDoll() const {
+    const int count = static_cast<int>(_listPreview.size());
+    // The current doll is always a playable one: the random doll once it exists, else the
+    // highest unlocked content doll.
+    const bool hasRandom = count > CONTENT_DOLLS;
+    const int contentLast = std::min(count, CONTENT_DOLLS) - 1;
+    const int playable =
+        hasRandom ? count - 1 : std::clamp(UserData::DollUnlocked(), 0, contentLast);
+    const int stored = UserData::CurrentDoll();
+    const int clamped = std::clamp(stored, 0, std::max(0, playable));
+    if (clamped != stored) {
+        Log::Line("Lobby: saved doll " + std::to_string(stored) + " is not one of the " +
+                  std::to_string(count) + " dolls; doll " + std::to_string(clamped) +
+                  " is current");
+        UserData::SetCurrentDoll(clamped);
+    }
+    return clamped;
 }
 
 DollController& Lobby::PreviewAt(int childIndex) {

@@ -50,6 +50,8 @@ private:
     void LoadDollData();
     // False when anything in the build failed.
     bool TryShowLobby();
+    // CurrentDoll brought onto a playable preview (and stored so); the carousel index.
+    int ClampCurrentDoll() const;
     DollController& PreviewAt(int childIndex);
     void GeneratePreviewDoll(int index);
     void GenerateRandomDoll();

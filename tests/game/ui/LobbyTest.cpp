@@ -160,6 +160,38 @@ TEST_F(LobbyTest, ALockedDollAnswersWithTheToastOnly) {
     EXPECT_TRUE(PlayInteractable());
 }
 
+struct SavedDollCase {
+    const char* name;
+    int unlocked, stored, current;
+};
+
+void PrintTo(const SavedDollCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SavedDollTest : public LobbyTest, public ::testing::WithParamInterface<SavedDollCase> {};
+
+TEST_P(SavedDollTest, IsClampedOntoAPlayableDollThatResumesWithoutAsking) {
+    Open(GetParam().unlocked, GetParam().stored);
+    EXPECT_EQ(UserData::CurrentDoll(), GetParam().current);
+    EXPECT_EQ(lobby->PreviewIndex(), GetParam().current);
+    if (GetParam().current < Lobby::CONTENT_DOLLS) {
+        EXPECT_FALSE(Locked(GetParam().current));
+    }
+    data.SavePlayData({2, 1}, 0);
+    Press("BtnPlay");
+    EXPECT_FALSE(OpenConfirm()) << "the current doll resumes";
+    EXPECT_TRUE(ui->ShownToasts().empty());
+    EXPECT_EQ(data.ListPlayData().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SavedDollTest,
+                         ::testing::Values(SavedDollCase{"PastTheEnd", 2, 9999, 2},
+                                           SavedDollCase{"PastTheEndWithRandom", 7, 9999, 8},
+                                           SavedDollCase{"Negative", 0, -1, 0},
+                                           SavedDollCase{"NegativeLater", 3, -1, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(LobbyTest, TheRandomDollJoinsOnceTheSeventhDollIsUnlocked) {
     Open(6, 6);
     EXPECT_EQ(lobby->ListPreview().size(), 8u);
