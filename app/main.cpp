@@ -29,6 +29,8 @@
 #include "engine/ui/UiLocator.h"
 #include "game/content/GameContentTypes.h"
 #include "game/core/UserData.h"
+#include "game/tools/StateReport.h"
+#include "game/tools/autoplay/AutoPlayer.h"
 
 namespace {
 
@@ -115,6 +117,16 @@ int main(int argc, char** argv) {
         return vb::ObjectLocator::ScreenPoint(name);
     };
     hooks.stop = [] { vb::Services::Shutdown(); };
+    if (options.autoplayDolls > 0) {
+        hooks.driver = [&options](vb::Runner::Hooks::Screenshot screenshot) {
+            vb::AutoPlayer::Settings settings;
+            settings.dolls = options.autoplayDolls;
+            settings.seed = options.seed;
+            settings.galleryDir = options.screenshotDir;
+            return std::make_unique<vb::AutoPlayer>(settings, std::move(screenshot));
+        };
+    }
+    hooks.checksum = [] { return vb::StateReport::Line(); };
     int status = static_cast<int>(vb::Runner(options, hooks).Run());
     vb::AudioSystem::Instance().Shutdown();
     vb::Prefs::Close();

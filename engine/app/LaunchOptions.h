@@ -25,6 +25,8 @@ struct LaunchOptions {
     std::string ads = "ready";
     int64_t freeMegabytes = -1;  // -1: ask the device
     bool checkContent = false;
+    std::string record;  // where to write every input event of the run
+    std::string replay;  // a recording to play back instead of other input
 
     // Parses the arguments (without the program name); an error text when they are wrong.
     static LaunchOptions Parse(const std::vector<std::string>& args, std::string& error);

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/app/InputDriver.h"
+#include "engine/app/InputRecording.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/ScriptPlayer.h"
 #include "engine/math/Vector2.h"
@@ -43,6 +45,12 @@ public:
         std::function<std::optional<Vector2>(const std::string& name)> locate;
         // Called right before the engine and the platform go (quit or limit; not on kill).
         std::function<void()> stop;
+        // Makes the built-in player, when one is asked for; it may write screenshots.
+        using Screenshot = std::function<bool(const std::string& name)>;
+        std::function<std::unique_ptr<InputDriver>(Screenshot screenshot)> driver;
+        // The checksum line of the saved state and the scene, printed at the end of a recorded,
+        // replayed or self-played run, once everything is saved.
+        std::function<std::string()> checksum;
     };
 
     enum class Exit { DONE = 0, BAD_SCRIPT = 2, PLATFORM_FAILED = 4 };
@@ -56,6 +64,12 @@ private:
     bool Start(std::string& error);
     void InstallDeviceServices();
     void PumpEvents();
+    bool StartInput(std::string& error);
+    void SendFocus(bool focused);
+    void Replay();
+    // True when the run ends here, with the exit status in `exit`.
+    bool CheckInputEnd(Exit& exit);
+    void Finish();
     void Present();
     bool WriteScreenshot(const std::string& name);
     bool LimitReached(int64_t frames) const;
@@ -73,6 +87,13 @@ private:
     std::unique_ptr<EventSystem> _events;
     DesktopDeviceServices* _deviceServices = nullptr;
     std::unique_ptr<ScriptPlayer> _script;
+    std::unique_ptr<InputDriver> _driver;
+    int64_t _frame = 0;  // frames run so far: the number of the frame under way
+    bool _recording = false;
+    InputRecording _recorded;
+    bool _replaying = false;
+    InputRecording _replay;
+    size_t _replayNext = 0;
     std::string _pendingScreenshot;
     bool _screenshotFailed = false;
     bool _quit = false;
