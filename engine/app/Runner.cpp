@@ -11,6 +11,7 @@
 #include "engine/app/RunFigures.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
+#include "engine/core/LocalClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -28,6 +29,11 @@
 #include "engine/ui/EventSystem.h"
 
 namespace vb {
+
+namespace {
+// 2026-01-01 10:00:00 UTC: where the calendar of a headless run starts.
+constexpr int64_t FIXED_CALENDAR_START = 1767261600;
+}  // namespace
 
 Runner::Runner(LaunchOptions options, Hooks hooks)
     : _options(std::move(options)), _hooks(std::move(hooks)) {}
@@ -76,6 +82,8 @@ bool Runner::Start(std::string& error) {
     ParticleSystem::Install(*_engine);
     InstallDeviceServices();
     Random::Seed(_options.seed);
+    // A fixed step reads no wall clock, dates included.
+    if (_options.headless) LocalClock::UseFixedStart(FIXED_CALENDAR_START);
     // Platform events are read in the frame's input step, after the pointer's per-frame edges
     // are cleared, so a click pressed and released between two frames is still seen.
     _engine->AddSystem(FramePhase::INPUT, [this] { PumpEvents(); });

@@ -41,8 +41,8 @@ public:
     struct Hooks {
         // Called once the platform and the engine exist, to install systems and load scenes.
         std::function<void(Platform&)> start;
-        // The screen point (reference pixels) of the named object or element, for `click`.
-        std::function<std::optional<Vector2>(const std::string& name)> locate;
+        // Where a player would tap the named object or element, for `click` and `waitfor`.
+        std::function<TapTarget(const std::string& name)> locate;
         // Called right before the engine and the platform go (quit or limit; not on kill).
         std::function<void()> stop;
         // Makes the built-in player, when one is asked for; it may write screenshots.

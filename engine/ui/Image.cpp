@@ -58,6 +58,19 @@ void Image::DrawGraphic(const UiDrawState& state) {
             rect.max.y = rect.min.y + h;
         }
     }
+    if (_cover && source.w > 0 && source.h > 0 && !rect.IsEmpty()) {
+        float rectRatio = rect.Width() / rect.Height();
+        float sourceRatio = static_cast<float>(source.w) / static_cast<float>(source.h);
+        if (rectRatio > sourceRatio) {
+            int h = static_cast<int>(static_cast<float>(source.w) / rectRatio + 0.5f);
+            source.y += (source.h - h) / 2;
+            source.h = h;
+        } else {
+            int w = static_cast<int>(static_cast<float>(source.h) * rectRatio + 0.5f);
+            source.x += (source.w - w) / 2;
+            source.w = w;
+        }
+    }
     if (_type == ImageType::FILLED) {
         if (_fillAmount <= 0) return;
         float w = rect.Width() * _fillAmount;

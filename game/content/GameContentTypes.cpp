@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -15,6 +16,8 @@
 #include "game/doll/SubPiece.h"
 #include "game/play/PlayContentTypes.h"
 #include "game/steps/care/CareContentTypes.h"
+#include "game/steps/finale/FinaleContentTypes.h"
+#include "game/steps/paint/MaskTextureBase.h"
 #include "game/ui/ShellContentTypes.h"
 
 namespace vb {
@@ -62,9 +65,11 @@ void GameContentTypes::Register(TypeRegistry& registry) {
     DollContentTypes::Register(registry);
     PlayContentTypes::Register(registry);
     CareContentTypes::Register(registry);
+    MaskTextureBase::Register(registry);
     RegisterDollRules(registry);
     RegisterStepRules(registry);
     ShellContentTypes::Register(registry);
+    FinaleContentTypes::Register(registry);
 }
 
 void GameContentTypes::RegisterEnums(TypeRegistry& r) {
@@ -150,6 +155,20 @@ void GameContentTypes::RegisterDollRules(TypeRegistry& registry) {
             report("_eyes", "holds exactly one item; the eyes list holds none or at least two");
         if (doll->GetListItem(Slot::LIP).size() == 1)
             report("_lip", "holds exactly one item; the lips list holds none or at least two");
+    });
+    registry.AddRecordRule("item records", [](const Record& record, const RuleReport& report) {
+        const auto* item = dynamic_cast<const ItemWearableSO*>(&record);
+        if (!item) return;
+        // The catalog's unlock keys are item names: each one must be its file's own name.
+        if (item->Name() != item->AssetName())
+            report("_name", "\"" + item->Name() + "\" differs from the file name \"" +
+                                item->AssetName() + "\"");
+        const Vector3 scale = item->Scale();
+        for (float s : {scale.x, scale.y, scale.z})
+            if (!std::isfinite(s) || s == 0) {
+                report("_scale", "a zero or endless scale makes the item vanish");
+                break;
+            }
     });
     const TypeRegistry* names = &registry;
     registry.AddRecordRule(

@@ -89,13 +89,16 @@ void ItemCatalog::OnClickItem() {
         if (cell->_data) UserData::SetUnlock(cell->_data->AssetName());
         cell->Select();
     };
-    auto failed = [] {
-        if (UIManager* ui = UIManager::Instance()) ui->ShowToast("No Ads Available!");
+    // Runs when the ad closed before the player earned the reward: say so, the item stays
+    // locked.
+    auto closedEarly = [] {
+        if (UIManager* ui = UIManager::Instance()) ui->ShowToast(NO_REWARD_TEXT);
     };
-    if (AdsManager* ads = AdsManager::Instance())
-        ads->ShowRewardAds(success, failed);
-    else
-        failed();
+    if (AdsManager* ads = AdsManager::Instance()) {
+        ads->ShowRewardAds(success, closedEarly);
+    } else if (UIManager* ui = UIManager::Instance()) {
+        ui->ShowToast("No Ads Available!");
+    }
 }
 
 void ItemCatalog::Select() {

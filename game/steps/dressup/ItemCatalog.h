@@ -18,6 +18,9 @@ class ItemWearableSO;
 // the Catalog, under its scroll content.
 class ItemCatalog : public Component {
 public:
+    // The toast when a rewarded ad closes before the reward was earned.
+    static constexpr const char* NO_REWARD_TEXT = "Ad closed early: no reward";
+
     static void DeclareFields(Fields<ItemCatalog>& fields);
 
     // Fills the cell; `index` is its column (0 to 2), which staggers the entry animation.

@@ -12,6 +12,7 @@
 #include "engine/services/JsonLines.h"
 #include "engine/services/ServiceSettings.h"
 #include "engine/services/Services.h"
+#include "game/doll/SequenceSO.h"
 #include "game/play/FocusPoint.h"
 #include "game/services/FirebaseData.h"
 #include "game/services/FirebaseManager.h"
@@ -38,18 +39,28 @@ struct CareCase {
     std::function<int(GameObject&)> count;
 };
 
+// Where a care step stands in doll 0's sequence (-1 when it is not there).
+inline int StepIndex(const std::string& step) {
+    const auto sequence = Resources::Load<SequenceSO>("Sequences/Doll_0");
+    if (!sequence) return -1;
+    for (int i = 0; i < sequence->TotalStep(); ++i)
+        if (sequence->GetStep(i) && sequence->GetStep(i)->ResourcePath() == "Steps/Care/" + step)
+            return i;
+    return -1;
+}
+
 inline std::vector<CareCase> CareCases() {
     return {
-        {"AcnePicker", 0, "Picker", 3.0f, "completed_acne", 3,
+        {"AcnePicker", StepIndex("AcnePicker"), "Picker", 3.0f, "completed_acne", 3,
          [](GameObject& o) { return o.GetComponent<AcnePicker>()->IsTouchEnabled(); },
          [](GameObject& o) { return o.GetComponent<AcnePicker>()->PickCount(); }},
-        {"FaceCream", 1, "Tube", 1.0f, "completed_cream", 1,
+        {"FaceCream", StepIndex("FaceCream"), "Tube", 1.0f, "completed_cream", 1,
          [](GameObject& o) { return o.GetComponent<FaceCream>()->IsTouchEnabled(); },
          [](GameObject& o) { return o.GetComponent<FaceCream>()->Count(); }},
-        {"SwellingReduction", 2, "Swab", 1.5f, "completed_medicine", 3,
+        {"SwellingReduction", StepIndex("SwellingReduction"), "Swab", 1.5f, "completed_medicine", 3,
          [](GameObject& o) { return o.GetComponent<SwellingReduction>()->IsTouchEnabled(); },
          [](GameObject& o) { return o.GetComponent<SwellingReduction>()->PickCount(); }},
-        {"Perfume", 3, "Bottle", 3.0f, "completed_spray", 1,
+        {"Perfume", StepIndex("Perfume"), "Bottle", 3.0f, "completed_spray", 1,
          [](GameObject& o) { return o.GetComponent<Perfume>()->IsTouchEnabled(); },
          [](GameObject& o) { return o.GetComponent<Perfume>()->Count(); }},
     };
