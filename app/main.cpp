@@ -30,6 +30,8 @@
 #include "engine/ui/UiLocator.h"
 #include "game/content/GameContentTypes.h"
 #include "game/core/UserData.h"
+#include "game/tools/StateReport.h"
+#include "game/tools/autoplay/AutoPlayer.h"
 
 namespace {
 
@@ -114,6 +116,16 @@ int main(int argc, char** argv) {
     hooks.start = [&](vb::Platform& platform) { StartGame(platform, options); };
     hooks.locate = [](const std::string& name) { return vb::TapCheck::Find(name); };
     hooks.stop = [] { vb::Services::Shutdown(); };
+    if (options.autoplayDolls > 0) {
+        hooks.driver = [&options](vb::Runner::Hooks::Screenshot screenshot) {
+            vb::AutoPlayer::Settings settings;
+            settings.dolls = options.autoplayDolls;
+            settings.seed = options.seed;
+            settings.galleryDir = options.screenshotDir;
+            return std::make_unique<vb::AutoPlayer>(settings, std::move(screenshot));
+        };
+    }
+    hooks.checksum = [] { return vb::StateReport::Line(); };
     int status = static_cast<int>(vb::Runner(options, hooks).Run());
     vb::AudioSystem::Instance().Shutdown();
     vb::FontLibrary::CloseAll();

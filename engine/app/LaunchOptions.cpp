@@ -34,6 +34,7 @@ const char* LaunchOptions::Usage() {
            "                   [--scene NAME] [--script FILE] [--autoplay DOLLS] [--seconds S]\n"
            "                   [--frames N] [--fixed-dt SEC] [--seed N] [--screenshot-dir DIR]\n"
            "                   [--ads ready|none] [--free-mb N] [--draw-all-frames]\n"
+           "                   [--record FILE] [--replay FILE]\n"
            "       velvetbloom --check-content";
 }
 
@@ -75,6 +76,8 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args, std::st
              return v == "ready" || v == "none";
          }},
         {"--free-mb", integer(o.freeMegabytes, 0)},
+        {"--record", text(o.record)},
+        {"--replay", text(o.replay)},
     };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -98,6 +101,9 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args, std::st
             return o;
         }
     }
+    // A replay is the recorded input and nothing else.
+    if (!o.replay.empty() && (!o.script.empty() || o.autoplayDolls > 0))
+        error = "--replay cannot be combined with --script or --autoplay";
     return o;
 }
 

@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <filesystem>
 #include <future>
 
 #include "engine/app/AppPaths.h"
 #include "engine/app/Application.h"
 #include "engine/app/FrameStats.h"
+#include "engine/app/RunFigures.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/LocalClock.h"
@@ -42,6 +44,7 @@ Runner::Runner(LaunchOptions options, Hooks hooks)
 
 Runner::~Runner() {
     // Scene objects and cached sprites hold textures: they go before the renderer does.
+    _driver.reset();
     _script.reset();
     _events.reset();
     _engine.reset();
@@ -94,24 +97,8 @@ bool Runner::Start(std::string& error) {
     // Platform events are read in the frame's input step, after the pointer's per-frame edges
     // are cleared, so a click pressed and released between two frames is still seen.
     _engine->AddSystem(FramePhase::INPUT, [this] { PumpEvents(); });
-    if (!_options.script.empty()) {
-        Script script;
-        std::string why;
-        if (!Script::Load(_options.script, script, why)) {
-            error = why;
-            return false;
-        }
-        ScriptPlayer::Hooks scriptHooks;
-        scriptHooks.locate = _hooks.locate;
-        scriptHooks.screenshot = [this](const std::string& name) {
-            _pendingScreenshot = name;
-            return true;
-        };
-        scriptHooks.focus = [this](bool focused) { _engine->SendAppFocus(focused); };
-        _script = std::make_unique<ScriptPlayer>(std::move(script), std::move(scriptHooks));
-        _engine->AddSystem(FramePhase::INPUT, [this] { _script->Step(); });
-    }
-    // Known once the script has run: whether this frame keeps a screenshot.
+    if (!StartInput(error)) return false;
+    // Known once the input has run: whether this frame keeps a screenshot.
     _engine->AddSystem(FramePhase::INPUT, [this] { _render->SetScreenPass(DrawsScreen()); });
     // The interface reads the pointer after the script has fed it.
     _events = std::make_unique<EventSystem>();
@@ -120,6 +107,75 @@ bool Runner::Start(std::string& error) {
     Platform running{*_engine, *_device, *_context, *_sprites, *_flatLoader};
     if (_hooks.start) _hooks.start(running);
     return true;
+}
+
+bool Runner::StartInput(std::string& error) {
+    if (!_options.replay.empty()) {
+        if (!InputRecording::Load(_options.replay, _replay, error)) return false;
+        _replaying = true;
+        _engine->AddSystem(FramePhase::INPUT, [this] { Replay(); });
+    }
+    if (!_options.record.empty()) {
+        _recording = true;
+        Input::SetObserver([this](Input::PointerEvent event, Vector2 position) {
+            using Kind = InputRecording::Event::Kind;
+            const Kind kind = event == Input::PointerEvent::DOWN ? Kind::DOWN
+                              : event == Input::PointerEvent::UP ? Kind::UP
+                                                                 : Kind::MOVE;
+            _recorded.events.push_back({_frame, kind, position});
+        });
+    }
+    if (!_options.script.empty()) {
+        Script script;
+        if (!Script::Load(_options.script, script, error)) return false;
+        ScriptPlayer::Hooks scriptHooks;
+        scriptHooks.locate = _hooks.locate;
+        scriptHooks.screenshot = [this](const std::string& name) {
+            _pendingScreenshot = name;
+            return true;
+        };
+        scriptHooks.focus = [this](bool focused) { SendFocus(focused); };
+        _script = std::make_unique<ScriptPlayer>(std::move(script), std::move(scriptHooks));
+        _engine->AddSystem(FramePhase::INPUT, [this] { _script->Step(); });
+    }
+    if (_hooks.driver) {
+        _driver = _hooks.driver([this](const std::string& name) {
+            _pendingScreenshot = name;
+            return true;
+        });
+        if (_driver) _engine->AddSystem(FramePhase::INPUT, [this] { _driver->Step(); });
+    }
+    return true;
+}
+
+void Runner::SendFocus(bool focused) {
+    using Kind = InputRecording::Event::Kind;
+    if (_recording)
+        _recorded.events.push_back({_frame, focused ? Kind::FOCUS_GAINED : Kind::FOCUS_LOST, {}});
+    _engine->SendAppFocus(focused);
+}
+
+void Runner::Replay() {
+    using Kind = InputRecording::Event::Kind;
+    const auto& events = _replay.events;
+    for (; _replayNext < events.size() && events[_replayNext].frame <= _frame; ++_replayNext) {
+        const InputRecording::Event& e = events[_replayNext];
+        switch (e.kind) {
+            case Kind::DOWN:
+                Input::PointerDown(e.position);
+                break;
+            case Kind::MOVE:
+                Input::PointerMove(e.position);
+                break;
+            case Kind::UP:
+                Input::PointerUp(e.position);
+                break;
+            case Kind::FOCUS_LOST:
+            case Kind::FOCUS_GAINED:
+                SendFocus(e.kind == Kind::FOCUS_GAINED);
+                break;
+        }
+    }
 }
 
 void Runner::InstallDeviceServices() {
@@ -138,6 +194,11 @@ void Runner::PumpEvents() {
     std::vector<PlatformEvent> events;
     _context->PollEvents(events);
     for (const PlatformEvent& e : events) {
+        // A replay is the recorded input only.
+        const bool pointer = e.type == PlatformEvent::Type::POINTER_DOWN ||
+                             e.type == PlatformEvent::Type::POINTER_MOVE ||
+                             e.type == PlatformEvent::Type::POINTER_UP;
+        if (_replaying && pointer) continue;
         switch (e.type) {
             case PlatformEvent::Type::POINTER_DOWN:
                 Input::PointerDown(e.position);
@@ -149,10 +210,10 @@ void Runner::PumpEvents() {
                 Input::PointerUp(e.position);
                 break;
             case PlatformEvent::Type::FOCUS_GAINED:
-                _engine->SendAppFocus(true);
+                SendFocus(true);
                 break;
             case PlatformEvent::Type::FOCUS_LOST:
-                _engine->SendAppFocus(false);
+                SendFocus(false);
                 break;
             case PlatformEvent::Type::QUIT:
                 _quit = true;
@@ -162,7 +223,7 @@ void Runner::PumpEvents() {
         }
     }
     int focus = _pendingFocus.exchange(0);
-    if (focus != 0) _engine->SendAppFocus(focus > 0);
+    if (focus != 0) SendFocus(focus > 0);
 }
 
 bool Runner::WriteScreenshot(const std::string& name) {
@@ -220,6 +281,50 @@ void Runner::Stop() {
     Prefs::Flush();
 }
 
+bool Runner::CheckInputEnd(Exit& exit) {
+    exit = Exit::DONE;
+    if (_screenshotFailed) {
+        Log::Line("velvetbloom: screenshot failed");
+        exit = Exit::BAD_SCRIPT;
+        return true;
+    }
+    if (_driver && _driver->GetState() == InputDriver::State::FAILED) {
+        Log::Line("velvetbloom: " + _driver->Error());
+        _driver->Finish();
+        exit = Exit::BAD_SCRIPT;
+        return true;
+    }
+    if (_script) {
+        auto state = _script->GetState();
+        if (state == ScriptPlayer::State::FAILED) {
+            Log::Line("velvetbloom: " + _script->Error());
+            exit = Exit::BAD_SCRIPT;
+            return true;
+        }
+        // A killed game ends on the spot, as a crash would: no quit hooks, no flush.
+        if (state == ScriptPlayer::State::KILLED) {
+            (void)FinishScreenshots();
+            std::_Exit(0);
+        }
+        if (state == ScriptPlayer::State::QUIT) return true;
+        // A script that only waits and kills may run beside the built-in player.
+        if (state == ScriptPlayer::State::FINISHED && !_driver) return true;
+    }
+    if (_driver && _driver->GetState() == InputDriver::State::FINISHED) return true;
+    return _replaying && _frame >= _replay.endFrame;
+}
+
+void Runner::Finish() {
+    if (_recording) {
+        Input::SetObserver({});
+        _recorded.endFrame = _frame;
+        if (!AtomicFile::Write(_options.record, _recorded.Serialize()))
+            Log::Line("velvetbloom: cannot write the recording " + _options.record);
+    }
+    if (_driver) _driver->Finish();
+    if (_hooks.checksum && (_recording || _replaying || _driver)) Log::Line(_hooks.checksum());
+}
+
 Runner::Exit Runner::Run() {
     std::string error;
     if (!Start(error)) {
@@ -227,8 +332,9 @@ Runner::Exit Runner::Run() {
         return _context ? Exit::BAD_SCRIPT : Exit::PLATFORM_FAILED;
     }
     FrameStats stats(FrameStats::Wanted());
-    int64_t frames = 0;
-    while (!_quit && !Application::QuitRequested() && !LimitReached(frames)) {
+    using Clock = std::chrono::steady_clock;
+    const auto began = Clock::now();
+    while (!_quit && !Application::QuitRequested() && !LimitReached(_frame)) {
         // Headless keeps to its fixed step and never looks at the clock.
         float delta = _options.headless ? _options.fixedDelta : _pacer.Delta();
         stats.BeginFrame();
@@ -237,23 +343,14 @@ Runner::Exit Runner::Run() {
         _engine->Frame(delta);
         Present();
         stats.EndFrame(_render->ScreenPass());
-        ++frames;
-        if (_script) {
-            auto state = _script->GetState();
-            if (state == ScriptPlayer::State::FINISHED || state == ScriptPlayer::State::QUIT ||
-                state == ScriptPlayer::State::FAILED)
-                _screenshotFailed = !FinishScreenshots() || _screenshotFailed;
-            if (state == ScriptPlayer::State::FAILED || _screenshotFailed) {
-                Log::Line("velvetbloom: " +
-                          (_screenshotFailed ? "screenshot failed" : _script->Error()));
-                return Exit::BAD_SCRIPT;
-            }
-            // A killed game ends on the spot, as a crash would: no quit hooks, no flush.
-            if (state == ScriptPlayer::State::KILLED) {
+        ++_frame;
+        Exit exit = Exit::DONE;
+        if (CheckInputEnd(exit)) {
+            if (exit != Exit::DONE) {
                 (void)FinishScreenshots();
-                std::_Exit(0);
+                return exit;
             }
-            if (state == ScriptPlayer::State::QUIT || state == ScriptPlayer::State::FINISHED) break;
+            break;
         }
         if (!_options.headless) _pacer.Sleep(Application::TargetFrameRate());
     }
@@ -262,8 +359,14 @@ Runner::Exit Runner::Run() {
         Stop();
         return Exit::BAD_SCRIPT;
     }
-    stats.Report(frames, Time::UnscaledTimePrecise());
+    stats.Report(_frame, Time::UnscaledTimePrecise());
     Stop();
+    Finish();
+    if (_driver || _recording || _replaying) {
+        // Measured for the report only: play never reads the wall clock.
+        const double wall = std::chrono::duration<double>(Clock::now() - began).count();
+        Log::Line(RunFigures::Line(_frame, Time::UnscaledTimePrecise(), wall));
+    }
     return Exit::DONE;
 }
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/app/FramePacer.h"
+#include "engine/app/InputDriver.h"
+#include "engine/app/InputRecording.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/ScriptPlayer.h"
 #include "engine/math/Vector2.h"
@@ -46,6 +48,12 @@ public:
         std::function<TapTarget(const std::string& name)> locate;
         // Called right before the engine and the platform go (quit or limit; not on kill).
         std::function<void()> stop;
+        // Makes the built-in player, when one is asked for; it may write screenshots.
+        using Screenshot = std::function<bool(const std::string& name)>;
+        std::function<std::unique_ptr<InputDriver>(Screenshot screenshot)> driver;
+        // The checksum line of the saved state and the scene, printed at the end of a recorded,
+        // replayed or self-played run, once everything is saved.
+        std::function<std::string()> checksum;
     };
 
     enum class Exit { DONE = 0, BAD_SCRIPT = 2, PLATFORM_FAILED = 4 };
@@ -60,6 +68,12 @@ private:
     void InstallDeviceServices();
     void PumpEvents();
     bool DrawsScreen() const;
+    bool StartInput(std::string& error);
+    void SendFocus(bool focused);
+    void Replay();
+    // True when the run ends here, with the exit status in `exit`.
+    bool CheckInputEnd(Exit& exit);
+    void Finish();
     void Present();
     bool WriteScreenshot(const std::string& name);
     // Waits for the screenshots still being written; false when any failed.
@@ -80,6 +94,13 @@ private:
     DesktopDeviceServices* _deviceServices = nullptr;
     std::unique_ptr<ScriptPlayer> _script;
     FramePacer _pacer;
+    std::unique_ptr<InputDriver> _driver;
+    int64_t _frame = 0;  // frames run so far: the number of the frame under way
+    bool _recording = false;
+    InputRecording _recorded;
+    bool _replaying = false;
+    InputRecording _replay;
+    size_t _replayNext = 0;
     std::string _pendingScreenshot;
     std::vector<std::future<bool>> _screenshotWrites;
     bool _screenshotFailed = false;

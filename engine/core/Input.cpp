@@ -13,6 +13,13 @@ PointerState& Pointer() {
     static PointerState state;
     return state;
 }
+Input::Observer& Watcher() {
+    static Input::Observer observer;
+    return observer;
+}
+void Tell(Input::PointerEvent event, Vector2 position) {
+    if (Watcher()) Watcher()(event, position);
+}
 }  // namespace
 
 bool Input::IsPointerPressed() {
@@ -29,6 +36,7 @@ Vector2 Input::PointerPosition() {
 }
 
 void Input::PointerDown(Vector2 position) {
+    Tell(PointerEvent::DOWN, position);
     PointerState& p = Pointer();
     p.position = position;
     if (!p.held) p.pressed = true;
@@ -36,10 +44,12 @@ void Input::PointerDown(Vector2 position) {
 }
 
 void Input::PointerMove(Vector2 position) {
+    Tell(PointerEvent::MOVE, position);
     Pointer().position = position;
 }
 
 void Input::PointerUp(Vector2 position) {
+    Tell(PointerEvent::UP, position);
     PointerState& p = Pointer();
     p.position = position;
     if (p.held) p.released = true;
@@ -53,6 +63,10 @@ void Input::BeginFrame() {
 
 void Input::Reset() {
     Pointer() = PointerState{};
+}
+
+void Input::SetObserver(Observer observer) {
+    Watcher() = std::move(observer);
 }
 
 }  // namespace vb

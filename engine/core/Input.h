@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/math/Vector2.h"
 
 namespace vb {
@@ -9,6 +11,10 @@ namespace vb {
 // start of each frame; scripted input feeds it the same way.
 class Input {
 public:
+    enum class PointerEvent { DOWN, MOVE, UP };
+    // Told of every pointer event fed in, whatever its source (a recording listens so).
+    using Observer = std::function<void(PointerEvent event, Vector2 position)>;
+
     static bool IsPointerPressed();
     static bool IsPointerHeld();
     static bool IsPointerReleased();
@@ -21,6 +27,8 @@ public:
     // Start of a frame: pressed and released only last for the frame they happen in.
     static void BeginFrame();
     static void Reset();
+    // One observer at a time; an empty one removes it.
+    static void SetObserver(Observer observer);
 };
 
 }  // namespace vb

@@ -298,6 +298,22 @@ int PreferencesStore::GetInt(std::string_view key, int defaultValue) const {
     return value;
 }
 
+std::vector<std::pair<std::string, int64_t>> PreferencesStore::Entries() const {
+    std::vector<std::pair<std::string, int64_t>> entries;
+    if (_db == nullptr) return entries;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(_db, "SELECT key, value FROM prefs ORDER BY key", -1, &statement,
+                           nullptr) == SQLITE_OK) {
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            const unsigned char* key = sqlite3_column_text(statement, 0);
+            entries.emplace_back(key != nullptr ? reinterpret_cast<const char*>(key) : "",
+                                 sqlite3_column_int64(statement, 1));
+        }
+    }
+    sqlite3_finalize(statement);
+    return entries;
+}
+
 bool PreferencesStore::HasKey(std::string_view key) const {
     if (_get == nullptr) return false;
     BindKey(_get, key);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -47,6 +50,8 @@ public:
     [[nodiscard]] bool HasKey(std::string_view key) const;
     bool DeleteKey(std::string_view key);
     bool DeleteAll();
+    // Every key and its value, in key order (empty when closed); for checksums and tools.
+    [[nodiscard]] std::vector<std::pair<std::string, int64_t>> Entries() const;
     // Moves the write-ahead log into the main file (on going to the background and on quit).
     bool Flush();
     void Close();

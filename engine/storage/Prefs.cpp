@@ -66,6 +66,10 @@ void Prefs::DeleteKey(std::string_view key) {
     Store().DeleteKey(key);
 }
 
+std::vector<std::pair<std::string, int64_t>> Prefs::Entries() {
+    return Store().Entries();
+}
+
 void Prefs::DeleteAll() {
     Store().DeleteAll();
 }

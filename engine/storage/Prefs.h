@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace vb {
 
@@ -27,6 +31,8 @@ public:
     [[nodiscard]] static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
+    // Every key and its value, in key order.
+    [[nodiscard]] static std::vector<std::pair<std::string, int64_t>> Entries();
     static void Flush();
 
 private:

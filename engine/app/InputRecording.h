@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+
+namespace vb {
+
+// Every input event of a run with the frame it arrived in, and the frame the run ended on: what
+// `--record` writes and `--replay` plays back. The text form is one event a line,
+// "FRAME down|move|up X Y", "FRAME focus lost|gained", and last "FRAME end"; coordinates keep
+// every bit of their float value.
+struct InputRecording {
+    struct Event {
+        enum class Kind { DOWN, MOVE, UP, FOCUS_LOST, FOCUS_GAINED };
+        int64_t frame = 0;
+        Kind kind = Kind::MOVE;
+        Vector2 position;
+    };
+
+    std::vector<Event> events;
+    int64_t endFrame = -1;  // -1: the run has not ended
+
+    std::string Serialize() const;
+    // False, with the first bad line in `error`, when the text is not a recording.
+    [[nodiscard]] static bool Parse(const std::string& text, InputRecording& out,
+                                    std::string& error);
+    [[nodiscard]] static bool Load(const std::string& path, InputRecording& out,
+                                   std::string& error);
+};
+
+}  // namespace vb

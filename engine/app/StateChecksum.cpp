@@ -1,0 +1,98 @@
+#include "engine/app/StateChecksum.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdio>
+#include <fstream>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "engine/storage/Prefs.h"
+
+namespace vb {
+
+namespace fs = std::filesystem;
+
+void StateChecksum::AddBytes(std::string_view bytes) {
+    for (unsigned char c : bytes) {
+        _hash ^= c;
+        _hash *= 1099511628211ull;
+    }
+    // The length ends each piece, so "ab"+"c" and "a"+"bc" differ.
+    for (int i = 0; i < 8; ++i) {
+        _hash ^= (bytes.size() >> (8 * i)) & 0xff;
+        _hash *= 1099511628211ull;
+    }
+}
+
+void StateChecksum::AddNumber(int64_t value) {
+    AddBytes(std::to_string(value));
+}
+
+void StateChecksum::AddFloat(float value) {
+    AddNumber(std::bit_cast<int32_t>(value));
+}
+
+void StateChecksum::AddPrefs() {
+    for (const auto& [key, value] : Prefs::Entries()) {
+        AddBytes(key);
+        AddNumber(value);
+    }
+}
+
+void StateChecksum::AddPath(const fs::path& path, const fs::path& base) {
+    std::error_code error;
+    AddBytes(fs::relative(path, base, error).generic_string());
+    if (fs::is_directory(path, error)) {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::recursive_directory_iterator(path, error))
+            if (entry.is_regular_file(error)) files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        for (const fs::path& file : files) AddPath(file, base);
+        return;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        AddBytes("(missing)");
+        return;
+    }
+    AddBytes(std::string(std::istreambuf_iterator<char>(in), {}));
+}
+
+void StateChecksum::AddObject(const GameObject& object) {
+    AddBytes(object.Name());
+    AddNumber(object.ActiveSelf() ? 1 : 0);
+    const Transform& t = object.GetTransform();
+    for (Vector3 v : {t.LocalPosition(), t.LocalEulerAngles(), t.LocalScale()}) {
+        AddFloat(v.x);
+        AddFloat(v.y);
+        AddFloat(v.z);
+    }
+    for (const auto& component : object.Components()) {
+        const Component& c = *component;
+        AddBytes(typeid(c).name());
+        AddNumber(c.Enabled() ? 1 : 0);
+    }
+    for (const auto& child : object.Children()) AddObject(*child);
+}
+
+void StateChecksum::AddScenes() {
+    for (Scene* scene : Engine::Instance().Scenes().LoadedScenes()) {
+        AddBytes(scene->Name());
+        for (const auto& root : scene->Roots()) AddObject(*root);
+    }
+}
+
+std::string StateChecksum::Hex(uint64_t value) {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+    return text;
+}
+
+std::string StateChecksum::Hex() const {
+    return Hex(_hash);
+}
+
+}  // namespace vb

@@ -1,0 +1,28 @@
+#include "game/tools/StateReport.h"
+
+#include <filesystem>
+
+#include "engine/app/AppPaths.h"
+#include "engine/app/StateChecksum.h"
+#include "game/core/UserData.h"
+
+namespace vb {
+
+std::string StateReport::Line() {
+    const std::filesystem::path data = AppPaths::DataDir();
+    StateChecksum saved;
+    saved.AddPrefs();
+    saved.AddPath(data / "UserData" / "PlayData.json", data);
+    const int photos = UserData::TotalScreenShot();
+    saved.AddNumber(photos);
+    saved.AddPath(data / "CaptureImage", data);
+    StateChecksum scene;
+    scene.AddScenes();
+    StateChecksum both;
+    both.AddNumber(static_cast<int64_t>(saved.Value()));
+    both.AddNumber(static_cast<int64_t>(scene.Value()));
+    return "state checksum " + both.Hex() + " (saved " + saved.Hex() + ", scene " + scene.Hex() +
+           ", photos " + std::to_string(photos) + ")";
+}
+
+}  // namespace vb

@@ -1,0 +1,58 @@
+#include "game/tools/autoplay/StepPlayers.h"
+
+#include <functional>
+#include <vector>
+
+#include "game/play/StepComplete.h"
+#include "game/steps/care/AcnePicker.h"
+#include "game/steps/care/FaceCream.h"
+#include "game/steps/care/Perfume.h"
+#include "game/steps/care/SwellingReduction.h"
+#include "game/steps/dressup/SelectItem.h"
+#include "game/tools/autoplay/ContinuePlayer.h"
+#include "game/tools/autoplay/SelectItemPlayer.h"
+#include "game/tools/autoplay/TreatPlayer.h"
+
+namespace vb {
+
+namespace {
+struct Entry {
+    const char* kind;
+    std::function<bool(IStep&)> matches;
+    std::function<std::unique_ptr<StepPlayer>()> make;
+};
+
+template <class Step>
+bool Is(IStep& step) {
+    return dynamic_cast<Step*>(&step) != nullptr;
+}
+
+// Derived step classes come before their bases.
+const std::vector<Entry>& Table() {
+    static const std::vector<Entry> table = {
+        {"AcnePicker", Is<AcnePicker>, [] { return std::make_unique<TreatPlayer>(); }},
+        {"FaceCream", Is<FaceCream>, [] { return std::make_unique<TreatPlayer>(); }},
+        {"SwellingReduction", Is<SwellingReduction>,
+         [] { return std::make_unique<TreatPlayer>(); }},
+        {"Perfume", Is<Perfume>, [] { return std::make_unique<TreatPlayer>(); }},
+        {"SelectItem", Is<SelectItem>, [] { return std::make_unique<SelectItemPlayer>(); }},
+        {"StepComplete", Is<StepComplete>,
+         [] { return std::make_unique<ContinuePlayer>("BtnContinue"); }},
+    };
+    return table;
+}
+}  // namespace
+
+std::unique_ptr<StepPlayer> StepPlayers::For(IStep& step) {
+    for (const Entry& entry : Table())
+        if (entry.matches(step)) return entry.make();
+    return nullptr;
+}
+
+std::string StepPlayers::KindOf(IStep& step) {
+    for (const Entry& entry : Table())
+        if (entry.matches(step)) return entry.kind;
+    return "an unknown step kind";
+}
+
+}  // namespace vb
