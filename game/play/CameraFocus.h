@@ -40,7 +40,12 @@ protected:
     void OnUpdate() override;
 
 private:
+    // Sets the move's target for a framing, kept clear of the bottom inset.
+    void AimAt(Vector3 framing);
+
     std::array<Vector3, FRAMING_COUNT> _focusConfig{};
+    bool _hasFocused = false;
+    float _appliedInset = 0;
     Ref<Camera> _camera;
     Configs::CAMERA_FOCUS _currentFocus = Configs::CAMERA_FOCUS::BODY;
     bool _isFocusing = false;
