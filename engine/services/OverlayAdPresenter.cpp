@@ -91,8 +91,8 @@ void OverlayAdPresenter::ShowBanner(bool visible) {
     strip.SetPivot({0.5f, 0});
     strip.SetAnchoredPosition({0, 0});
     Image& back = strip.GetGameObject().AddComponent<Image>();
-    if (_art.backdrop) back.SetSprite(*_art.backdrop);
-    back.SetColor(Color(0.98f, 0.96f, 0.9f, 1));
+    // The light ad panel, so the strip reads as an ad and not as part of the game.
+    if (_art.panel) back.SetSprite(*_art.panel);
     Label(strip.GetGameObject(), "AdBannerText", {0, 0}, 44, Color(0.36f, 0.22f, 0.36f, 1))
         .SetText("Ad: a word from our sponsor");
     _banner = Ref<GameObject>(root);

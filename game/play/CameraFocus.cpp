@@ -69,12 +69,13 @@ void CameraFocus::AimAt(Vector3 framing) {
     _appliedInset = ScreenInsets::Bottom();
     float size = framing.z + _offSet;
     float y = framing.y;
-    // A banner over the bottom of the screen: the framing grows by the share it covers and is
-    // centred on what is left, so all of it stays in view.
-    const float height = Canvas::ScreenSize().y;
-    if (_appliedInset > 0 && _appliedInset < height) {
-        const float whole = size * height / (height - _appliedInset);
-        y -= _appliedInset * whole / height;
+    // A banner over the bottom of the screen lifts the bottom bar (the catalog) by its height:
+    // the framing keeps its top edge and shrinks so that what sat just above the bar still
+    // does.
+    const float above = Canvas::ScreenSize().y - BOTTOM_BAR;
+    if (_appliedInset > 0 && _appliedInset < above) {
+        const float whole = size * above / (above - _appliedInset);
+        y += size - whole;
         size = whole;
     }
     _targetPos = Vector3(framing.x, y, CAMERA_Z);
