@@ -25,6 +25,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InsetAvoider.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -304,6 +305,7 @@ void EngineContentTypes::RegisterInterface(TypeRegistry& r) {
         .Property<bool>("inertia", [](ScrollRect& s, const bool& v) { s.SetInertia(v); });
 
     Fields<RectMask>("RectMask", r);
+    Fields<InsetAvoider>("InsetAvoider", r);
 }
 
 void EngineContentTypes::RegisterLayouts(TypeRegistry& r) {

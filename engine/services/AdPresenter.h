@@ -18,6 +18,8 @@ public:
     [[nodiscard]] virtual bool IsShowing() const = 0;
     // Closes the ad on screen as the player would (scripts and tests use it); no ad, no effect.
     virtual void Close(bool watchedToEnd) = 0;
+    // Shows or takes away the banner strip at the bottom of the screen.
+    virtual void ShowBanner(bool /*visible*/) {}
 };
 
 }  // namespace vb

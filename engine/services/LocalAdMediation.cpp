@@ -178,19 +178,25 @@ void LocalAdMediation::StartBannerLoad() {
         }
         // A loaded banner shows at once, as the SDK's banners do.
         _bannerLoaded = true;
-        _bannerVisible = true;
+        SetBannerVisible(true);
         Raise(_listener.bannerLoaded, Info(AdKind::BANNER));
         RecordImpression(AdKind::BANNER);
     });
 }
 
 void LocalAdMediation::DisplayBanner() {
-    if (_bannerLoaded) _bannerVisible = true;
+    if (_bannerLoaded) SetBannerVisible(true);
 }
 
 void LocalAdMediation::DestroyBanner() {
     _bannerLoaded = false;
-    _bannerVisible = false;
+    SetBannerVisible(false);
+}
+
+void LocalAdMediation::SetBannerVisible(bool visible) {
+    if (visible == _bannerVisible) return;
+    _bannerVisible = visible;
+    if (_presenter) _presenter->ShowBanner(visible);
 }
 
 void LocalAdMediation::ClickBanner() {

@@ -42,13 +42,16 @@ public:
 
     void LoadBanner(BannerSize size, BannerPosition position, bool adaptive) override;
     void DisplayBanner() override;
-    void HideBanner() override { _bannerVisible = false; }
+    void HideBanner() override { SetBannerVisible(false); }
     void DestroyBanner() override;
 
     // The player taps the banner and leaves the app through it (scripts and tests).
     void ClickBanner();
     // The interface's overlay replaces the headless presenter here.
-    void SetPresenter(std::unique_ptr<AdPresenter> presenter) { _presenter = std::move(presenter); }
+    void SetPresenter(std::unique_ptr<AdPresenter> presenter) {
+        _presenter = std::move(presenter);
+        if (_presenter && _bannerVisible) _presenter->ShowBanner(true);
+    }
     [[nodiscard]] AdPresenter& Presenter() const { return *_presenter; }
     void SetAdsAvailable(bool available) { _settings.adsAvailable = available; }
     void SetLoadDelay(float seconds) { _settings.loadDelay = seconds; }
@@ -72,6 +75,8 @@ private:
     void StartInterstitialLoad();
     void StartRewardedLoad();
     void StartBannerLoad();
+    // The presenter draws the banner while it is visible.
+    void SetBannerVisible(bool visible);
     void RecordImpression(AdKind kind);
     void OnAdClosed(AdKind kind, bool watchedToEnd);
     [[nodiscard]] AdInfo Info(AdKind kind) const;

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenInsets.h"
 #include "engine/ui/Text.h"
 
 namespace vb {
@@ -69,6 +70,32 @@ void OverlayAdPresenter::Build(AdKind kind) {
     close.GetGameObject().AddComponent<Button>().OnClick().AddListener(
         [this, watched] { Close(watched && watched->Finished()); });
     _overlay = Ref<GameObject>(root);
+}
+
+void OverlayAdPresenter::ShowBanner(bool visible) {
+    ScreenInsets::SetBottom(visible ? BANNER_HEIGHT : 0);
+    if (!visible) {
+        if (GameObject* banner = _banner.Get()) GameObject::Destroy(*banner);
+        _banner = Ref<GameObject>();
+        return;
+    }
+    if (_banner) return;
+    GameObject& root = GameObject::Create("AdBanner");
+    Engine::Instance().Scenes().DontDestroyOnLoad(root);
+    Canvas& canvas = root.AddComponent<Canvas>();
+    canvas.SetSortingLayer(SortingLayers::IndexOf("Overlay"));
+    canvas.SetSortingOrder(900);
+    RectTransform& strip = RectTransform::CreateChild("Strip", root, {}, {0, BANNER_HEIGHT});
+    strip.SetAnchorMin({0, 0});
+    strip.SetAnchorMax({1, 0});
+    strip.SetPivot({0.5f, 0});
+    strip.SetAnchoredPosition({0, 0});
+    Image& back = strip.GetGameObject().AddComponent<Image>();
+    // The light ad panel, so the strip reads as an ad and not as part of the game.
+    if (_art.panel) back.SetSprite(*_art.panel);
+    Label(strip.GetGameObject(), "AdBannerText", {0, 0}, 44, Color(0.36f, 0.22f, 0.36f, 1))
+        .SetText("Ad: a word from our sponsor");
+    _banner = Ref<GameObject>(root);
 }
 
 void OverlayAdPresenter::Close(bool watchedToEnd) {

@@ -27,6 +27,11 @@ public:
     void Show(AdKind kind, ClosedAction onClosed) override;
     [[nodiscard]] bool IsShowing() const override { return static_cast<bool>(_onClosed); }
     void Close(bool watchedToEnd) override;
+    // The banner: a strip across the bottom that the interface keeps clear of.
+    void ShowBanner(bool visible) override;
+    [[nodiscard]] bool IsBannerShown() const { return static_cast<bool>(_banner); }
+
+    static constexpr float BANNER_HEIGHT = 150;  // reference pixels, as a phone's smart banner
 
 private:
     void Build(AdKind kind);
@@ -35,6 +40,7 @@ private:
     float _countdownSeconds;
     ClosedAction _onClosed;
     Ref<GameObject> _overlay;
+    Ref<GameObject> _banner;
 };
 
 }  // namespace vb

@@ -9,6 +9,8 @@
 #include "engine/device/DesktopDeviceServices.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene2d/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ScreenInsets.h"
 
 namespace vb {
 
@@ -63,13 +65,8 @@ void CameraFocus::FocusCamera(Configs::CAMERA_FOCUS focusPoint, bool isSnap) {
     }
     _isFocusing = true;
     _currentFocus = focusPoint;
-    const Vector3 c = _focusConfig[static_cast<size_t>(index)];
-    _targetPos = Vector3(c.x, c.y, CAMERA_Z);
-    _targetSize = c.z + _offSet;
-    _percent = 0;
-    _elapsedTime = 0;
-    _lastPos = _camera->GetTransform().Position();
-    _lastSize = _camera->OrthographicSize();
+    _hasFocused = true;
+    AimAt(_focusConfig[static_cast<size_t>(index)]);
     if (isSnap) {
         _isFocusing = false;
         _camera->SetOrthographicSize(_targetSize);
@@ -77,7 +74,33 @@ void CameraFocus::FocusCamera(Configs::CAMERA_FOCUS focusPoint, bool isSnap) {
     }
 }
 
+void CameraFocus::AimAt(Vector3 framing) {
+    _appliedInset = ScreenInsets::Bottom();
+    float size = framing.z + _offSet;
+    float y = framing.y;
+    // A banner over the bottom of the screen lifts the bottom bar (the catalog) by its height:
+    // the framing keeps its top edge and shrinks so that what sat just above the bar still
+    // does.
+    const float above = Canvas::ScreenSize().y - BOTTOM_BAR;
+    if (_appliedInset > 0 && _appliedInset < above) {
+        const float whole = size * above / (above - _appliedInset);
+        y += size - whole;
+        size = whole;
+    }
+    _targetPos = Vector3(framing.x, y, CAMERA_Z);
+    _targetSize = size;
+    _isFocusing = true;
+    _percent = 0;
+    _elapsedTime = 0;
+    _lastPos = _camera->GetTransform().Position();
+    _lastSize = _camera->OrthographicSize();
+}
+
 void CameraFocus::OnUpdate() {
+    // The banner came or went: glide to the same framing kept clear of it.
+    if (_hasFocused && _camera && ScreenInsets::Bottom() != _appliedInset)
+        if (const int index = static_cast<int>(_currentFocus); index >= 0 && index < FRAMING_COUNT)
+            AimAt(_focusConfig[static_cast<size_t>(index)]);
     if (!_isFocusing || !_camera) return;
     _elapsedTime += Time::DeltaTime();
     _percent = Mathf::Clamp01(_elapsedTime / _duration);

@@ -22,6 +22,8 @@ public:
     static constexpr int FRAMING_COUNT = static_cast<int>(Configs::CAMERA_FOCUS::HEAD) + 1;
     static constexpr float CAMERA_Z = -10;
     static constexpr float WIDE_SCREEN_OFFSET = 1.5f;
+    // Reference pixels of the bar along the bottom (the catalog) that a banner pushes up.
+    static constexpr float BOTTOM_BAR = 620;
 
     static void DeclareFields(Fields<CameraFocus>& fields);
 
@@ -40,7 +42,12 @@ protected:
     void OnUpdate() override;
 
 private:
+    // Sets the move's target for a framing, kept clear of the bottom inset.
+    void AimAt(Vector3 framing);
+
     std::array<Vector3, FRAMING_COUNT> _focusConfig{};
+    bool _hasFocused = false;
+    float _appliedInset = 0;
     Ref<Camera> _camera;
     Configs::CAMERA_FOCUS _currentFocus = Configs::CAMERA_FOCUS::BODY;
     bool _isFocusing = false;

@@ -8,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/storage/LogCapture.h"
+#include "engine/ui/ScreenInsets.h"
 #include "game/content/GameContentTypes.h"
 #include "support/EngineFixture.h"
 
@@ -109,6 +110,26 @@ TEST_F(CameraFocusTest, TheCurrentFramingIsIgnoredEvenAfterTheCameraMoved) {
     Frames(5, 0.25f);
     EXPECT_EQ(Position(), Vector3(4, 4, -10));
     EXPECT_FALSE(focus.IsFocusing());
+}
+
+}  // namespace vb::test
+
+namespace vb::test {
+
+// A banner lifts the catalog by its height: the framing keeps its top edge and what stood just
+// above the catalog still does, then all returns when the banner goes.
+TEST_F(CameraFocusTest, ABannerKeepsTheFramingAboveTheLiftedCatalog) {
+    CameraFocus& focus = MakeCamera({1080, 1920});
+    focus.FocusCamera(Focus::BODY_SHRINK, true);
+    const Vector3 catalogTop = camera->ScreenToWorld({540, 1920 - CameraFocus::BOTTOM_BAR});
+    const Vector3 top = camera->ScreenToWorld({540, 0});
+    ScreenInsets::SetBottom(150);
+    Seconds(1.2f);
+    EXPECT_NEAR(camera->WorldToScreen(catalogTop).y, 1920 - CameraFocus::BOTTOM_BAR - 150, 0.5f);
+    EXPECT_NEAR(camera->WorldToScreen(top).y, 0, 0.5f);
+    ScreenInsets::SetBottom(0);
+    Seconds(1.2f);
+    EXPECT_NEAR(camera->WorldToScreen(catalogTop).y, 1920 - CameraFocus::BOTTOM_BAR, 0.5f);
 }
 
 }  // namespace vb::test

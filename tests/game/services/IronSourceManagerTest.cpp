@@ -77,10 +77,16 @@ TEST_F(IronSourceManagerTest, FailedLoadsRetryOnTheBackOffScheduleAndReadyResets
     EXPECT_EQ(bridge->AdInterRetryAttempt(), 0);
 }
 
+// The order of a rewarded ad's last events ("wait": a second passes), and what the player
+// gets for it: a reward only when earned.
 struct RewardCase {
+    const char* label;
     std::vector<std::string> events;
     std::vector<std::string> expected;
 };
+void PrintTo(const RewardCase& c, std::ostream* out) {
+    *out << c.label;
+}
 
 class RewardOrderTest : public IronSourceManagerTest,
                         public ::testing::WithParamInterface<RewardCase> {};
@@ -94,23 +100,30 @@ TEST_P(RewardOrderTest, EachRewardActionRunsAtMostOnce) {
     for (const std::string& event : GetParam().events) {
         if (event == "rewarded")
             fake->listener.rewardedRewarded(AdInfo{});
-        else
+        else if (event == "closed")
             fake->listener.rewardedClosed(AdInfo{});
+        else
+            Seconds(1.0f);
+        Frames(1);
     }
+    Seconds(1.0f);
     EXPECT_EQ(journal, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, RewardOrderTest,
-                         ::testing::Values(
-                             // The reward first: success, and the close finds nothing waiting.
-                             RewardCase{{"rewarded", "closed"}, {"success"}},
-                             // The close first: failure; the late reward still earns the success.
-                             RewardCase{{"closed", "rewarded"}, {"failed", "success"}},
-                             // Closed early, no reward at all.
-                             RewardCase{{"closed"}, {"failed"}},
-                             // Repeated events after consumption run nothing more.
-                             RewardCase{{"rewarded", "closed", "rewarded", "closed"},
-                                        {"success"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Orders, RewardOrderTest,
+    ::testing::Values(
+        // The reward first: success, and the close finds nothing waiting.
+        RewardCase{"RewardThenClose", {"rewarded", "closed"}, {"success"}},
+        // The reward may follow the close by a moment: still earned.
+        RewardCase{"CloseThenReward", {"closed", "rewarded"}, {"success"}},
+        // Closed early, no reward at all.
+        RewardCase{"CloseOnly", {"closed"}, {"failed"}},
+        // A reward long after the close: the player was told there is none.
+        RewardCase{"RewardTooLate", {"closed", "wait", "rewarded"}, {"failed"}},
+        // Repeated events after consumption run nothing more.
+        RewardCase{"RepeatedEvents", {"rewarded", "closed", "rewarded", "closed"}, {"success"}}),
+    [](const ::testing::TestParamInfo<RewardCase>& info) { return info.param.label; });
 
 TEST_F(IronSourceManagerTest, EventsWithNoCallbackWaitingDoNothing) {
     StartWithFake();
@@ -141,35 +154,6 @@ TEST_F(IronSourceManagerTest, NoRewardedAdShowsTheToastAndRunsNeitherAction) {
     EXPECT_EQ(UIManager::Instance()->ShownToasts(),
               (std::vector<std::string>{"No Ads Available!"}));
     EXPECT_TRUE(journal.empty());
-}
-
-// The order of the rewarded ad's last events, and what the player gets for it.
-TEST_F(IronSourceManagerTest, ARewardIsGivenOnlyWhenEarnedWhateverTheEventOrder) {
-    struct Case {
-        const char* events;  // r: rewarded, c: closed, w: a second passes
-        std::vector<std::string> journal;
-    };
-    const Case cases[] = {
-        {"rc", {"success"}},
-        {"cr", {"success"}},  // the reward may come just after the close
-        {"c", {"failed"}},
-        {"cwr", {"failed"}},  // too late: the player was told there is no reward
-    };
-    StartWithFake();
-    fake->rewardedReady = true;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.events);
-        journal.clear();
-        ShowReward();
-        for (const char* e = c.events; *e; ++e) {
-            if (*e == 'r') fake->listener.rewardedRewarded(AdInfo{});
-            if (*e == 'c') fake->listener.rewardedClosed(AdInfo{});
-            if (*e == 'w') Seconds(1.0f);
-            Frames(1);
-        }
-        Seconds(1.0f);
-        EXPECT_EQ(journal, c.journal);
-    }
 }
 
 TEST_F(IronSourceManagerTest, ShowFailuresClearTheShowingFlag) {
