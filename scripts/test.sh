@@ -7,3 +7,11 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/build.sh"
 "$root/build/app/velvetbloom" --check-content
 ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)" --timeout 600
+# The sanitizer checks (a second, clang build in build-san/: a few minutes more on a quiet
+# machine): each fuzz target for 20 s and a one-minute monkey soak under LeakSanitizer. Opt in
+# with VB_SANITIZER_CHECKS=1; the long forms are scripts/fuzz.sh and scripts/soak.sh.
+if [[ "${VB_SANITIZER_CHECKS:-0}" == 1 ]]; then
+    "$root/scripts/sanitize-build.sh"
+    "$root/scripts/fuzz.sh" 20
+    python3 "$root/scripts/soak.py" --game "$root/build-san/app/velvetbloom" --minutes 1
+fi
