@@ -8,8 +8,8 @@
 #include "engine/app/AppPaths.h"
 #include "engine/app/ContentAssets.h"
 #include "engine/app/LaunchOptions.h"
-#include "engine/app/ObjectLocator.h"
 #include "engine/app/Runner.h"
+#include "engine/app/TapCheck.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/content/ContentScenes.h"
@@ -112,11 +112,7 @@ int main(int argc, char** argv) {
     if (!OpenPlayerData(options)) return EXIT_NO_DATA_FOLDER;
     vb::Runner::Hooks hooks;
     hooks.start = [&](vb::Platform& platform) { StartGame(platform, options); };
-    // Interface elements first (they draw on top), then objects in the world.
-    hooks.locate = [](const std::string& name) -> std::optional<vb::Vector2> {
-        if (auto point = vb::UiLocator::Find(name)) return point;
-        return vb::ObjectLocator::ScreenPoint(name);
-    };
+    hooks.locate = [](const std::string& name) { return vb::TapCheck::Find(name); };
     hooks.stop = [] { vb::Services::Shutdown(); };
     int status = static_cast<int>(vb::Runner(options, hooks).Run());
     vb::AudioSystem::Instance().Shutdown();

@@ -30,6 +30,20 @@ std::string Trim(const std::string& s) {
     return a == std::string::npos ? "" : s.substr(a, b - a + 1);
 }
 
+// `waitfor NAME [TIMEOUT]`: a last word that is a number is the timeout in seconds.
+bool ReadWaitFor(const std::string& rest, ScriptCommand& c) {
+    c.name = rest;
+    c.seconds = ScriptCommand::WAITFOR_SECONDS;
+    size_t space = rest.find_last_of(" \t");
+    if (space == std::string::npos) return !rest.empty();
+    std::istringstream last(rest.substr(space + 1));
+    float seconds = 0;
+    if (!Number(last, seconds)) return true;
+    c.name = Trim(rest.substr(0, space));
+    c.seconds = seconds;
+    return seconds >= 0 && !c.name.empty();
+}
+
 // Reads the arguments of one command; false when they are wrong.
 bool ReadArguments(const std::string& verb, std::istringstream& in, const std::string& rest,
                    ScriptCommand& c) {
@@ -44,6 +58,7 @@ bool ReadArguments(const std::string& verb, std::istringstream& in, const std::s
         return c.kind = K::DRAG, Point(in, c.from) && Point(in, c.to) && Number(in, c.seconds) &&
                                      c.seconds >= 0 && AtEnd(in);
     if (verb == "click") return c.kind = K::CLICK, c.name = rest, !rest.empty();
+    if (verb == "waitfor") return c.kind = K::WAITFOR, ReadWaitFor(rest, c);
     if (verb == "screenshot") {
         c.kind = K::SCREENSHOT;
         c.name = rest;

@@ -47,6 +47,25 @@ std::vector<std::string> ContentFiles(const fs::path& root) {
 }
 }  // namespace
 
+std::vector<std::string> ContentCheck::RunRecord(const fs::path& root, const std::string& path,
+                                                 const std::string& text,
+                                                 const TypeRegistry& registry) {
+    std::vector<std::string> problems;
+    ContentLoader loader(root, registry,
+                         [&problems](const std::string& line) { problems.push_back(line); });
+    loader.SetText(path, text);
+    std::shared_ptr<const Record> record = loader.LoadRecord(path);
+    if (!record) {
+        if (problems.empty()) problems.push_back(path + ".json: not a record");
+        return problems;
+    }
+    RuleReport report = [&](const std::string& field, const std::string& what) {
+        problems.push_back(ProblemLine(path + ".json", field, what));
+    };
+    for (const auto& [name, rule] : registry.RecordRules()) rule(*record, report);
+    return problems;
+}
+
 std::vector<std::string> ContentCheck::Run(const fs::path& root, const TypeRegistry& registry) {
     std::vector<std::string> problems;
     std::error_code error;

@@ -16,6 +16,13 @@ class ContentCheck {
 public:
     [[nodiscard]] static std::vector<std::string> Run(
         const std::filesystem::path& root, const TypeRegistry& registry = TypeRegistry::Global());
+
+    // The same check for one record about to be written: `text` read as the file of resource
+    // path `path` under `root` (which need not exist yet), its references resolved there and the
+    // record rules run on it. Empty when the text may be written.
+    [[nodiscard]] static std::vector<std::string> RunRecord(
+        const std::filesystem::path& root, const std::string& path, const std::string& text,
+        const TypeRegistry& registry = TypeRegistry::Global());
 };
 
 }  // namespace vb

@@ -57,12 +57,16 @@ ContentLoader::Found ContentLoader::Parse(const std::string& path) {
         _failed[path] = Found{nullptr, error, false};
         return Found{nullptr, std::move(error), reported};
     };
-    ResourcePath::Resolved resolved = ResourcePath::Resolve(_root, path, {".json"});
-    if (!resolved.Ok()) return fail(resolved.error);
-    std::ifstream in(resolved.file, std::ios::binary);
     std::stringstream bytes;
-    bytes << in.rdbuf();
-    if (!in.good() && !in.eof()) return fail("\"" + path + "\": cannot be read");
+    if (auto given = _texts.find(path); given != _texts.end()) {
+        bytes << given->second;
+    } else {
+        ResourcePath::Resolved resolved = ResourcePath::Resolve(_root, path, {".json"});
+        if (!resolved.Ok()) return fail(resolved.error);
+        std::ifstream in(resolved.file, std::ios::binary);
+        bytes << in.rdbuf();
+        if (!in.good() && !in.eof()) return fail("\"" + path + "\": cannot be read");
+    }
 
     std::string file = FileOf(path);
     // Decoding recurses once per level; no content file of ours comes near the cap.
@@ -267,6 +271,11 @@ void ContentLoader::Preload(const std::vector<std::string>& paths) {
     for (const std::string& path : paths)
         if (Found found = Get(path); !found.entry) ReportFailure(found);
     ResolvePending();
+}
+
+void ContentLoader::SetText(const std::string& path, std::string text) {
+    Unload(path);
+    _texts[path] = std::move(text);
 }
 
 std::shared_ptr<Record> ContentLoader::MutableRecord(const std::string& path) {

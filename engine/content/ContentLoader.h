@@ -38,6 +38,8 @@ public:
     bool LoadAny(const std::string& path);
     // Parses every file first and then resolves them together (a folder, a whole check).
     void Preload(const std::vector<std::string>& paths);
+    // Reads `text` in place of the file of `path` (a candidate edit a tool checks before writing).
+    void SetText(const std::string& path, std::string text);
     // The record, writable: only for editing tools, which then raise Record::NotifyChanged.
     [[nodiscard]] std::shared_ptr<Record> MutableRecord(const std::string& path);
 
@@ -78,6 +80,7 @@ private:
     ProblemSink _sink;
     std::unordered_map<std::string, Entry> _cache;
     std::unordered_map<std::string, Found> _failed;
+    std::unordered_map<std::string, std::string> _texts;
     std::map<std::pair<std::string, std::string>, std::shared_ptr<const void>> _assets;
     std::map<std::pair<std::string, std::string>, std::string> _failedAssets;
     std::vector<DecodeContext::Pending> _pending;

@@ -1,5 +1,6 @@
 #include "engine/content/EngineContentTypes.h"
 
+#include "engine/animation/BezierPath.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Fields.h"
@@ -9,6 +10,9 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene2d/Camera.h"
+#include "engine/scene2d/Layers.h"
+#include "engine/scene2d/MaskedQuadRenderer.h"
+#include "engine/scene2d/Material.h"
 #include "engine/scene2d/SortingLayers.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/ui/BoxLayoutGroup.h"
@@ -17,6 +21,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -41,6 +46,25 @@ void Sorting(Fields<T>& f) {
     });
 }
 
+// Interactable flag, tinted graphic and the normal and selected tints of a control.
+template <class T>
+void SelectableFields(Fields<T>& f) {
+    f.template Property<bool>("interactable", [](T& s, const bool& v) { s.SetInteractable(v); })
+        .template Property<Ref<Graphic>>(
+            "targetGraphic", [](T& s, const Ref<Graphic>& g) { s.SetTargetGraphic(g.Get()); })
+        .template Property<Color>("normalColor",
+                                  [](T& s, const Color& c) {
+                                      ColorBlock colors = s.Colors();
+                                      colors.normal = c;
+                                      s.SetColors(colors);
+                                  })
+        .template Property<Color>("selectedColor", [](T& s, const Color& c) {
+            ColorBlock colors = s.Colors();
+            colors.selected = c;
+            s.SetColors(colors);
+        });
+}
+
 template <class T>
 void GraphicFields(Fields<T>& f) {
     f.template Property<Color>("color", [](T& g, const Color& c) {
@@ -61,6 +85,8 @@ void EngineContentTypes::Register(TypeRegistry& registry) {
 void EngineContentTypes::RegisterEnums(TypeRegistry& r) {
     r.Enum<CameraClear>("CameraClear",
                         {{"COLOR", CameraClear::COLOR}, {"NOTHING", CameraClear::NOTHING}});
+    r.Enum<MaskEffect>("MaskEffect", {{"HIDE_WHERE_PAINTED", MaskEffect::HIDE_WHERE_PAINTED},
+                                      {"SHOW_WHERE_PAINTED", MaskEffect::SHOW_WHERE_PAINTED}});
     r.Enum<CanvasMode>("CanvasMode", {{"SCREEN", CanvasMode::SCREEN},
                                       {"CAMERA", CanvasMode::CAMERA},
                                       {"WORLD", CanvasMode::WORLD}});
@@ -82,6 +108,10 @@ void EngineContentTypes::RegisterEnums(TypeRegistry& r) {
     r.Enum<MovementType>("MovementType", {{"UNRESTRICTED", MovementType::UNRESTRICTED},
                                           {"ELASTIC", MovementType::ELASTIC},
                                           {"CLAMPED", MovementType::CLAMPED}});
+    r.Enum<EndOfPath>("EndOfPath", {{"WRAP", EndOfPath::WRAP},
+                                    {"TURN_BACK", EndOfPath::TURN_BACK},
+                                    {"STAY", EndOfPath::STAY}});
+    r.Enum<PathSpace>("PathSpace", {{"WORLD", PathSpace::WORLD}, {"LOCAL", PathSpace::LOCAL}});
 }
 
 void EngineContentTypes::RegisterWorld(TypeRegistry& r) {
@@ -103,7 +133,29 @@ void EngineContentTypes::RegisterWorld(TypeRegistry& r) {
                          [](Camera& c, const Color& v) { c.SetBackgroundColor(v); })
         .Property<int>("cullingMask",
                        [](Camera& c, const int& v) { c.SetCullingMask(static_cast<uint32_t>(v)); })
+        // Every layer but these: easier to read than a mask with all bits but a few set.
+        .Property<std::vector<int>>("hiddenLayers",
+                                    [](Camera& c, const std::vector<int>& layers) {
+                                        uint32_t mask = Layers::EVERYTHING;
+                                        for (int layer : layers) mask &= ~Layers::Bit(layer);
+                                        c.SetCullingMask(mask);
+                                    })
         .Property<float>("depth", [](Camera& c, const float& v) { c.SetDepth(v); });
+
+    Fields<MaskedQuadRenderer> masked("MaskedQuadRenderer", r);
+    masked
+        .Property<MaskEffect>("effect", [](MaskedQuadRenderer& q,
+                                           const MaskEffect& v) { q.GetMaterial()->SetEffect(v); })
+        .Property<Vector2>("quadSize",
+                           [](MaskedQuadRenderer& q, const Vector2& v) { q.SetQuadSize(v); })
+        .Property<Color>("color", [](MaskedQuadRenderer& q, const Color& c) { q.SetColor(c); });
+    Sorting(masked);
+
+    Fields<BezierPath>("BezierPath", r)
+        .Property<std::vector<Vector3>>(
+            "controlPoints",
+            [](BezierPath& p, const std::vector<Vector3>& v) { p.SetControlPoints(v); })
+        .Property<PathSpace>("space", [](BezierPath& p, const PathSpace& v) { p.SetSpace(v); });
 
     Fields<AudioSource>("AudioSource", r)
         .Property<AssetRef<AudioClip>>("clip",
@@ -212,7 +264,8 @@ void EngineContentTypes::RegisterInterface(TypeRegistry& r) {
         .Property<FillOrigin>("fillOrigin",
                               [](Image& i, const FillOrigin& v) { i.SetFillOrigin(v); })
         .Property<float>("fillAmount", [](Image& i, const float& v) { i.SetFillAmount(v); })
-        .Property<bool>("preserveAspect", [](Image& i, const bool& v) { i.SetPreserveAspect(v); });
+        .Property<bool>("preserveAspect", [](Image& i, const bool& v) { i.SetPreserveAspect(v); })
+        .Property<bool>("cover", [](Image& i, const bool& v) { i.SetCover(v); });
 
     Fields<Text> text("Text", r);
     GraphicFields(text);
@@ -227,10 +280,16 @@ void EngineContentTypes::RegisterInterface(TypeRegistry& r) {
         .Property<bool>("blocksRaycasts",
                         [](CanvasGroup& g, const bool& v) { g.SetBlocksRaycasts(v); });
 
-    Fields<Button>("Button", r)
-        .Property<bool>("interactable", [](Button& b, const bool& v) { b.SetInteractable(v); })
-        .Property<Ref<Graphic>>(
-            "targetGraphic", [](Button& b, const Ref<Graphic>& g) { b.SetTargetGraphic(g.Get()); });
+    Fields<Button> button("Button", r);
+    SelectableFields(button);
+
+    Fields<Dropdown> dropdown("Dropdown", r);
+    SelectableFields(dropdown);
+    dropdown
+        .Property<Ref<Text>>("captionText",
+                             [](Dropdown& d, const Ref<Text>& t) { d.SetCaptionText(t.Get()); })
+        .Property<float>("itemHeight", [](Dropdown& d, const float& v) { d.SetItemHeight(v); })
+        .Property<int>("itemFontSize", [](Dropdown& d, const int& v) { d.SetItemFontSize(v); });
 
     Fields<ScrollRect>("ScrollRect", r)
         .Property<Ref<RectTransform>>(

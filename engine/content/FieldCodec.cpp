@@ -1,5 +1,9 @@
 #include "engine/content/FieldCodec.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
 #include "engine/content/Template.h"
 #include "engine/resources/ResourcePath.h"
 
@@ -11,6 +15,28 @@ std::string Wrong(const nlohmann::json& j, const char* expected) {
     std::string shown = j.dump();
     if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
     return std::string("expected ") + expected + ", found " + j.type_name() + " " + shown;
+}
+
+Out WriteFloat(float value) {
+    if (!std::isfinite(value)) return {};
+    char text[32];
+    auto [end, error] = std::to_chars(text, text + sizeof text - 1, value);
+    if (error != std::errc()) return static_cast<double>(value);
+    *end = '\0';
+    return std::strtod(text, nullptr);
+}
+
+Out WriteEnum(const TypeRegistry& registry, std::type_index type, int value) {
+    const EnumInfo* info = registry.FindEnum(type);
+    const std::string* name = info ? info->NameOf(value) : nullptr;
+    return name ? Out(*name) : Out(value);
+}
+
+Out WriteStruct(const TypeInfo& type, const void* object, const TypeRegistry& registry) {
+    Out out = Out::object();
+    for (const FieldInfo& field : type.fields)
+        if (field.encode) field.encode(object, registry, out[field.name]);
+    return out;
 }
 
 bool ReadFloat(const nlohmann::json& j, float& out) {
@@ -146,6 +172,11 @@ bool Codec<std::shared_ptr<const Template>>::Decode(const nlohmann::json& j,
         return std::string();
     });
     return true;
+}
+
+codec::Out Codec<std::shared_ptr<const Template>>::Encode(const std::shared_ptr<const Template>& v,
+                                                          const TypeRegistry&) {
+    return v ? codec::Out(v->ResourcePath()) : codec::Out();
 }
 
 }  // namespace vb

@@ -26,14 +26,19 @@ namespace vb {
 class Template;
 
 // How one C++ value type is read from JSON (Decode, into its stored form), set on an object
-// (Apply) and described. Every field of every registered type goes through one of these; the
-// stored form equals the value except for object references, which stay paths until an
-// instance exists.
+// (Apply), written back as JSON (Encode, for the tools that save records) and described. Every
+// field of every registered type goes through one of these; the stored form equals the value except
+// for object references, which stay paths until an instance exists.
 template <class V, class Enable = void>
 struct Codec;
 
 namespace codec {
+using Out = nlohmann::ordered_json;
 std::string Wrong(const nlohmann::json& j, const char* expected);
+// A float as its shortest decimal, so 0.55f is written 0.55; NaN and infinities as null.
+Out WriteFloat(float value);
+Out WriteEnum(const TypeRegistry& registry, std::type_index type, int value);
+Out WriteStruct(const TypeInfo& type, const void* object, const TypeRegistry& registry);
 bool ReadFloat(const nlohmann::json& j, float& out);
 // A resource path, or empty for null / "" (no reference); false when neither.
 bool ReadPath(const nlohmann::json& j, std::string& out, DecodeContext& ctx,
@@ -85,6 +90,7 @@ struct Codec<bool> : PlainCodec<bool> {
         out = j.get<bool>();
         return true;
     }
+    static codec::Out Encode(const bool& v, const TypeRegistry&) { return v; }
 };
 
 template <>
@@ -102,6 +108,7 @@ struct Codec<int> : PlainCodec<int> {
         }
         return ctx.Problem(where, codec::Wrong(j, "a whole number")), false;
     }
+    static codec::Out Encode(const int& v, const TypeRegistry&) { return v; }
 };
 
 template <>
@@ -113,6 +120,7 @@ struct Codec<float> : PlainCodec<float> {
             return ctx.Problem(where, codec::Wrong(j, "a number")), false;
         return true;
     }
+    static codec::Out Encode(const float& v, const TypeRegistry&) { return codec::WriteFloat(v); }
 };
 
 template <>
@@ -124,6 +132,7 @@ struct Codec<std::string> : PlainCodec<std::string> {
         out = j.get<std::string>();
         return true;
     }
+    static codec::Out Encode(const std::string& v, const TypeRegistry&) { return v; }
 };
 
 template <>
@@ -131,6 +140,9 @@ struct Codec<Vector2> : PlainCodec<Vector2> {
     static std::string Describe() { return "two floats"; }
     static bool Decode(const nlohmann::json& j, Vector2& out, DecodeContext& ctx,
                        const std::string& where);
+    static codec::Out Encode(const Vector2& v, const TypeRegistry&) {
+        return codec::Out::array({codec::WriteFloat(v.x), codec::WriteFloat(v.y)});
+    }
 };
 
 template <>
@@ -138,6 +150,10 @@ struct Codec<Vector3> : PlainCodec<Vector3> {
     static std::string Describe() { return "three floats"; }
     static bool Decode(const nlohmann::json& j, Vector3& out, DecodeContext& ctx,
                        const std::string& where);
+    static codec::Out Encode(const Vector3& v, const TypeRegistry&) {
+        return codec::Out::array(
+            {codec::WriteFloat(v.x), codec::WriteFloat(v.y), codec::WriteFloat(v.z)});
+    }
 };
 
 template <>
@@ -145,6 +161,10 @@ struct Codec<Color> : PlainCodec<Color> {
     static std::string Describe() { return "colour"; }
     static bool Decode(const nlohmann::json& j, Color& out, DecodeContext& ctx,
                        const std::string& where);
+    static codec::Out Encode(const Color& v, const TypeRegistry&) {
+        return codec::Out::array({codec::WriteFloat(v.r), codec::WriteFloat(v.g),
+                                  codec::WriteFloat(v.b), codec::WriteFloat(v.a)});
+    }
 };
 
 // Enumerations: a member name, or the number of a member.
@@ -173,6 +193,9 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> : PlainCodec<E> {
         }
         return ctx.Problem(where, codec::Wrong(j, ("a member of " + info->name).c_str())), false;
     }
+    static codec::Out Encode(const E& v, const TypeRegistry& registry) {
+        return codec::WriteEnum(registry, typeid(E), static_cast<int>(v));
+    }
 };
 
 // Assets by resource path, loaded by the module that registered the kind.
@@ -191,6 +214,9 @@ struct Codec<AssetRef<T>> : PlainCodec<AssetRef<T>> {
                       return std::string();
                   });
         return true;
+    }
+    static codec::Out Encode(const AssetRef<T>& v, const TypeRegistry&) {
+        return v.path.empty() ? codec::Out() : codec::Out(v.path);
     }
 };
 
@@ -217,6 +243,9 @@ struct Codec<std::shared_ptr<const R>, std::enable_if_t<std::is_base_of_v<Record
                   });
         return true;
     }
+    static codec::Out Encode(const std::shared_ptr<const R>& v, const TypeRegistry&) {
+        return v ? codec::Out(v->ResourcePath()) : codec::Out();
+    }
 };
 
 // Templates by resource path.
@@ -225,6 +254,7 @@ struct Codec<std::shared_ptr<const Template>> : PlainCodec<std::shared_ptr<const
     static std::string Describe() { return "template"; }
     static bool Decode(const nlohmann::json& j, std::shared_ptr<const Template>& out,
                        DecodeContext& ctx, const std::string& where);
+    static codec::Out Encode(const std::shared_ptr<const Template>& v, const TypeRegistry&);
 };
 
 // Objects and components inside the same template: a path, resolved on each instance.
@@ -246,6 +276,8 @@ struct Codec<Ref<T>> {
     static void Collect(const Stored& stored, std::vector<ObjectPathUse>& out, int index) {
         if (!stored.object.empty()) out.push_back({&stored, typeid(T), index});
     }
+    // A live object has no path of its own to write; records never hold one.
+    static codec::Out Encode(const Ref<T>&, const TypeRegistry&) { return {}; }
     static void Apply(const Stored& stored, Ref<T>& out, ApplyContext& ctx) {
         out.Reset();
         if (stored.object.empty()) return;
@@ -298,6 +330,11 @@ struct Codec<std::vector<V>> {
         for (size_t i = 0; i < stored.size(); ++i)
             Item::Collect(stored[i], out, static_cast<int>(i));
     }
+    static codec::Out Encode(const std::vector<V>& v, const TypeRegistry& registry) {
+        codec::Out out = codec::Out::array();
+        for (const V& item : v) out.push_back(Item::Encode(item, registry));
+        return out;
+    }
 };
 
 // Fixed arrays: at most N entries; the rest keep their defaults.
@@ -327,6 +364,11 @@ struct Codec<std::array<V, N>> {
     static void Collect(const Stored& stored, std::vector<ObjectPathUse>& out, int) {
         for (size_t i = 0; i < N; ++i) Item::Collect(stored[i], out, static_cast<int>(i));
     }
+    static codec::Out Encode(const std::array<V, N>& v, const TypeRegistry& registry) {
+        codec::Out out = codec::Out::array();
+        for (const V& item : v) out.push_back(Item::Encode(item, registry));
+        return out;
+    }
 };
 
 // A value that may be missing altogether (null or absent).
@@ -350,6 +392,9 @@ struct Codec<std::optional<V>> {
     static void Collect(const Stored& stored, std::vector<ObjectPathUse>& out, int index) {
         if (stored) Item::Collect(*stored, out, index);
     }
+    static codec::Out Encode(const std::optional<V>& v, const TypeRegistry& registry) {
+        return v ? Item::Encode(*v, registry) : codec::Out();
+    }
 };
 
 // Plain registered structs (pieces of records): a JSON object of their fields.
@@ -365,6 +410,10 @@ struct Codec<S, std::enable_if_t<std::is_class_v<S> && !codec::HasOwnCodec<S>::v
         if (!j.is_object()) return ctx.Problem(where, codec::Wrong(j, "an object")), false;
         codec::DecodeStruct(*type, &out, j, ctx, where);
         return true;
+    }
+    static codec::Out Encode(const S& v, const TypeRegistry& registry) {
+        const TypeInfo* type = registry.Find(typeid(S));
+        return type ? codec::WriteStruct(*type, &v, registry) : codec::Out();
     }
 };
 

@@ -41,6 +41,9 @@ public:
                 T* raw = record.get();
                 return {std::move(record), raw};
             };
+            info.recordObject = [](const Record& record) -> const void* {
+                return static_cast<const T*>(&record);
+            };
         } else {
             static_assert(std::is_default_constructible_v<T>, "a plain struct needs a default");
             info.category = TypeCategory::STRUCT;
@@ -67,6 +70,11 @@ public:
                                                           const std::string& where) {
                 decodeInto(static_cast<Base*>(static_cast<T*>(o)), j, ctx, where);
             };
+            if (f.encode)
+                copy.encode = [encode = f.encode](const void* o, const TypeRegistry& r,
+                                                  nlohmann::ordered_json& out) {
+                    encode(static_cast<const Base*>(static_cast<const T*>(o)), r, out);
+                };
             _info->fields.push_back(std::move(copy));
         }
         return *this;
@@ -89,6 +97,9 @@ public:
             } else {
                 ctx.Problem(where, "object and component references only work inside templates");
             }
+        };
+        field.encode = [member](const void* o, const TypeRegistry& r, nlohmann::ordered_json& out) {
+            out = Item::Encode(static_cast<const T*>(o)->*member, r);
         };
         _info->fields.push_back(std::move(field));
         return *this;
@@ -139,6 +150,7 @@ private:
                         Item::Describe(),
                         typeid(V),
                         std::is_same_v<Stored, V>,
+                        {},
                         {},
                         {},
                         {},

@@ -19,6 +19,7 @@ class DecodeContext;
 class GameObject;
 class Record;
 class Template;
+class TypeRegistry;
 struct ObjectPath;
 
 // An object reference found in a stored value, for the static check of a template.
@@ -45,6 +46,9 @@ struct FieldInfo {
         decodeInto;
     // Lists the object references in a stored value.
     std::function<void(const void* stored, std::vector<ObjectPathUse>&)> collectPaths;
+    // The member's value as JSON (fields on members only; setter properties have none).
+    std::function<void(const void* object, const TypeRegistry&, nlohmann::ordered_json& out)>
+        encode;
 };
 
 enum class TypeCategory { COMPONENT, RECORD, STRUCT };
@@ -59,7 +63,8 @@ struct TypeInfo {
     // Components: adds one to an object; answers it as a Component and as the declared type.
     std::function<std::pair<Component*, void*>(GameObject&)> addComponent;
     std::function<std::pair<std::shared_ptr<Record>, void*>()> makeRecord;  // records
-    std::function<bool(Component&)> isInstance;                             // components
+    std::function<const void*(const Record&)> recordObject;  // records: the declared type's view
+    std::function<bool(Component&)> isInstance;              // components
 
     [[nodiscard]] const FieldInfo* FindField(std::string_view fieldName) const;
     // True for the type itself and each registered base.

@@ -115,6 +115,25 @@ ResourcePath::Resolved ResourcePath::Resolve(const fs::path& root, std::string_v
     return ResolveWith(root, path, extensions);
 }
 
+ResourcePath::Resolved ResourcePath::ResolveForWriting(const fs::path& root, std::string_view path,
+                                                       std::string_view extension) {
+    if (std::string syntax = CheckSyntax(path); !syntax.empty()) return {{}, syntax};
+    fs::path file = root / (std::string(path) + std::string(extension));
+    fs::path folder = file.parent_path();
+    std::error_code error;
+    if (!fs::is_directory(folder, error))
+        return {{}, Quoted(path) + ": no folder " + folder.string() + " to write into"};
+    if (std::string confined = CheckConfined(root, folder, path); !confined.empty())
+        return {{}, confined};
+    if (fs::exists(fs::symlink_status(file, error))) {
+        if (!fs::is_regular_file(file, error))
+            return {{}, Quoted(path) + ": " + file.string() + " is not a regular file"};
+        if (std::string confined = CheckConfined(root, file, path); !confined.empty())
+            return {{}, confined};
+    }
+    return {file, {}};
+}
+
 ResourcePath::Listing ResourcePath::ListFolder(const fs::path& root, std::string_view folder,
                                                std::initializer_list<std::string_view> extensions) {
     if (!folder.empty()) {

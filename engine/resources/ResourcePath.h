@@ -45,6 +45,13 @@ public:
         const std::filesystem::path& root, std::string_view folder,
         std::initializer_list<std::string_view> extensions = {});
 
+    // The file a tool may write for resource path `path` + `extension`: well formed, in a folder
+    // that exists inside the root, and, when the file exists, a regular file whose links stay
+    // inside the root too. Nothing is created.
+    [[nodiscard]] static Resolved ResolveForWriting(const std::filesystem::path& root,
+                                                    std::string_view path,
+                                                    std::string_view extension);
+
     // Empty when `path` is a well-formed resource path, else what is wrong with it.
     [[nodiscard]] static std::string CheckSyntax(std::string_view path);
 };

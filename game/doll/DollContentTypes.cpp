@@ -7,6 +7,8 @@
 #include "game/doll/ItemWearable.h"
 #include "game/play/CameraFocus.h"
 #include "game/tools/DollShowcase.h"
+#include "game/tools/GameDesign.h"
+#include "game/tools/ItemWearablePreview.h"
 #include "game/ui/SFXManager.h"
 
 namespace vb {
@@ -19,6 +21,8 @@ void DollContentTypes::Register(TypeRegistry& registry) {
     DeclareType<CameraFocus>(registry, "CameraFocus");
     DeclareType<SFXManager>(registry, "SFXManager");
     DeclareType<DollShowcase>(registry, "DollShowcase");
+    DeclareType<ItemWearablePreview>(registry, "ItemWearablePreview");
+    DeclareType<GameDesign>(registry, "GameDesign");
 }
 
 }  // namespace vb

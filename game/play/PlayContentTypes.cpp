@@ -1,6 +1,7 @@
 #include "game/play/PlayContentTypes.h"
 
 #include "engine/content/Fields.h"
+#include "game/play/AutoPass.h"
 #include "game/play/FocusPoint.h"
 #include "game/play/GamePlay.h"
 #include "game/play/NavigationButton.h"
@@ -8,6 +9,7 @@
 #include "game/play/StepComplete.h"
 #include "game/play/StepData.h"
 #include "game/play/StepProgress.h"
+#include "game/play/Tutorial.h"
 #include "game/steps/dressup/Catalog.h"
 #include "game/steps/dressup/ItemCatalog.h"
 #include "game/steps/dressup/SelectItem.h"
@@ -28,6 +30,8 @@ void PlayContentTypes::Register(TypeRegistry& registry) {
     DeclareType<Catalog>(registry, "Catalog");
     DeclareType<GamePlay>(registry, "GamePlay");
     DeclareType<PlayTestBoot>(registry, "PlayTestBoot");
+    DeclareType<Tutorial>(registry, "Tutorial");
+    DeclareType<AutoPass>(registry, "AutoPass");
 }
 
 }  // namespace vb

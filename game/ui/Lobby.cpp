@@ -31,6 +31,8 @@ constexpr const char* LOBBY_DOLLS = "DollConfig/Lobby";
 constexpr float BUILD_SCALE = 0.4f;
 constexpr float MIDDLE_SCALE = 0.55f;
 constexpr float SCALE_STEP = 0.15f;
+// Each step away from the middle stands a little further back: higher and smaller.
+constexpr float BACK_RISE = 0.6f;
 constexpr int VISIBLE_REACH = 3;  // the middle doll and two on each side
 constexpr float MOVE_SECONDS = 0.5f;
 constexpr int LAST_PREVIEW_SLOT = static_cast<int>(Slot::HAND);
@@ -180,7 +182,8 @@ void Lobby::UpdatePreviewContent(bool isSnap) {
         preview->GetGameObject().SetActive(std::abs(d) < VISIBLE_REACH);
         Transform& transform = preview->GetTransform();
         Tweens::Kill(transform);
-        const Vector3 position{_spacing * static_cast<float>(d), 0, 0};
+        const Vector3 position{_spacing * static_cast<float>(d),
+                               BACK_RISE * static_cast<float>(std::abs(d)), 0};
         const float scale = MIDDLE_SCALE - SCALE_STEP * static_cast<float>(std::abs(d));
         if (isSnap) {
             transform.SetLocalPosition(position);

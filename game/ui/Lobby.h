@@ -70,7 +70,7 @@ private:
     std::vector<std::shared_ptr<const DollDataSO>> _listDollData;
     std::vector<Ref<DollController>> _listPreview;
     int _previewIndex = 0;
-    float _spacing = 2.25f;
+    float _spacing = 3.1f;
     bool _isShowPending = false;
 };
 
