@@ -145,8 +145,8 @@ def main():
         while True:
             names = sorted(n for n in (os.listdir(shots) if os.path.isdir(shots) else [])
                            if n.endswith(".png"))
-            while seen < len(names):
-                path = os.path.join(shots, names[seen])
+            for name in names:  # each is removed once read, so these are all new
+                path = os.path.join(shots, name)
                 time.sleep(0.05)  # the writer renames it into place whole
                 with open(path, "rb") as picture:
                     digest = hashlib.sha1(picture.read()).hexdigest()
@@ -157,7 +157,7 @@ def main():
                     if (seen - same_since) * WATCH_SECONDS >= args.stall and not stalled:
                         stalled = True
                         print("watchdog: no screen change for %d s of game time (at %s)"
-                              % (args.stall, names[seen]))
+                              % (args.stall, name))
                         game.kill()
                 else:
                     last_hash, same_since = digest, seen
