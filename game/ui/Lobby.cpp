@@ -120,13 +120,13 @@ int Lobby::ClampCurrentDoll() const {
     // The current doll is always a playable one: the random doll once it exists, else the
     // highest unlocked content doll.
     const bool hasRandom = count > CONTENT_DOLLS;
-    const int contentLast = std::min(count, CONTENT_DOLLS) - 1;
+    const int contentLast = std::max(0, std::min(count, CONTENT_DOLLS) - 1);
     const int playable =
         hasRandom ? count - 1 : std::clamp(UserData::DollUnlocked(), 0, contentLast);
     const int stored = UserData::CurrentDoll();
     const int clamped = std::clamp(stored, 0, std::max(0, playable));
     if (clamped != stored) {
-        Log::Line("Lobby: saved doll " + std::to_string(stored) + " is not one of the " +
+        Log::Line("Lobby: saved doll " + std::to_string(stored) + " is not a playable one of the " +
                   std::to_string(count) + " dolls; doll " + std::to_string(clamped) +
                   " is current");
         UserData::SetCurrentDoll(clamped);
