@@ -8,8 +8,8 @@
 #include "engine/app/AppPaths.h"
 #include "engine/app/ContentAssets.h"
 #include "engine/app/LaunchOptions.h"
-#include "engine/app/ObjectLocator.h"
 #include "engine/app/Runner.h"
+#include "engine/app/TapCheck.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/content/ContentScenes.h"
@@ -26,6 +26,7 @@
 #include "engine/services/Services.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/FontLibrary.h"
 #include "engine/ui/UiLocator.h"
 #include "game/content/GameContentTypes.h"
 #include "game/core/UserData.h"
@@ -49,6 +50,8 @@ bool OpenPlayerData(const vb::LaunchOptions& options) {
 int CheckContent() {
     vb::ContentAssets::RegisterForCheck();
     std::vector<std::string> problems = vb::ContentCheck::Run(vb::Resources::Root());
+    for (std::string& problem : vb::ServiceSettings::Check(vb::Resources::Root()))
+        problems.push_back(std::move(problem));
     for (const std::string& problem : problems) vb::Log::Line(problem);
     vb::Log::Line("content check: " + std::to_string(problems.size()) + " problem(s) in " +
                   vb::Resources::Root().string());
@@ -109,14 +112,11 @@ int main(int argc, char** argv) {
     if (!OpenPlayerData(options)) return EXIT_NO_DATA_FOLDER;
     vb::Runner::Hooks hooks;
     hooks.start = [&](vb::Platform& platform) { StartGame(platform, options); };
-    // Interface elements first (they draw on top), then objects in the world.
-    hooks.locate = [](const std::string& name) -> std::optional<vb::Vector2> {
-        if (auto point = vb::UiLocator::Find(name)) return point;
-        return vb::ObjectLocator::ScreenPoint(name);
-    };
+    hooks.locate = [](const std::string& name) { return vb::TapCheck::Find(name); };
     hooks.stop = [] { vb::Services::Shutdown(); };
     int status = static_cast<int>(vb::Runner(options, hooks).Run());
     vb::AudioSystem::Instance().Shutdown();
+    vb::FontLibrary::CloseAll();
     vb::Prefs::Close();
     return status;
 }

@@ -25,6 +25,8 @@ struct LaunchOptions {
     std::string ads = "ready";
     int64_t freeMegabytes = -1;  // -1: ask the device
     bool checkContent = false;
+    // Headless draws the screen only for screenshots unless every frame is asked for.
+    bool drawAllFrames = false;
 
     // Parses the arguments (without the program name); an error text when they are wrong.
     static LaunchOptions Parse(const std::vector<std::string>& args, std::string& error);

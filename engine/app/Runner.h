@@ -2,10 +2,13 @@
 
 #include <atomic>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/app/FramePacer.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/ScriptPlayer.h"
 #include "engine/math/Vector2.h"
@@ -39,8 +42,8 @@ public:
     struct Hooks {
         // Called once the platform and the engine exist, to install systems and load scenes.
         std::function<void(Platform&)> start;
-        // The screen point (reference pixels) of the named object or element, for `click`.
-        std::function<std::optional<Vector2>(const std::string& name)> locate;
+        // Where a player would tap the named object or element, for `click` and `waitfor`.
+        std::function<TapTarget(const std::string& name)> locate;
         // Called right before the engine and the platform go (quit or limit; not on kill).
         std::function<void()> stop;
     };
@@ -56,8 +59,11 @@ private:
     bool Start(std::string& error);
     void InstallDeviceServices();
     void PumpEvents();
+    bool DrawsScreen() const;
     void Present();
     bool WriteScreenshot(const std::string& name);
+    // Waits for the screenshots still being written; false when any failed.
+    bool FinishScreenshots();
     bool LimitReached(int64_t frames) const;
     void Stop();
 
@@ -73,7 +79,9 @@ private:
     std::unique_ptr<EventSystem> _events;
     DesktopDeviceServices* _deviceServices = nullptr;
     std::unique_ptr<ScriptPlayer> _script;
+    FramePacer _pacer;
     std::string _pendingScreenshot;
+    std::vector<std::future<bool>> _screenshotWrites;
     bool _screenshotFailed = false;
     bool _quit = false;
     std::atomic<bool> _backgrounded{false};

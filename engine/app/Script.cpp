@@ -1,8 +1,10 @@
 #include "engine/app/Script.h"
 
+#include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
+
+#include "engine/storage/AtomicFile.h"
 
 namespace vb {
 
@@ -12,7 +14,8 @@ bool Number(std::istringstream& in, float& out) {
     if (!(in >> word)) return false;
     char* end = nullptr;
     out = std::strtof(word.c_str(), &end);
-    return end == word.c_str() + word.size();
+    // An endless wait or a drag to infinity would keep a run going for ever.
+    return end == word.c_str() + word.size() && std::isfinite(out);
 }
 bool Point(std::istringstream& in, Vector2& out) {
     return Number(in, out.x) && Number(in, out.y);
@@ -25,6 +28,20 @@ std::string Trim(const std::string& s) {
     size_t a = s.find_first_not_of(" \t\r");
     size_t b = s.find_last_not_of(" \t\r");
     return a == std::string::npos ? "" : s.substr(a, b - a + 1);
+}
+
+// `waitfor NAME [TIMEOUT]`: a last word that is a number is the timeout in seconds.
+bool ReadWaitFor(const std::string& rest, ScriptCommand& c) {
+    c.name = rest;
+    c.seconds = ScriptCommand::WAITFOR_SECONDS;
+    size_t space = rest.find_last_of(" \t");
+    if (space == std::string::npos) return !rest.empty();
+    std::istringstream last(rest.substr(space + 1));
+    float seconds = 0;
+    if (!Number(last, seconds)) return true;
+    c.name = Trim(rest.substr(0, space));
+    c.seconds = seconds;
+    return seconds >= 0 && !c.name.empty();
 }
 
 // Reads the arguments of one command; false when they are wrong.
@@ -41,6 +58,7 @@ bool ReadArguments(const std::string& verb, std::istringstream& in, const std::s
         return c.kind = K::DRAG, Point(in, c.from) && Point(in, c.to) && Number(in, c.seconds) &&
                                      c.seconds >= 0 && AtEnd(in);
     if (verb == "click") return c.kind = K::CLICK, c.name = rest, !rest.empty();
+    if (verb == "waitfor") return c.kind = K::WAITFOR, ReadWaitFor(rest, c);
     if (verb == "screenshot") {
         c.kind = K::SCREENSHOT;
         c.name = rest;
@@ -83,14 +101,13 @@ bool Script::Parse(const std::string& text, Script& out, std::string& error) {
 }
 
 bool Script::Load(const std::string& path, Script& out, std::string& error) {
-    std::ifstream file(path);
-    if (!file) {
-        error = "cannot open script " + path;
+    AtomicFile::ReadResult file = AtomicFile::Load(path, MAX_BYTES);
+    if (file.status != AtomicFile::ReadStatus::OK) {
+        error = "cannot open script " + path +
+                (file.status == AtomicFile::ReadStatus::MISSING ? "" : " (not a readable file)");
         return false;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), out, error);
+    return Parse(file.bytes, out, error);
 }
 
 }  // namespace vb

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,25 @@ namespace vb {
 
 // One line of a play script. Coordinates are reference pixels, origin top left.
 struct ScriptCommand {
-    enum class Kind { WAIT, TAP, PRESS, MOVE, RELEASE, DRAG, CLICK, SCREENSHOT, FOCUS, QUIT, KILL };
+    static constexpr float WAITFOR_SECONDS = 10;  // a `waitfor` line without a timeout
+
+    enum class Kind {
+        WAIT,
+        TAP,
+        PRESS,
+        MOVE,
+        RELEASE,
+        DRAG,
+        CLICK,
+        WAITFOR,
+        SCREENSHOT,
+        FOCUS,
+        QUIT,
+        KILL
+    };
     Kind kind = Kind::WAIT;
     int line = 0;
-    float seconds = 0;
+    float seconds = 0;  // WAITFOR: how long to wait before the line fails
     Vector2 from;
     Vector2 to;
     std::string name;
@@ -23,6 +39,8 @@ struct ScriptCommand {
 struct Script {
     std::vector<ScriptCommand> commands;
 
+    // Scripts are short text; a bigger file is refused rather than read whole.
+    static constexpr std::size_t MAX_BYTES = 1u << 20;
     [[nodiscard]] static bool Parse(const std::string& text, Script& out, std::string& error);
     [[nodiscard]] static bool Load(const std::string& path, Script& out, std::string& error);
 };

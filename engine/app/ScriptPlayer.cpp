@@ -1,5 +1,7 @@
 #include "engine/app/ScriptPlayer.h"
 
+#include <cstdio>
+
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -11,6 +13,11 @@ using K = ScriptCommand::Kind;
 void ScriptPlayer::Fail(const ScriptCommand& command, const std::string& why) {
     _state = State::FAILED;
     _error = "script line " + std::to_string(command.line) + ": " + why;
+}
+
+TapTarget ScriptPlayer::Locate(const std::string& name) const {
+    if (!_hooks.locate) return {std::nullopt, "nothing can be located in this run"};
+    return _hooks.locate(name);
 }
 
 void ScriptPlayer::Step() {
@@ -58,15 +65,19 @@ bool ScriptPlayer::Begin(const ScriptCommand& c) {
             Input::PointerDown(_pointer);
             return false;
         case K::CLICK: {
-            std::optional<Vector2> point = _hooks.locate ? _hooks.locate(c.name) : std::nullopt;
-            if (!point) {
-                Fail(c, "nothing active named \"" + c.name + "\" to click");
+            // A click goes only where a player's finger could: never to a hidden, covered or
+            // scrolled-away element.
+            TapTarget target = Locate(c.name);
+            if (!target.CanTap()) {
+                Fail(c, "cannot click \"" + c.name + "\": " + target.problem);
                 return false;
             }
-            _pointer = *point;
+            _pointer = *target.point;
             Input::PointerDown(_pointer);
             return false;
         }
+        case K::WAITFOR:
+            return Continue(c);
         case K::SCREENSHOT:
             if (!_hooks.screenshot || !_hooks.screenshot(c.name)) Fail(c, "screenshot failed");
             return true;
@@ -92,6 +103,17 @@ bool ScriptPlayer::Continue(const ScriptCommand& c) {
         case K::CLICK:
             Input::PointerUp(_pointer);
             return true;
+        case K::WAITFOR: {
+            TapTarget target = Locate(c.name);
+            if (target.CanTap()) return true;
+            if (elapsed + 1e-6 >= c.seconds) {
+                char seconds[32];
+                std::snprintf(seconds, sizeof seconds, "%g", c.seconds);
+                Fail(c, "\"" + c.name + "\" could not be tapped within " + seconds +
+                            " s: " + target.problem);
+            }
+            return false;
+        }
         case K::DRAG: {
             // The last move and the release come in separate frames.
             if (_dragArrived) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/app/Script.h"
+#include "engine/app/TapCheck.h"
 
 namespace vb {
 
@@ -15,8 +16,8 @@ public:
     enum class State { RUNNING, FINISHED, QUIT, KILLED, FAILED };
 
     struct Hooks {
-        // The screen point (reference pixels) of the active object or element named so.
-        std::function<std::optional<Vector2>(const std::string& name)> locate;
+        // Where a player would tap the object or element named so, or why they could not.
+        std::function<TapTarget(const std::string& name)> locate;
         // Writes the frame being drawn as NAME.png; false when it could not.
         std::function<bool(const std::string& name)> screenshot;
         std::function<void(bool focused)> focus;
@@ -34,6 +35,7 @@ private:
     bool Begin(const ScriptCommand& command);
     bool Continue(const ScriptCommand& command);
     void Fail(const ScriptCommand& command, const std::string& why);
+    TapTarget Locate(const std::string& name) const;
 
     Script _script;
     Hooks _hooks;

@@ -10,6 +10,9 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene2d/Camera.h"
+#include "engine/scene2d/Layers.h"
+#include "engine/scene2d/MaskedQuadRenderer.h"
+#include "engine/scene2d/Material.h"
 #include "engine/scene2d/SortingLayers.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/ui/BoxLayoutGroup.h"
@@ -82,6 +85,8 @@ void EngineContentTypes::Register(TypeRegistry& registry) {
 void EngineContentTypes::RegisterEnums(TypeRegistry& r) {
     r.Enum<CameraClear>("CameraClear",
                         {{"COLOR", CameraClear::COLOR}, {"NOTHING", CameraClear::NOTHING}});
+    r.Enum<MaskEffect>("MaskEffect", {{"HIDE_WHERE_PAINTED", MaskEffect::HIDE_WHERE_PAINTED},
+                                      {"SHOW_WHERE_PAINTED", MaskEffect::SHOW_WHERE_PAINTED}});
     r.Enum<CanvasMode>("CanvasMode", {{"SCREEN", CanvasMode::SCREEN},
                                       {"CAMERA", CanvasMode::CAMERA},
                                       {"WORLD", CanvasMode::WORLD}});
@@ -128,7 +133,23 @@ void EngineContentTypes::RegisterWorld(TypeRegistry& r) {
                          [](Camera& c, const Color& v) { c.SetBackgroundColor(v); })
         .Property<int>("cullingMask",
                        [](Camera& c, const int& v) { c.SetCullingMask(static_cast<uint32_t>(v)); })
+        // Every layer but these: easier to read than a mask with all bits but a few set.
+        .Property<std::vector<int>>("hiddenLayers",
+                                    [](Camera& c, const std::vector<int>& layers) {
+                                        uint32_t mask = Layers::EVERYTHING;
+                                        for (int layer : layers) mask &= ~Layers::Bit(layer);
+                                        c.SetCullingMask(mask);
+                                    })
         .Property<float>("depth", [](Camera& c, const float& v) { c.SetDepth(v); });
+
+    Fields<MaskedQuadRenderer> masked("MaskedQuadRenderer", r);
+    masked
+        .Property<MaskEffect>("effect", [](MaskedQuadRenderer& q,
+                                           const MaskEffect& v) { q.GetMaterial()->SetEffect(v); })
+        .Property<Vector2>("quadSize",
+                           [](MaskedQuadRenderer& q, const Vector2& v) { q.SetQuadSize(v); })
+        .Property<Color>("color", [](MaskedQuadRenderer& q, const Color& c) { q.SetColor(c); });
+    Sorting(masked);
 
     Fields<BezierPath>("BezierPath", r)
         .Property<std::vector<Vector3>>(
@@ -243,7 +264,8 @@ void EngineContentTypes::RegisterInterface(TypeRegistry& r) {
         .Property<FillOrigin>("fillOrigin",
                               [](Image& i, const FillOrigin& v) { i.SetFillOrigin(v); })
         .Property<float>("fillAmount", [](Image& i, const float& v) { i.SetFillAmount(v); })
-        .Property<bool>("preserveAspect", [](Image& i, const bool& v) { i.SetPreserveAspect(v); });
+        .Property<bool>("preserveAspect", [](Image& i, const bool& v) { i.SetPreserveAspect(v); })
+        .Property<bool>("cover", [](Image& i, const bool& v) { i.SetCover(v); });
 
     Fields<Text> text("Text", r);
     GraphicFields(text);

@@ -101,6 +101,47 @@ std::optional<RgbaImage> ImageCodec::DecodeJpeg(const std::vector<uint8_t>& byte
     return image;
 }
 
+std::optional<RgbaImage> ImageCodec::DecodeJpegCovering(const std::vector<uint8_t>& bytes,
+                                                        int minWidth, int minHeight) {
+    TjHandle tj(tjInitDecompress());
+    int w = 0;
+    int h = 0;
+    int subsampling = 0;
+    int colorspace = 0;
+    if (bytes.empty() || tj.handle == nullptr ||
+        tjDecompressHeader3(tj.handle, bytes.data(), bytes.size(), &w, &h, &subsampling,
+                            &colorspace) != 0) {
+        Log::Line(std::string("ImageCodec: not a readable JPEG: ") +
+                  (tj.handle ? tjGetErrorStr2(tj.handle) : "no decoder"));
+        return std::nullopt;
+    }
+    if (w <= 0 || h <= 0 || w > MAX_SIDE || h > MAX_SIDE) {
+        Log::Line("ImageCodec: JPEG of " + std::to_string(w) + " x " + std::to_string(h) +
+                  " refused (larger than " + std::to_string(MAX_SIDE) + " on a side)");
+        return std::nullopt;
+    }
+    int count = 0;
+    const tjscalingfactor* factors = tjGetScalingFactors(&count);
+    int bestW = w;
+    int bestH = h;
+    for (int i = 0; factors && i < count; ++i) {
+        const int sw = TJSCALED(w, factors[i]);
+        const int sh = TJSCALED(h, factors[i]);
+        if (factors[i].num > factors[i].denom) continue;
+        if (sw >= minWidth && sh >= minHeight && sw * sh < bestW * bestH) {
+            bestW = sw;
+            bestH = sh;
+        }
+    }
+    RgbaImage image(bestW, bestH);
+    if (tjDecompress2(tj.handle, bytes.data(), bytes.size(), image.pixels.data(), bestW, bestW * 4,
+                      bestH, TJPF_RGBA, 0) != 0) {
+        Log::Line(std::string("ImageCodec: JPEG decode failed: ") + tjGetErrorStr2(tj.handle));
+        return std::nullopt;
+    }
+    return image;
+}
+
 std::vector<uint8_t> ImageCodec::EncodePng(const RgbaImage& image) {
     if (!ValidImage(image)) {
         Log::Line("ImageCodec: PNG encode of an empty or mis-sized image");

@@ -42,7 +42,10 @@ void Image::DrawGraphic(const UiDrawState& state) {
         return;
     }
     UiRect rect = state.rect;
-    PixelRect source = _sprite.source;
+    SpriteFrame frame = _sprite.FrameAt(
+        _sprite.DensityForWidth(rect.Width() * state.device->DrawnDensity(state.toTarget)));
+    if (!frame) return;
+    PixelRect source = frame.source;
     if (_preserveAspect && _sprite.size.x > 0 && _sprite.size.y > 0 && !rect.IsEmpty()) {
         float spriteRatio = _sprite.size.x / _sprite.size.y;
         float rectRatio = rect.Width() / rect.Height();
@@ -58,6 +61,19 @@ void Image::DrawGraphic(const UiDrawState& state) {
             rect.max.y = rect.min.y + h;
         }
     }
+    if (_cover && source.w > 0 && source.h > 0 && !rect.IsEmpty()) {
+        float rectRatio = rect.Width() / rect.Height();
+        float sourceRatio = static_cast<float>(source.w) / static_cast<float>(source.h);
+        if (rectRatio > sourceRatio) {
+            int h = static_cast<int>(static_cast<float>(source.w) / rectRatio + 0.5f);
+            source.y += (source.h - h) / 2;
+            source.h = h;
+        } else {
+            int w = static_cast<int>(static_cast<float>(source.h) * rectRatio + 0.5f);
+            source.x += (source.w - w) / 2;
+            source.w = w;
+        }
+    }
     if (_type == ImageType::FILLED) {
         if (_fillAmount <= 0) return;
         float w = rect.Width() * _fillAmount;
@@ -71,8 +87,8 @@ void Image::DrawGraphic(const UiDrawState& state) {
         source.w = sw;
         if (source.w <= 0) return;
     }
-    state.device->DrawQuad(*_sprite.texture, source, UiGeometry::Corners(state.toTarget, rect),
-                           color, BlendMode::NORMAL);
+    state.device->DrawQuad(*frame.texture, source, UiGeometry::Corners(state.toTarget, rect), color,
+                           BlendMode::NORMAL);
 }
 
 }  // namespace vb

@@ -26,6 +26,10 @@ public:
     void SetFillAmount(float amount);
     bool PreserveAspect() const { return _preserveAspect; }
     void SetPreserveAspect(bool on) { _preserveAspect = on; }
+    // Fills the whole rectangle keeping the sprite's aspect: the sprite is cropped evenly on
+    // the sides that overflow (a background on any screen shape).
+    bool Cover() const { return _cover; }
+    void SetCover(bool on) { _cover = on; }
 
     // The sprite's size in canvas units (art pixels); zero without a sprite.
     Vector2 NativeSize() const;
@@ -40,6 +44,7 @@ private:
     FillOrigin _fillOrigin = FillOrigin::LEFT;
     float _fillAmount = 1;
     bool _preserveAspect = false;
+    bool _cover = false;
     bool _emptyLogged = false;
 };
 

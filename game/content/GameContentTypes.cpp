@@ -15,6 +15,8 @@
 #include "game/doll/SubPiece.h"
 #include "game/play/PlayContentTypes.h"
 #include "game/steps/care/CareContentTypes.h"
+#include "game/steps/finale/FinaleContentTypes.h"
+#include "game/steps/paint/MaskTextureBase.h"
 #include "game/ui/ShellContentTypes.h"
 
 namespace vb {
@@ -62,9 +64,11 @@ void GameContentTypes::Register(TypeRegistry& registry) {
     DollContentTypes::Register(registry);
     PlayContentTypes::Register(registry);
     CareContentTypes::Register(registry);
+    MaskTextureBase::Register(registry);
     RegisterDollRules(registry);
     RegisterStepRules(registry);
     ShellContentTypes::Register(registry);
+    FinaleContentTypes::Register(registry);
 }
 
 void GameContentTypes::RegisterEnums(TypeRegistry& r) {
@@ -108,7 +112,8 @@ void GameContentTypes::RegisterEnums(TypeRegistry& r) {
                                    {"CENTER", Focus::CENTER},
                                    {"SCREEN_SHOT", Focus::SCREEN_SHOT},
                                    {"CHECK_OUT", Focus::CHECK_OUT},
-                                   {"DEFAULT", Focus::DEFAULT}});
+                                   {"DEFAULT", Focus::DEFAULT},
+                                   {"HEAD", Focus::HEAD}});
     using Button = C::SETTING_BUTTON;
     r.Enum<Button>(
         "SETTING_BUTTON",

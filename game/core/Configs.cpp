@@ -7,7 +7,7 @@ int Configs::GetWearableLayout(WEARABLE_SLOT type) {
     static constexpr std::array<int, 17> ORDER = {
         34,  // CHEEK
         36,  // EYES
-        45,  // EYE_BROW
+        38,  // EYE_BROW: over the eyes, under the fringe of the hair
         35,  // LIP
         40,  // HAIR
         20,  // BODY_UPPER
@@ -15,7 +15,7 @@ int Configs::GetWearableLayout(WEARABLE_SLOT type) {
         10,  // LEG
         15,  // SHOE
         50,  // HEAD_FACE
-        45,  // EARS
+        46,  // EARS: earrings over braids that hang in front of the ears
         25,  // NECK
         35,  // FACIAL
         25,  // HAND

@@ -7,10 +7,13 @@
 #include "engine/core/Transform.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/core/UserData.h"
 #include "game/doll/DollController.h"
 #include "game/doll/DollDataSO.h"
+#include "game/doll/SequenceSO.h"
+#include "game/doll/ItemWearable.h"
 #include "game/play/CameraFocus.h"
 #include "game/play/IStep.h"
 #include "game/play/NavigationButton.h"
@@ -85,6 +88,10 @@ void GamePlay::OnCreated() {
                [this] { OnClickNavigate(-1); });
     BindButton(_btnHome.Get(), [this] { OnClickHome(); });
     BindButton(_btnSetting.Get(), [this] { OnClickSetting(); });
+    // The photo's backdrop is for the capture camera alone.
+    Canvas* photoCanvas =
+        _screenShotBg ? _screenShotBg->GetGameObject().GetComponentInParent<Canvas>() : nullptr;
+    if (photoCanvas && _captureCamera) photoCanvas->SetCamera(_captureCamera.Get());
 }
 
 void GamePlay::BindButton(Button* button, std::function<void()> action) {
@@ -177,7 +184,8 @@ Routine GamePlay::LoadDollData() {
             UpdateGamePlayBg(_defaultBg);
         }
         FindCheekStep();
-        if (UserData::CurrentStep() > _cheeckStepIndex) _isPaintCheek = true;
+        ClampSavedSteps();
+        if (UserData::CurrentStep() > _cheeckStepIndex) MarkPaintCheek();
         if (DollController* dress = _currentDoll.Get()) dress->LockDoll(false);
         RestoreChoices();
         LoadStep(true, 1);
@@ -206,6 +214,33 @@ void GamePlay::FindCheekStep() {
     }
 }
 
+void GamePlay::MarkPaintCheek() {
+    if (_isPaintCheek) return;
+    _isPaintCheek = true;
+    // A blush put on before the cheek was painted was hidden; from now on it shows.
+    DollController* doll = _currentDoll.Get();
+    const int cheek = DollController::GetWearableSlot(Slot::CHEEK);
+    if (ItemWearable* blush = doll ? doll->GetCurrentItem(cheek) : nullptr)
+        blush->GetGameObject().SetActive(true);
+}
+
+void GamePlay::ClampSavedSteps() {
+    const auto& sequence = _currentDollData->Sequence();
+    const int last = sequence ? std::max(0, sequence->TotalStep() - 1) : 0;
+    const int current = UserData::CurrentStep();
+    const int latest = UserData::LatestStep();
+    // A counter outside the sequence would end it and wipe the choices: it is brought back
+    // onto the doll's own steps instead, and the choices stay.
+    const int clampedCurrent = std::clamp(current, 0, last);
+    const int clampedLatest = std::clamp(latest, clampedCurrent, last);
+    if (clampedCurrent == current && clampedLatest == latest) return;
+    Log::Line("GamePlay: saved steps " + std::to_string(current) + " and " +
+              std::to_string(latest) + " lie outside the doll's " + std::to_string(last + 1) +
+              " steps; resumed at " + std::to_string(clampedCurrent));
+    UserData::SetCurrentStep(clampedCurrent);
+    UserData::SetLatestStep(clampedLatest);
+}
+
 void GamePlay::RestoreChoices() {
     UserData* data = UserData::Instance();
     if (!data || data->ListPlayData().empty()) return;
@@ -226,8 +261,11 @@ void GamePlay::RestoreChoices() {
             continue;
         }
         if (!dress || !list[choice.SelectIndex]) continue;
-        dress->CreateSlotVisual(list[choice.SelectIndex], false, false);
-        if (choice.SelectVariable != 0) dress->UpdateSlotVisual(s, choice.SelectVariable);
+        const auto& item = list[choice.SelectIndex];
+        dress->CreateSlotVisual(item, false, false);
+        // The look the catalog will show for this choice; what was saved stays as it is.
+        const int variant = Catalog::ShownVariant(*item, choice.SelectVariable);
+        if (variant != 0) dress->UpdateSlotVisual(s, variant);
     }
 }
 
@@ -253,13 +291,25 @@ std::shared_ptr<const Template> GamePlay::SkipBrokenSteps(int direction) {
     return tmpl;
 }
 
+void GamePlay::ClampPastTheEnd() {
+    const auto& sequence = _currentDollData ? _currentDollData->Sequence() : nullptr;
+    const int last = sequence ? sequence->TotalStep() - 1 : -1;
+    if (last < 0 || UserData::CurrentStep() <= last) return;
+    Log::Line("GamePlay: step " + std::to_string(UserData::CurrentStep()) +
+              " lies past the end of the sequence; the play stays on step " + std::to_string(last));
+    UserData::SetCurrentStep(last);
+    UserData::SetLatestStep(std::min(UserData::LatestStep(), last));
+}
+
 void GamePlay::LoadStep(bool isLoad, int direction) {
     Log::Line("Current Step " + std::to_string(UserData::CurrentStep()));
     std::shared_ptr<const Template> tmpl = SkipBrokenSteps(direction);
-    if (UserData::CurrentStep() > _cheeckStepIndex) _isPaintCheek = true;
+    if (UserData::CurrentStep() > _cheeckStepIndex) MarkPaintCheek();
     if (!tmpl) {
-        // The sequence has ended; the step on screen stays.
-        if (UserData* data = UserData::Instance()) data->ResetPlayData();
+        // Run past the end: the choices and counters are kept, never cleared on this guess.
+        ClampPastTheEnd();
+        auto last = StepAt(UserData::CurrentStep());
+        if (!CurrentStep() && last && StepTemplates::HasStep(*last)) LoadStep(isLoad, direction);
         return;
     }
     const Phase phase = StepTemplates::PhaseOf(*tmpl);
@@ -331,6 +381,10 @@ void GamePlay::ShowStepComplete() {
     }
     PlaceStep(*object, *step);
     if (Catalog* catalog = _catalog.Get()) catalog->EnableCatalog(false);
+    // Its continue button is the one way on: no arrow back into the finished phase, and none
+    // past the screen.
+    for (NavigationButton* button : {_btnNext.Get(), _btnPrev.Get()})
+        if (button) button->EnableButton(false);
 }
 
 void GamePlay::CompleteStep(bool isUtils) {
@@ -367,7 +421,7 @@ void GamePlay::CheckNavigateButton() {
     const int latest = UserData::LatestStep();
     const bool next = (step && step->IsComplete()) || current < latest;
     if (NavigationButton* button = _btnNext.Get()) button->EnableButton(next);
-    if (next && latest >= _cheeckStepIndex) _isPaintCheek = true;
+    if (next && latest >= _cheeckStepIndex) MarkPaintCheek();
     bool back = false;
     if (current - 1 >= 0) {
         auto here = StepAt(current);
@@ -380,6 +434,11 @@ void GamePlay::CheckNavigateButton() {
                StepTemplates::PhaseOf(*before) != Phase::SKIN_CARE;
     }
     if (NavigationButton* button = _btnPrev.Get()) button->EnableButton(back);
+}
+
+void GamePlay::HideNavigateButtons() {
+    if (NavigationButton* button = _btnNext.Get()) button->EnableButton(false);
+    if (NavigationButton* button = _btnPrev.Get()) button->EnableButton(false);
 }
 
 void GamePlay::ShowCatalog() {
@@ -439,7 +498,10 @@ void GamePlay::UpdateGamePlayBg(const AssetRef<Sprite>& sprite) {
 }
 
 void GamePlay::SetUpScreenShotBg() {
-    if (_screenShotBg && _customBg) _screenShotBg->SetSprite(_customBg->GetSprite());
+    Image* photoBg = _screenShotBg.Get();
+    if (!photoBg) return;
+    if (_customBg) photoBg->SetSprite(_customBg->GetSprite());
+    photoBg->GetGameObject().SetActive(true);
 }
 
 void GamePlay::OnClickSetting() {

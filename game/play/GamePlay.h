@@ -46,11 +46,14 @@ public:
     void CompleteStep(bool isUtils);
     void OnClickNavigate(int direction);
     void CheckNavigateButton();
+    // Hides the next and back buttons, for a step that brings its own.
+    void HideNavigateButtons();
     void CheckSelectCatalog(ItemCatalog& item, bool isEnableEffect);
     void CheckSelectVariable(const std::shared_ptr<const ItemWearableSO>& data, int index);
     bool CheckDefaultItem(const std::shared_ptr<const ItemWearableSO>& item) const;
     void ShowCatalog();
     void UpdateGamePlayBg(const AssetRef<Sprite>& sprite);
+    // The photo's backdrop takes the chosen background; only the capture camera draws it.
     void SetUpScreenShotBg();
     void MarkCompleteDoll() { _isCompleteDoll = true; }
     void OnClickSetting();
@@ -85,13 +88,18 @@ private:
     void ShowStepComplete();
     void CleanUpFace();
     void PlaceStep(GameObject& object, IStep& step);
+    void ClampSavedSteps();
     void RestoreChoices();
+    // The cheek step has been reached: cheek items show, the one worn now included.
+    void MarkPaintCheek();
     void FindCheekStep();
     // The template at `index` of the sequence, or null.
     std::shared_ptr<const Template> StepAt(int index) const;
     // Moves the counter past templates that carry no step component, in the direction of play.
     std::shared_ptr<const Template> SkipBrokenSteps(int direction);
     void ReportProgress(float percent);
+    // A counter past the end of the sequence goes back to its last step.
+    void ClampPastTheEnd();
     void BindButton(Button* button, std::function<void()> action);
 
     std::shared_ptr<const Template> _prefDoll;

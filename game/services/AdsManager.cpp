@@ -1,6 +1,7 @@
 #include "game/services/AdsManager.h"
 
 #include <charconv>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -116,12 +117,13 @@ void AdsManager::LogAdRevenue(const std::string& adsNetwork, MediationNetwork ne
 
 void AdsManager::OnAppFocus(bool focused) {
     _isInBackground = !focused;
-    if (!focused) return;
-    if (!_isFirstFocus) {
-        // The focus the app gains at launch shows nothing.
-        _isFirstFocus = true;
+    // Only a return counts: a gain that follows a loss. The launch focus shows nothing, even
+    // when these services start after it was sent and so never see it.
+    if (!focused) {
+        _wasAway = true;
         return;
     }
+    if (!std::exchange(_wasAway, false)) return;
     StartRoutine(CheckClickAds(true));
 }
 

@@ -52,7 +52,7 @@ private:
     static Ref<AdsManager> _instance;
 
     float _timeInter = 0;
-    bool _isFirstFocus = false;
+    bool _wasAway = false;  // focus was lost and has not come back yet
     // The interval counts foreground time only; frames may still run while the app is away.
     bool _isInBackground = false;
 };

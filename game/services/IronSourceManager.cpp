@@ -117,6 +117,7 @@ void IronSourceManager::ShowInterstitial(Action callback) {
 }
 
 void IronSourceManager::ShowReward(Action callbackSuccess, Action callbackFailed) {
+    ++_rewardShow;
     _rewardFailedCallback = std::move(callbackFailed);
     _rewardSuccessCallback = std::move(callbackSuccess);
     AdMediation* sdk = Sdk();
@@ -219,6 +220,16 @@ void IronSourceManager::RewardedVideoOnAdOpenedEvent(const AdInfo& info) {
 
 void IronSourceManager::RewardedVideoOnAdClosedEvent(const AdInfo& info) {
     Log::Line("====> RewardedVideoOnAdClosedEvent " + info.adNetwork);
+    // Networks may report the reward just after the close: wait a moment before calling the
+    // show a failure.
+    if (_rewardSuccessCallback || _rewardFailedCallback) StartRoutine(AwaitLateReward(_rewardShow));
+}
+
+Routine IronSourceManager::AwaitLateReward(int show) {
+    co_await Wait::RealSeconds(LATE_REWARD_SECONDS);
+    if (show != _rewardShow || !_rewardFailedCallback) co_return;
+    // Not earned: a reward event arriving later gives nothing.
+    _rewardSuccessCallback = nullptr;
     RunOnce(_rewardFailedCallback);
 }
 

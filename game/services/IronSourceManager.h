@@ -47,6 +47,8 @@ private:
     void LoadBanner();
     Routine DelayLoadInterstitial(float seconds);
     Routine DelayLoadBanner();
+    // After a close, the reward event may still follow; without it the show failed.
+    Routine AwaitLateReward(int show);
 
     void SdkInitializationCompletedEvent();
     void ImpressionDataReadyEvent(const ImpressionData& impressionData);
@@ -72,10 +74,13 @@ private:
     void BannerOnAdLeftApplicationEvent(const AdInfo& info);
 
     static Ref<IronSourceManager> _instance;
+    // How long a closed rewarded ad may still send its reward event (real seconds).
+    static constexpr float LATE_REWARD_SECONDS = 0.5f;
 
     int _adInterRetryAttempt = 0;
     Action _rewardSuccessCallback;
     Action _rewardFailedCallback;
+    int _rewardShow = 0;  // counts ShowReward calls, so a late check knows its own show
     Action _interSuccessCallback;
 };
 

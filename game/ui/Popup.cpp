@@ -97,6 +97,16 @@ void Popup::OnClickHide() {
     OnHide([] {});
 }
 
+void Popup::HideNow() {
+    // The show's tweens would fight the hide and mark the popup clickable half way through it.
+    if (CanvasGroup* panel = _panel.Get()) {
+        Tweens::Kill(panel->GetTransform());
+        Tweens::Kill(*panel);
+    }
+    if (Image* mask = _mask.Get()) Tweens::Kill(*mask);
+    OnHide([] {});
+}
+
 void Popup::OnHide(std::function<void()> callBack) {
     _isAllowClick = false;
     SequenceHandle sequence = Tweens::NewSequence(this);

@@ -45,6 +45,8 @@ protected:
 
     // Runs action on every click of button (when the button is set).
     static void Bind(const Ref<Button>& button, std::function<void()> action);
+    // Hides at once, cutting short a show animation still running.
+    void HideNow();
 
     Ref<RectTransform> _rectTransform;
     Ref<Image> _mask;

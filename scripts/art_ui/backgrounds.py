@@ -1,4 +1,4 @@
-"""The eight backgrounds the player chooses from before the photo (content/Sprites/Background).
+"""The backgrounds the player chooses from before the photo (content/Sprites/Background).
 
 The game loads the whole folder; file names are numbered so the order is fixed.
 """
@@ -125,3 +125,5 @@ def make():
     city()
     import backgrounds2
     backgrounds2.make()
+    import backgrounds3
+    backgrounds3.make()

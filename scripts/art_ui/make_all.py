@@ -13,7 +13,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import svglib  # noqa: E402
 
-MODULES = ["ui_buttons", "ui_panels", "ui_misc", "icons", "tools", "effects", "backgrounds"]
+MODULES = ["ui_buttons", "ui_panels", "ui_misc", "icons", "tools", "care_hands", "effects", "backgrounds", "finale_ui"]
 
 
 def main():

@@ -5,13 +5,24 @@
 #include <vector>
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/content/Fields.h"
 #include "engine/content/Template.h"
+#include "engine/scene2d/Layers.h"
 #include "game/steps/care/AcnePicker.h"
+#include "game/steps/care/CurlEf.h"
+#include "game/steps/care/FaceCleaner.h"
 #include "game/steps/care/FaceCream.h"
+#include "game/steps/care/FaceShave.h"
+#include "game/steps/care/FaceWash.h"
+#include "game/steps/care/FacialGelWash.h"
+#include "game/steps/care/NoseFlip.h"
 #include "game/steps/care/Perfume.h"
 #include "game/steps/care/SwellingReduction.h"
+#include "game/steps/paint/CheekPaint.h"
+#include "game/steps/paint/FacialGelPaint.h"
+#include "game/steps/paint/NosePaint.h"
 
 namespace vb {
 
@@ -62,10 +73,22 @@ struct StartingAnimation {
 
 void CareContentTypes::Register(TypeRegistry& registry) {
     if (!registry.Find("SkeletonAnimation")) RegisterSkeletonAnimation(registry);
+    if (!registry.Find("Animator")) RegisterAnimator(registry);
     DeclareType<AcnePicker>(registry, "AcnePicker");
     DeclareType<FaceCream>(registry, "FaceCream");
     DeclareType<SwellingReduction>(registry, "SwellingReduction");
     DeclareType<Perfume>(registry, "Perfume");
+    DeclareType<FaceWash>(registry, "FaceWash");
+    DeclareType<FacialGelWash>(registry, "FacialGelWash");
+    DeclareType<FaceCleaner>(registry, "FaceCleaner");
+    DeclareType<FaceShave>(registry, "FaceShave");
+    DeclareType<CurlEf>(registry, "CurlEf");
+    DeclareType<NoseFlip>(registry, "NoseFlip");
+    DeclareType<FacialGelPaint>(registry, "FacialGelPaint");
+    DeclareType<NosePaint>(registry, "NosePaint");
+    DeclareType<CheekPaint>(registry, "CheekPaint");
+    // The cheek brush stays still for a press on the catalog, whose elements lie on this layer.
+    Layers::SetName(CheekPaint::CATALOG_LAYER, CheekPaint::CATALOG_LAYER_NAME);
     RegisterSpotRule(registry);
 }
 
@@ -134,6 +157,18 @@ void CareContentTypes::RegisterSkeletonAnimation(TypeRegistry& r) {
                                          s.SetStartingAnimation(start.name, start.loop);
                                      })
         .Property<float>("timeScale", [](S& s, const float& scale) { s.SetTimeScale(scale); });
+}
+
+void CareContentTypes::RegisterAnimator(TypeRegistry& r) {
+    Fields<Animator>("Animator", r)
+        .Property<std::vector<AnimationClip>>(
+            "clips",
+            [](Animator& a, const std::vector<AnimationClip>& clips) {
+                for (const AnimationClip& clip : clips) a.AddClip(clip);
+            })
+        .Property<std::string>("defaultClip",
+                               [](Animator& a, const std::string& name) { a.SetDefaultClip(name); })
+        .Property<float>("speed", [](Animator& a, const float& speed) { a.SetSpeed(speed); });
 }
 
 }  // namespace vb

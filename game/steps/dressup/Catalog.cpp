@@ -173,10 +173,15 @@ void Catalog::ShowSelectedItem(Configs::WEARABLE_SLOT slot) {
     if (GamePlay* play = GamePlay::Instance()) play->CheckSelectCatalog(*cell, false);
     StartRoutine(ScrollToItem());
     if (!cell->Data() || !ShowVariables(*cell->Data())) return;
-    const int variant = std::clamp(choice.SelectVariable, 0, SWATCHES - 1);
+    const int variant = ShownVariant(*cell->Data(), choice.SelectVariable);
     ShowSelectedVariable(variant);
     if (variant != 0)
         if (GamePlay* play = GamePlay::Instance()) play->CheckSelectVariable(cell->Data(), variant);
+}
+
+int Catalog::ShownVariant(const ItemWearableSO& item, int saved) {
+    if (item.Image().size() < SWATCHES) return 0;
+    return std::clamp(saved, 0, SWATCHES - 1);
 }
 
 bool Catalog::ShowVariables(const ItemWearableSO& item) {

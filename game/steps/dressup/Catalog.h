@@ -48,6 +48,9 @@ public:
     // The swatch the marker sits on, or -1.
     int MarkedVariable() const;
     Image* Swatch(int index) const;
+    // The colour look a saved choice shows: within the swatches, and the first look for an
+    // item without swatches (fewer than three looks).
+    static int ShownVariant(const ItemWearableSO& item, int saved);
 
 protected:
     void OnCreated() override;

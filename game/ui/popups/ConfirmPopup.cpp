@@ -42,22 +42,28 @@ void ConfirmPopup::ShowConfirmPopup(const std::string& text, std::function<void(
     SetLabel(_textDecline, textDecline);
     _acceptCallBack = std::move(accept);
     _declineCallBack = std::move(decline);
+    _answered = false;
 }
 
 void ConfirmPopup::OnClickYes() {
-    // A second tap while the popup animates must not run the action twice.
-    if (!_isAllowClick) return;
-    // A copy: the action may open this popup again with new actions.
-    if (std::function<void()> accept = _acceptCallBack) accept();
-    PlayButtonSound();
-    OnClickHide();
+    Answer(_acceptCallBack);
 }
 
 void ConfirmPopup::OnClickNo() {
-    if (!_isAllowClick) return;
-    if (std::function<void()> decline = _declineCallBack) decline();
+    Answer(_declineCallBack);
+}
+
+void ConfirmPopup::Answer(const std::function<void()>& action) {
+    // One answer per showing: the second tap of a double tap, or a tap during the hide, is
+    // not a second answer.
+    if (_answered) return;
+    _answered = true;
+    // A copy: the action may open this popup again with new actions.
+    if (std::function<void()> run = action) run();
     PlayButtonSound();
-    OnClickHide();
+    // Asked again by its own action (a retry that still fails): it stays, with the new question.
+    if (!_answered) return;
+    HideNow();
 }
 
 }  // namespace vb

@@ -11,7 +11,8 @@ namespace vb {
 class Text;
 
 // The yes/no question of the game: the text, a confirm and a decline button shown only for
-// the actions given, each running its action before the popup hides. Made and reused by
+// the actions given, each running its action before the popup hides. The first tap counts,
+// even during the fade-in; later taps of the same showing do nothing. Made and reused by
 // UIManager.
 class ConfirmPopup : public Popup {
 public:
@@ -34,6 +35,9 @@ private:
     Ref<Text> _textDecline;
     std::function<void()> _acceptCallBack;
     std::function<void()> _declineCallBack;
+    bool _answered = false;
+
+    void Answer(const std::function<void()>& action);
 };
 
 }  // namespace vb

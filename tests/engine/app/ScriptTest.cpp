@@ -5,6 +5,9 @@
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "support/EngineFixture.h"
+#include "tests/engine/storage/TempDir.h"
+
+#include <sys/stat.h>
 
 namespace vb::test {
 
@@ -24,6 +27,29 @@ TEST(ScriptTest, ParsesEveryLineKindAndSkipsComments) {
     EXPECT_FALSE(script.commands[8].focused);
 }
 
+TEST(ScriptTest, WaitForTakesAnOptionalTimeoutAfterTheName) {
+    struct Case {
+        const char* line;
+        const char* name;
+        float seconds;
+    };
+    const Case cases[] = {
+        {"waitfor BtnNext", "BtnNext", ScriptCommand::WAITFOR_SECONDS},
+        {"waitfor BtnNext 2.5", "BtnNext", 2.5f},
+        {"waitfor Canvas/Play Button", "Canvas/Play Button", ScriptCommand::WAITFOR_SECONDS},
+        {"waitfor Canvas/Play Button 0", "Canvas/Play Button", 0},
+    };
+    for (const Case& c : cases) {
+        Script script;
+        std::string error;
+        ASSERT_TRUE(Script::Parse(c.line, script, error)) << c.line << ": " << error;
+        ASSERT_EQ(script.commands.size(), 1u);
+        EXPECT_EQ(script.commands[0].kind, ScriptCommand::Kind::WAITFOR);
+        EXPECT_EQ(script.commands[0].name, c.name);
+        EXPECT_FLOAT_EQ(script.commands[0].seconds, c.seconds);
+    }
+}
+
 TEST(ScriptTest, ABadLineIsNamed) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"wait\n", "script line 1"},
@@ -32,6 +58,8 @@ TEST(ScriptTest, ABadLineIsNamed) {
         {"focus maybe\n", "script line 1"},
         {"screenshot ../x\n", "script line 1"},
         {"release now\n", "script line 1"},
+        {"waitfor\n", "script line 1"},
+        {"waitfor Btn -1\n", "script line 1"},
     };
     for (const auto& [text, where] : cases) {
         Script script;
@@ -84,16 +112,44 @@ TEST_F(ScriptPlayerTest, DragMovesOverTimeThenReleases) {
               (std::vector<std::string>{"pressed held 0", "held 50", "held 100", "released 100"}));
 }
 
-TEST_F(ScriptPlayerTest, ClickUsesTheLocatorAndFailsOnAnUnknownName) {
+TEST_F(ScriptPlayerTest, ClickTapsOnlyWhatAPlayerCouldTap) {
     ScriptPlayer::Hooks hooks;
-    hooks.locate = [](const std::string& name) -> std::optional<Vector2> {
-        if (name == "Play") return Vector2{540, 1500};
-        return std::nullopt;
+    hooks.locate = [](const std::string& name) -> TapTarget {
+        if (name == "Play") return {Vector2{540, 1500}, ""};
+        return {std::nullopt, "\"Canvas/BtnNext\" is hidden (inactive)"};
     };
-    auto frames = Play("click Play\nclick Nothing\n", hooks);
-    EXPECT_EQ(frames[0], "pressed held 540");
+    auto frames = Play("click Play\nclick BtnNext\ntap 1 1\n", hooks);
+    // The refused click presses nothing and the script stops there.
+    EXPECT_EQ(frames, (std::vector<std::string>{"pressed held 540", "released 540"}));
     EXPECT_EQ(state, ScriptPlayer::State::FAILED);
-    EXPECT_NE(lastError.find("script line 2"), std::string::npos);
+    EXPECT_EQ(lastError,
+              "script line 2: cannot click \"BtnNext\": \"Canvas/BtnNext\" is hidden (inactive)");
+}
+
+TEST_F(ScriptPlayerTest, WaitForHoldsUntilTheElementCanBeTapped) {
+    int asked = 0;
+    ScriptPlayer::Hooks hooks;
+    hooks.locate = [&](const std::string&) -> TapTarget {
+        if (++asked < 4) return {std::nullopt, "is covered by \"Canvas/Popup\""};
+        return {Vector2{10, 10}, ""};
+    };
+    auto frames = Play("waitfor BtnYes 1\ntap 7 7\n", hooks);
+    EXPECT_EQ(state, ScriptPlayer::State::FINISHED) << lastError;
+    ASSERT_EQ(frames.size(), 5u);  // asked in frames 1-4; the tap follows in frame 4
+    EXPECT_EQ(frames[3], "pressed held 7");
+}
+
+TEST_F(ScriptPlayerTest, WaitForFailsAfterItsTimeoutSayingWhy) {
+    ScriptPlayer::Hooks hooks;
+    hooks.locate = [](const std::string&) -> TapTarget {
+        return {std::nullopt, "is covered by \"Canvas/Popup\""};
+    };
+    auto frames = Play("wait 0.1\nwaitfor Canvas/Btn Yes 0.5\n", hooks);
+    EXPECT_EQ(state, ScriptPlayer::State::FAILED);
+    EXPECT_EQ(frames.size(), 7u);  // 0.5 s of 0.1 s frames after the wait
+    EXPECT_EQ(lastError,
+              "script line 2: \"Canvas/Btn Yes\" could not be tapped within 0.5 s: is covered by "
+              "\"Canvas/Popup\"");
 }
 
 TEST_F(ScriptPlayerTest, WaitHoldsTheScriptAndQuitEndsIt) {
@@ -136,6 +192,32 @@ TEST_F(ScriptPlayerTest, AScreenshotShowsTheFrameBeforeTheNextLines) {
     EXPECT_EQ(frames[0], "0");  // the screenshot's frame has no press in it
     EXPECT_EQ(frames[1], "pressed held 7");
     EXPECT_EQ(shotFrames, (std::vector<int64_t>{1}));
+}
+
+}  // namespace vb::test
+
+namespace vb::test {
+
+TEST(ScriptTest, EndlessOrUndefinedNumbersAreRefused) {
+    for (const char* line : {"wait inf", "wait nan", "wait 1e39", "drag 0 0 10 10 inf",
+                             "drag 0 0 nan 10 0.5", "tap inf 3", "move 1 -inf"}) {
+        SCOPED_TRACE(line);
+        Script script;
+        std::string error;
+        EXPECT_FALSE(Script::Parse(std::string(line) + "\n", script, error));
+        EXPECT_EQ(error.rfind("script line 1", 0), 0u) << error;
+    }
+}
+
+TEST(ScriptTest, AFolderOrAFifoIsNotAScript) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir.Path() / "fifo").c_str(), 0600), 0);
+    for (const std::filesystem::path& path : {dir.Path(), dir.Path() / "fifo"}) {
+        Script script;
+        std::string error;
+        EXPECT_FALSE(Script::Load(path.string(), script, error)) << path;
+        EXPECT_NE(error.find("cannot open script"), std::string::npos) << error;
+    }
 }
 
 }  // namespace vb::test

@@ -9,6 +9,9 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/scene2d/Camera.h"
+#include "engine/scene2d/Layers.h"
+#include "engine/scene2d/MaskedQuadRenderer.h"
+#include "engine/scene2d/Material.h"
 #include "engine/scene2d/SortingLayers.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/ui/Button.h"
@@ -27,10 +30,13 @@ TEST_F(EngineFixture, EngineComponentsTakeTheirAuthoredFields) {
     TempDir dir;
     std::filesystem::create_directories(dir.Path() / "Prefabs");
     std::ofstream(dir.Path() / "Prefabs/Probe.json") << R"({"name": "Probe", "components": [
-        {"type": "Camera", "fields": {"orthographicSize": 7.5, "clearMode": "NOTHING", "depth": 2}},
+        {"type": "Camera", "fields": {"orthographicSize": 7.5, "clearMode": "NOTHING", "depth": 2,
+                                      "hiddenLayers": [3, 8]}},
         {"type": "SpriteRenderer", "fields": {"sortingLayer": "UI", "sortingOrder": 12,
                                               "color": [1, 0, 0, 0.5]}},
-        {"type": "CircleCollider2D", "fields": {"isTrigger": true, "radius": 0.25}}],
+        {"type": "CircleCollider2D", "fields": {"isTrigger": true, "radius": 0.25}},
+        {"type": "MaskedQuadRenderer", "fields": {"effect": "SHOW_WHERE_PAINTED",
+                                                  "quadSize": [2, 3], "sortingOrder": 31}}],
       "children": [{"name": "Plate", "components": [
         {"type": "RectTransform"}, {"type": "Image"},
         {"type": "Button", "fields": {"targetGraphic": {"object": "Label", "component": "Text"}}}]},
@@ -48,6 +54,12 @@ TEST_F(EngineFixture, EngineComponentsTakeTheirAuthoredFields) {
     ASSERT_NE(camera, nullptr);
     EXPECT_FLOAT_EQ(camera->OrthographicSize(), 7.5f);
     EXPECT_EQ(camera->ClearMode(), CameraClear::NOTHING);
+    EXPECT_EQ(camera->CullingMask(), Layers::EVERYTHING & ~(Layers::Bit(3) | Layers::Bit(8)));
+    auto* masked = root.GetComponent<MaskedQuadRenderer>();
+    ASSERT_NE(masked, nullptr);
+    EXPECT_EQ(masked->GetMaterial()->Effect(), MaskEffect::SHOW_WHERE_PAINTED);
+    EXPECT_EQ(masked->QuadSize(), (Vector2{2, 3}));
+    EXPECT_EQ(masked->SortingOrder(), 31);
     SpriteRenderer* sprite = root.GetComponent<SpriteRenderer>();
     EXPECT_EQ(sprite->SortingLayer(), SortingLayers::IndexOf("UI"));
     EXPECT_EQ(sprite->SortingOrder(), 12);

@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
@@ -67,6 +68,35 @@ TEST_F(CanvasDrawTest, ImagesDrawTheirColourWhereTheirRectIs) {
         int y = static_cast<int>(480 - p.canvas.y / 2);
         EXPECT_TRUE(PixelNear(image, x, y, p.expected, 6));
     }
+}
+
+// A tall picture with green bands at its top and bottom, red and blue in its middle square.
+TEST_F(CanvasDrawTest, ACoverImageFillsItsRectCroppedToTheMiddle) {
+    const Color green(0, 1, 0, 1), red(1, 0, 0, 1), blue(0, 0, 1, 1);
+    RgbaImage art(40, 80);
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 40; ++x)
+            art.Set(x, y, y < 20 || y >= 60 ? green : (y < 40 ? red : blue));
+    Sprite sprite;
+    sprite.texture = Texture::FromImage(Renderer(), art, "bands");
+    sprite.source = {0, 0, 40, 80};
+    sprite.size = {0.4f, 0.8f};
+    Canvas& canvas = MakeCanvas();
+    canvas.GetGameObject().AddComponent<CanvasScaler>();
+    Image& cover = MakeElement("Square", canvas.GetGameObject(), {0, 0}, {800, 800})
+                       .GetGameObject()
+                       .AddComponent<Image>();
+    cover.SetSprite(sprite);
+    cover.SetCover(true);
+
+    RenderTexture target(Renderer(), 540, 960);
+    RgbaImage image = DrawCanvas(canvas, target);
+    // The square spans pixels 70 to 470 across and 280 to 680 down.
+    EXPECT_TRUE(PixelNear(image, 75, 300, red, 6)) << "top left corner: no green band";
+    EXPECT_TRUE(PixelNear(image, 465, 660, blue, 6)) << "bottom right corner";
+    EXPECT_TRUE(PixelNear(image, 270, 470, red, 6));
+    EXPECT_TRUE(PixelNear(image, 270, 490, blue, 6));
+    EXPECT_TRUE(PixelNear(image, 270, 690, Color::Clear(), 6)) << "nothing past the rect";
 }
 
 TEST_F(CanvasDrawTest, EmptySpriteAndZeroAlphaDrawNothingAndLogOnce) {

@@ -23,6 +23,13 @@ TEST(ConfigsTest, WearableLayoutIncludingOutOfRange) {
         EXPECT_EQ(Configs::GetWearableLayout(static_cast<SLOT>(slot)), order) << slot;
 }
 
+TEST(ConfigsTest, BrowsDrawOverTheEyesAndUnderTheHair) {
+    const int brows = Configs::GetWearableLayout(SLOT::EYE_BROW);
+    EXPECT_GT(brows, Configs::GetWearableLayout(SLOT::EYES));
+    for (SLOT hair : {SLOT::HAIR, SLOT::HAIR_TANGLE})
+        EXPECT_LT(brows, Configs::GetWearableLayout(hair)) << static_cast<int>(hair);
+}
+
 TEST(ConfigsTest, StoredKeysAreSpelledAsOnTheDevice) {
     EXPECT_EQ(Configs::CURRENT_DOLL, "curenDoll");
     EXPECT_EQ(Configs::CURREN_BG, "currentBG");

@@ -1,12 +1,18 @@
 #include "game/play/GamePlay.h"
 
+#include <climits>
+
+#include "engine/scene2d/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "game/core/UserData.h"
+#include "game/doll/DollController.h"
 #include "game/doll/DollDataSO.h"
+#include "game/doll/ItemWearable.h"
 #include "game/play/ProgressBar.h"
 #include "game/play/StepComplete.h"
 #include "game/steps/dressup/Catalog.h"
+#include "game/steps/dressup/ItemCatalog.h"
 #include "tests/game/play/PlayTestSupport.h"
 
 namespace vb::test {
@@ -69,6 +75,21 @@ TEST_F(GamePlayTest, LeavingSkinCareShowsTheCompletionScreenAndItsContinueResume
     EXPECT_EQ(play->LastStepCatalog(), Phase::MAKE_UP);
 }
 
+// The way on from a completion screen is its continue button: neither arrow leads back into
+// the finished phase or past the screen, the first time as every later one.
+TEST_F(GamePlayTest, TheCompletionScreenShowsNoArrows) {
+    Load();
+    FinishStep();
+    ASSERT_EQ(StepName(), "CareB");
+    ASSERT_TRUE(Back().IsEnabled()) << "back within skin care";
+    FinishStep();
+    ASSERT_EQ(StepName(), "StepComplete");
+    EXPECT_FALSE(Back().IsEnabled());
+    EXPECT_FALSE(Next().IsEnabled());
+    PressBack();
+    EXPECT_EQ(StepName(), "StepComplete");
+}
+
 TEST_F(GamePlayTest, BackIsRefusedOnlyFromALaterPhaseIntoSkinCare) {
     UserData::SetCurrentStep(CARE_B);
     UserData::SetLatestStep(LIP);
@@ -124,6 +145,29 @@ TEST_F(GamePlayTest, PassingTheCheekStepLetsCheekItemsShow) {
     EXPECT_EQ(StepName(), "SelectUpper");
 }
 
+TEST_F(GamePlayTest, ABlushChosenInTheCheekStepShowsThereAndOnLaterSteps) {
+    // Blush waits for the cheek step only in the play scene; a fresh engine, so that loading
+    // it leaves no manager behind.
+    Restart();
+    engine->Scenes().LoadScene("Main");
+    UserData::Instance();
+    UserData::SetCurrentStep(CHEEK);
+    UserData::SetLatestStep(CHEEK);
+    Load();
+    ASSERT_EQ(StepName(), "SelectCheek");
+    EXPECT_FALSE(play->IsPainCheek());
+    TheCatalog().Cell(0)->OnClickItem();
+    Frames(1);
+    const int cheek = DollController::GetWearableSlot(Configs::WEARABLE_SLOT::CHEEK);
+    ItemWearable* blush = play->CurrentDoll()->GetCurrentItem(cheek);
+    ASSERT_NE(blush, nullptr);
+    EXPECT_TRUE(play->IsPainCheek());
+    EXPECT_TRUE(blush->GetGameObject().ActiveSelf()) << "shown once the step is done";
+    PressNext();
+    EXPECT_EQ(UserData::CurrentStep(), UPPER);
+    EXPECT_TRUE(blush->GetGameObject().ActiveSelf());
+}
+
 TEST_F(GamePlayTest, ASlowLoadReportsEachHalfSecondUncapped) {
     UserData::SetCurrentDoll(FIXTURE_DOLL);
     UserData::Instance();
@@ -147,18 +191,63 @@ TEST_F(GamePlayTest, ASlowLoadReportsEachHalfSecondUncapped) {
     EXPECT_EQ(StepName(), "CareA");
 }
 
-TEST_F(GamePlayTest, RunningPastTheLastStepClearsThePlayData) {
+TEST_F(GamePlayTest, RunningPastTheLastStepKeepsTheChoicesAndTheLastStep) {
     UserData::SetCurrentStep(NECK);
     UserData::SetLatestStep(NECK);
     UserData::Instance()->SavePlayData({1, 0}, static_cast<int>(Configs::WEARABLE_SLOT::CHEEK));
+    const auto saved = UserData::Instance()->ListPlayData();
     Load();
     play->CompleteStep(false);
     Frames(1);
-    EXPECT_EQ(UserData::CurrentStep(), 0);
-    EXPECT_EQ(UserData::LatestStep(), 0);
-    EXPECT_TRUE(UserData::Instance()->ListPlayData().empty());
+    EXPECT_EQ(UserData::CurrentStep(), NECK) << "the counter is brought back to the last step";
+    EXPECT_EQ(UserData::LatestStep(), NECK);
+    EXPECT_EQ(UserData::Instance()->ListPlayData(), saved) << "nothing saved is cleared";
     EXPECT_EQ(StepName(), "SelectNeck") << "the last step stays on screen";
+    EXPECT_TRUE(Logged("lies past the end of the sequence"));
 }
+
+TEST_F(GamePlayTest, ADollResumedPastTheEndOpensOnHerLastStep) {
+    UserData::SetCurrentStep(NECK + 5);
+    UserData::SetLatestStep(NECK + 5);
+    UserData::Instance()->SavePlayData({2, 0}, static_cast<int>(Configs::WEARABLE_SLOT::EYES));
+    const auto saved = UserData::Instance()->ListPlayData();
+    Load();
+    EXPECT_EQ(StepName(), "SelectNeck");
+    EXPECT_EQ(UserData::CurrentStep(), NECK);
+    EXPECT_EQ(UserData::Instance()->ListPlayData(), saved);
+}
+
+struct SavedStepCase {
+    const char* name;
+    int latest;
+    int resumedAt;
+};
+
+void PrintTo(const SavedStepCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class OutOfRangeStepTest : public GamePlayTest,
+                           public ::testing::WithParamInterface<SavedStepCase> {};
+
+TEST_P(OutOfRangeStepTest, IsClampedOntoTheSequenceAndTheChoicesStay) {
+    UserData& data = *UserData::Instance();
+    data.SavePlayData({2, 0}, static_cast<int>(Configs::WEARABLE_SLOT::EYES));
+    const auto saved = data.ListPlayData();
+    UserData::SetLatestStep(GetParam().latest);
+    UserData::SetCurrentStep(GetParam().latest);
+    Load();
+    EXPECT_EQ(UserData::CurrentStep(), GetParam().resumedAt);
+    EXPECT_EQ(UserData::LatestStep(), GetParam().resumedAt);
+    EXPECT_EQ(data.ListPlayData(), saved) << "no choice is cleared";
+    EXPECT_FALSE(StepName().empty()) << "a step of the doll is on screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OutOfRangeStepTest,
+                         ::testing::Values(SavedStepCase{"Negative", -5, 0},
+                                           SavedStepCase{"PastTheEnd", 9999, NECK},
+                                           SavedStepCase{"IntMax", INT_MAX, NECK}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GamePlayTest, ATemplateWithoutAStepIsSkippedWithOneLine) {
     Load(21);
@@ -187,6 +276,47 @@ TEST_F(GamePlayTest, SavedChoicesOutsideTheirListsAreSkipped) {
     EXPECT_FALSE(Next().IsEnabled());
     EXPECT_EQ(data.ListPlayData(), saved) << "nothing saved is changed";
 }
+
+// A saved choice of the fixture doll's eyes: item 2 has three colour looks, item 3 only two
+// (the catalog shows no swatches for it).
+struct SavedVariant {
+    const char* label;
+    int item;
+    int saved;
+    int shown;
+};
+void PrintTo(const SavedVariant& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class GamePlayVariantTest : public PlayViewTest,
+                            public ::testing::WithParamInterface<SavedVariant> {};
+
+TEST_P(GamePlayVariantTest, RestoreClampsTheVariantAsTheCatalogShowsIt) {
+    const SavedVariant& c = GetParam();
+    const int eyesSlot = static_cast<int>(Configs::WEARABLE_SLOT::EYES);
+    UserData::Instance()->SavePlayData({c.item, c.saved}, eyesSlot);
+    UserData::SetCurrentStep(LIP);
+    UserData::SetLatestStep(LIP);
+    Load();
+    ItemWearable* eyes = play->CurrentDoll()->GetCurrentItem(eyesSlot);
+    ASSERT_NE(eyes, nullptr);
+    EXPECT_EQ(eyes->Variant(), c.shown);
+    ASSERT_NE(eyes->Renderer(), nullptr);
+    EXPECT_NE(eyes->Renderer()->GetSprite(), nullptr) << "the eyes stay on the doll";
+    EXPECT_FALSE(Logged("no sprite for variant"));
+    EXPECT_EQ(UserData::Instance()->ListPlayData()[eyesSlot].SelectVariable, c.saved)
+        << "what was saved stays as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(Saved, GamePlayVariantTest,
+                         ::testing::Values(SavedVariant{"PastTheSprites", 2, 7, 2},
+                                           SavedVariant{"Negative", 2, -3, 0},
+                                           SavedVariant{"InRange", 2, 1, 1},
+                                           SavedVariant{"ItemWithoutSwatches", 3, 1, 0}),
+                         [](const ::testing::TestParamInfo<SavedVariant>& info) {
+                             return info.param.label;
+                         });
 
 TEST_F(GamePlayTest, TheRatingOfferComesOnceForALaterDoll) {
     EXPECT_FALSE(UserData::Instance()->IsRated());

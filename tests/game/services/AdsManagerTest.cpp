@@ -114,6 +114,32 @@ TEST_F(AdsManagerTest, LaterReturnShowsTheResumeInterstitialAfterPointEightSecon
     EXPECT_FLOAT_EQ(ads->TimeInter(), 0);
 }
 
+// The services may start after the launch focus was sent (the parameter false), or before
+// it: either way the first return shows the resume interstitial, as every later one does.
+class FirstReturnTest : public AdsManagerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FirstReturnTest, FollowsTheResumeRuleOfEveryLaterReturn) {
+    fake->interReady = true;
+    if (GetParam()) engine->SendAppFocus(true);
+    Seconds(2);
+    EXPECT_EQ(fake->interShows, 0) << "the launch shows nothing";
+    LeaveAndReturn();
+    Seconds(1);
+    EXPECT_EQ(fake->interShows, 1) << "the first return";
+    LeaveAndReturn();  // the ad's own screen comes and goes
+    CloseInterstitial();
+    Seconds(1);
+    EXPECT_EQ(fake->interShows, 1) << "coming back from the ad shows no other";
+    LeaveAndReturn();
+    Seconds(1);
+    EXPECT_EQ(fake->interShows, 2) << "the second return";
+}
+
+INSTANTIATE_TEST_SUITE_P(Launch, FirstReturnTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "LaunchFocusSeen" : "StartedAfterLaunchFocus";
+                         });
+
 enum class Skip { BANNER_CLICK, SHOWN_AD, RATING };
 
 class ResumeSkipTest : public AdsManagerTest, public ::testing::WithParamInterface<Skip> {};

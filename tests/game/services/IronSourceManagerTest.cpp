@@ -143,6 +143,35 @@ TEST_F(IronSourceManagerTest, NoRewardedAdShowsTheToastAndRunsNeitherAction) {
     EXPECT_TRUE(journal.empty());
 }
 
+// The order of the rewarded ad's last events, and what the player gets for it.
+TEST_F(IronSourceManagerTest, ARewardIsGivenOnlyWhenEarnedWhateverTheEventOrder) {
+    struct Case {
+        const char* events;  // r: rewarded, c: closed, w: a second passes
+        std::vector<std::string> journal;
+    };
+    const Case cases[] = {
+        {"rc", {"success"}},
+        {"cr", {"success"}},  // the reward may come just after the close
+        {"c", {"failed"}},
+        {"cwr", {"failed"}},  // too late: the player was told there is no reward
+    };
+    StartWithFake();
+    fake->rewardedReady = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.events);
+        journal.clear();
+        ShowReward();
+        for (const char* e = c.events; *e; ++e) {
+            if (*e == 'r') fake->listener.rewardedRewarded(AdInfo{});
+            if (*e == 'c') fake->listener.rewardedClosed(AdInfo{});
+            if (*e == 'w') Seconds(1.0f);
+            Frames(1);
+        }
+        Seconds(1.0f);
+        EXPECT_EQ(journal, c.journal);
+    }
+}
+
 TEST_F(IronSourceManagerTest, ShowFailuresClearTheShowingFlag) {
     StartWithFake();
     bridge->_isShowingAds = true;
@@ -174,8 +203,8 @@ TEST_F(IronSourceManagerTest, LocalStandInRewardedAdThroughThePresenter) {
     ads->ShowRewardAds([&] { journal.push_back("success"); }, [&] { journal.push_back("failed"); });
     Frames(1);
     ASSERT_TRUE(sdk.Presenter().IsShowing());
-    sdk.Presenter().Close(false);  // closed early: no reward
-    Frames(2);
+    sdk.Presenter().Close(false);  // closed early: no reward, once no late reward came
+    Seconds(0.6f);
     EXPECT_EQ(journal, (std::vector<std::string>{"failed"}));
 
     Seconds(1.5f);

@@ -176,6 +176,35 @@ TEST_F(PopupTest, ConfirmRunsItsActionOnceAndBeforeTheHide) {
     EXPECT_EQ(Child(*popup, "Panel/BtnYes/Caption")->GetComponent<Text>()->GetText(), "YES");
 }
 
+// A quick answer: the first tap lands while the popup still fades in, the second is the other
+// half of a double tap.
+TEST_F(PopupTest, ConfirmTakesTheFirstTapDuringItsFadeInAndRunsTheActionOnce) {
+    for (const char* button : {"Panel/BtnYes", "Panel/BtnNo"}) {
+        SCOPED_TRACE(button);
+        int accepted = 0, declined = 0;
+        ui->ShowConfirmPopup(
+            "Go home?", [&] { ++accepted; }, [&] { ++declined; });
+        ConfirmPopup* popup = ui->GetConfirmPopup();
+        Frames(3);
+        ASSERT_FALSE(popup->IsAllowClick()) << "still fading in";
+        Press(*popup, button);
+        Frames(1);
+        Press(*popup, button);
+        Seconds(0.7f);
+        EXPECT_EQ(accepted + declined, 1);
+        EXPECT_EQ(accepted, std::string(button) == "Panel/BtnYes" ? 1 : 0);
+        EXPECT_FALSE(popup->GetGameObject().ActiveSelf()) << "the answer closes it";
+        EXPECT_FALSE(UIManager::IsShowPopup);
+        EXPECT_TRUE(popup->IsAllowClick());
+    }
+    // Opened again, it shows whole: nothing of the cut-short fade-in lingers.
+    ui->ShowConfirmPopup(
+        "Again?", [] {}, [] {});
+    Seconds(0.7f);
+    EXPECT_FLOAT_EQ(PanelScale(*ui->GetConfirmPopup()), 1);
+    EXPECT_TRUE(ui->GetConfirmPopup()->GetGameObject().ActiveSelf());
+}
+
 class RatingTest : public PopupTest {
 protected:
     std::vector<bool> Lit() {

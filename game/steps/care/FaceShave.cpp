@@ -1,0 +1,111 @@
+#include "game/steps/care/FaceShave.h"
+
+#include "engine/content/Fields.h"
+#include "engine/core/Input.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/scene2d/Camera.h"
+#include "game/play/FocusPoint.h"
+#include "game/services/FirebaseManager.h"
+#include "game/steps/care/CareTool.h"
+#include "game/steps/paint/MaskTexture.h"
+#include "game/ui/SFXManager.h"
+#include "game/ui/UIManager.h"
+
+namespace vb {
+
+namespace {
+bool IsTool(const Collider2D& other) {
+    return other.GetGameObject().CompareTag(FocusPoint::TOOL_TAG);
+}
+}  // namespace
+
+void FaceShave::DeclareFields(Fields<FaceShave>& f) {
+    f.Inherit<StepData>()
+        .Field("_razor", &FaceShave::_razor)
+        .Field("_checkPoint", &FaceShave::_checkPoint)
+        .Field("_mainTexture", &FaceShave::_mainTexture)
+        .Field("_dirty", &FaceShave::_dirty)
+        .Field("_blade", &FaceShave::_blade)
+        .Field("_speed", &FaceShave::_speed);
+}
+
+void FaceShave::OnCreated() {
+    if (auto* mask = GetComponent<MaskTexture>()) _mask = Ref<MaskTexture>(*mask);
+    if (Camera* camera = Camera::Main()) _mainCamera = Ref<Camera>(*camera);
+    _enableTouch = true;
+    _count = 0;
+    if (Transform* razor = _razor.Get()) _lastPos = razor->Position();
+}
+
+void FaceShave::OnTriggerEnter(Collider2D& other) {
+    if (IsTool(other)) _isContact = true;
+}
+
+void FaceShave::OnTriggerExit(Collider2D& other) {
+    if (IsTool(other)) _isContact = false;
+}
+
+void FaceShave::OnTriggerFocus(FocusPoint& point) {
+    if (!_enableTouch) return;
+    ++_count;
+    point.GetGameObject().SetActive(false);
+}
+
+void FaceShave::OnUpdate() {
+    if (UIManager::IsShowPopup || !_enableTouch) return;
+    if (Input::IsPointerHeld()) {
+        Stroke();
+        return;
+    }
+    if (!Input::IsPointerReleased()) return;
+    if (_count >= static_cast<int>(_checkPoint.size()) - 2) {
+        if (GameObject* stubble = _mainTexture.Get()) stubble->SetActive(false);
+        StartRoutine(OnComplete());
+    }
+    if (SFXManager* sound = SFXManager::Instance()) sound->StopStepAudio();
+}
+
+void FaceShave::Stroke() {
+    Transform* razor = _razor.Get();
+    if (!razor) return;
+    CareTool::Glide(razor, _mainCamera.Get(), _speed);
+    const Vector3 p = razor->Position();
+    // Neither right nor up: a shaving stroke, or the razor held still.
+    const bool shaving = p.x <= _lastPos.x && p.y <= _lastPos.y;
+    if (GameObject* blade = _blade.Get()) blade->SetActive(shaving);
+    if (shaving) {
+        _deltaDis = Vector3::Distance(_lastPos, p);
+        UpdateDirty(_deltaDis);
+    }
+    _lastPos = p;
+}
+
+void FaceShave::UpdateDirty(float delta) {
+    SFXManager* sound = SFXManager::Instance();
+    if (delta > 0 && _isContact) {
+        if (Transform* dirty = _dirty.Get()) {
+            const float grown = Mathf::Clamp01(dirty->LocalScale().x + BUILD_UP_PER_FRAME);
+            dirty->SetLocalScale({grown, 1, 1});
+        }
+        if (sound && !sound->IsPlaying()) sound->PlayStepAudio(Configs::SOUND_INDEX::SHAVE);
+        return;
+    }
+    if (sound) sound->StopStepAudio();
+}
+
+Routine FaceShave::OnComplete() {
+    _enableTouch = false;
+    CareTool::PutAway(_razor.Get(), GetTransform().Position());
+    co_await Wait::Seconds(1);
+    CompleteStep();
+}
+
+void FaceShave::CompleteStep() {
+    if (FirebaseManager* analytics = FirebaseManager::Instance())
+        analytics->LogEvent("completed_shave");
+    StepData::CompleteStep();
+}
+
+}  // namespace vb

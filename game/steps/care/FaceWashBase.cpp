@@ -1,0 +1,73 @@
+#include "game/steps/care/FaceWashBase.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/scene2d/SpriteRenderer.h"
+#include "game/doll/DollController.h"
+#include "game/play/GamePlay.h"
+#include "game/services/FirebaseManager.h"
+#include "game/ui/SFXManager.h"
+#include "game/ui/UIManager.h"
+
+namespace vb {
+
+void FaceWashBase::SetProgression(float value) {
+    _progression = Mathf::Clamp01(value);
+}
+
+void FaceWashBase::OnCreated() {
+    _progression = 0;
+    if (SpriteRenderer* layer = _layer.Get()) _color = layer->GetColor();
+    // This may start the rub sound; the common start-up silences it before the first frame.
+    UpdateProgression();
+}
+
+void FaceWashBase::UpdateProgression() {
+    _color.a = LayerAlpha(_progression);
+    if (SpriteRenderer* layer = _layer.Get()) layer->SetColor(_color);
+    SFXManager* sound = SFXManager::Instance();
+    if (sound && !sound->IsPlaying()) sound->PlayStepAudio(RubSound());
+}
+
+void FaceWashBase::OnUpdate() {
+    if (UIManager::IsShowPopup || _isComplete) return;
+    SFXManager* sound = SFXManager::Instance();
+    // The frame after the progress reached 1, whether the finger is still down or not.
+    if (_progression >= 1) {
+        if (sound) sound->StopStepAudio();
+        StartRoutine(OnComplete());
+        _isComplete = true;
+        return;
+    }
+    Animator* hand = _hand.Get();
+    if (Input::IsPointerHeld()) {
+        if (hand) hand->SetSpeed(1);
+        SetProgression(_progression + Time::DeltaTime() * _speed);
+        UpdateProgression();
+        return;
+    }
+    // The hand freezes where it is until the finger comes back.
+    if (hand) hand->SetSpeed(0);
+    if (StopsSoundOnLift() && sound) sound->StopStepAudio();
+}
+
+Routine FaceWashBase::OnComplete() {
+    if (Animator* hand = _hand.Get()) hand->GetGameObject().SetActive(false);
+    if (GameObject* tutorial = _tutorial.Get()) tutorial->SetActive(false);
+    if (GamePlay* play = GamePlay::Instance())
+        if (DollController* doll = play->CurrentDoll())
+            doll->ShowBlinkEffect(GetTransform().Position());
+    co_await Wait::Seconds(1);
+    CompleteStep();
+}
+
+void FaceWashBase::CompleteStep() {
+    if (FirebaseManager* analytics = FirebaseManager::Instance())
+        analytics->LogEvent(CompletedEvent());
+    StepData::CompleteStep();
+}
+
+}  // namespace vb

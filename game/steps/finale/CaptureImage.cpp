@@ -1,0 +1,182 @@
+#include "game/steps/finale/CaptureImage.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "engine/content/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/device/DeviceServices.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene2d/Camera.h"
+#include "engine/scene2d/RenderSystem.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiTweens.h"
+#include "game/core/UserData.h"
+#include "game/core/Utils.h"
+#include "game/play/GamePlay.h"
+#include "game/services/AdsManager.h"
+#include "game/services/FirebaseManager.h"
+#include "game/steps/finale/PhotoFiles.h"
+#include "game/ui/SFXManager.h"
+#include "game/ui/UIManager.h"
+
+namespace vb {
+
+namespace {
+constexpr float BUTTON_DELAY = 0.5f;
+constexpr float FLASH_TIME = 0.2f;
+constexpr float AFTER_PHOTO = 1.0f;
+constexpr float SKIP_DELAY = 1.0f;
+constexpr int LAST_DOLL = 7;
+
+CaptureImage::PhotoRenderer& Renderer() {
+    static CaptureImage::PhotoRenderer renderer;
+    return renderer;
+}
+}  // namespace
+
+void CaptureImage::DeclareFields(Fields<CaptureImage>& f) {
+    f.Inherit<StepData>()
+        .Field("_flash", &CaptureImage::_flash)
+        .Field("_frame", &CaptureImage::_frame)
+        .Field("_btnCapture", &CaptureImage::_btnCapture);
+}
+
+void CaptureImage::SetPhotoRenderer(PhotoRenderer renderer) {
+    Renderer() = std::move(renderer);
+}
+
+void CaptureImage::OnCreated() {
+    _canvas = GetGameObject().GetComponentInChildren<Canvas>(true);
+    if (Canvas* canvas = _canvas.Get()) canvas->SetCamera(Camera::Main());
+    if (Button* button = _btnCapture.Get()) {
+        button->SetInteractable(false);
+        Ref<CaptureImage> self(*this);
+        button->OnClick().AddListener([self] {
+            if (CaptureImage* step = self.Get()) step->TakeScreenShot();
+        });
+    }
+    _currentStep = UserData::CurrentStep();
+}
+
+void CaptureImage::OnStart() {
+    StepData::OnStart();
+    // Routines run once the step is enabled, from its first frame.
+    StartRoutine(DelayCapture());
+}
+
+Routine CaptureImage::DelayCapture() {
+    co_await Wait::Seconds(BUTTON_DELAY);
+    if (Button* button = _btnCapture.Get()) button->SetInteractable(true);
+}
+
+void CaptureImage::TakeScreenShot() {
+    if (_isTaken) return;
+    const int64_t free = DeviceServices::Current().FreeDiskMegabytes();
+    Log::Line("Available space " + std::to_string(free));
+    if (free <= LOW_STORAGE_MB) {
+        Ref<CaptureImage> self(*this);
+        auto retry = [self] {
+            if (CaptureImage* step = self.Get()) step->TakeScreenShot();
+        };
+        auto skip = [self] {
+            if (CaptureImage* step = self.Get()) step->StartRoutine(step->SkipScreenShot());
+        };
+        if (UIManager* ui = UIManager::Instance())
+            ui->ShowConfirmPopup(LOW_STORAGE_TEXT, retry, skip, "YES", "NO");
+        return;
+    }
+    _isTaken = true;
+    if (Button* button = _btnCapture.Get()) button->SetInteractable(false);
+    Flash();
+    StartRoutine(EndFrame());
+    Utils::Vibrate();
+    if (SFXManager* sound = SFXManager::Instance())
+        sound->PlaySound(Configs::SOUND_INDEX::CAMERA, 1);
+}
+
+void CaptureImage::Flash() {
+    Image* flash = _flash.Get();
+    if (!flash) return;
+    flash->GetGameObject().SetActive(true);
+    Ref<Image> target(*flash);
+    Tweens::Fade(*flash, 1.0f, FLASH_TIME).OnComplete([target] {
+        if (Image* image = target.Get()) Tweens::Fade(*image, 0.0f, FLASH_TIME);
+    });
+}
+
+void CaptureImage::AdvanceProgression() {
+    const int doll = UserData::CurrentDoll();
+    if (doll > LAST_DOLL) return;
+    if (UserData::DollUnlocked() <= LAST_DOLL)
+        if (FirebaseManager* analytics = FirebaseManager::Instance())
+            analytics->LogEvent("completed_doll_" + std::to_string(doll));
+    UserData::SetCurrentDoll(doll + 1);
+    UserData::SetDollUnlocked(std::max(UserData::DollUnlocked(), doll + 1));
+}
+
+std::optional<RgbaImage> CaptureImage::RenderWithRenderSystem(Camera& camera) {
+    RenderSystem* system = RenderSystem::Installed();
+    RenderDevice* device = system ? system->Device() : nullptr;
+    if (!device) return std::nullopt;
+    auto target = std::make_shared<RenderTexture>(device->Renderer(), PhotoFiles::WIDTH,
+                                                  PhotoFiles::HEIGHT, true);
+    if (!target->Create()) return std::nullopt;
+    camera.SetTargetTexture(target);
+    system->RenderCamera(camera, *device);
+    std::optional<RgbaImage> image =
+        target->ReadPixels(PixelRect{0, 0, PhotoFiles::WIDTH, PhotoFiles::HEIGHT});
+    device->SetTarget(nullptr);
+    camera.SetTargetTexture(nullptr);
+    target->Release();
+    return image;
+}
+
+Routine CaptureImage::EndFrame() {
+    if (GameObject* frame = _frame.Get()) frame->SetActive(false);
+    GamePlay* play = GamePlay::Instance();
+    Camera* camera = play ? play->CaptureCamera() : nullptr;
+    Ref<Camera> cameraRef;
+    if (camera) {
+        cameraRef = Ref<Camera>(*camera);
+        camera->GetGameObject().SetActive(true);
+    }
+    if (play) play->SetUpScreenShotBg();
+    co_await Wait::EndOfFrame();
+    std::optional<RgbaImage> photo;
+    if (Camera* lens = cameraRef.Get()) {
+        const PhotoRenderer& renderer = Renderer();
+        photo = renderer ? renderer(*lens) : RenderWithRenderSystem(*lens);
+    }
+    co_await Wait::EndOfFrame();
+    if (GameObject* frame = _frame.Get()) frame->SetActive(true);
+    // Only a written photo counts: a failed render or write moves no counter.
+    const bool saved = photo && PhotoFiles::Save(*photo);
+    if (!photo) Log::Line("CaptureImage: no capture camera view to save; no photo is counted");
+    if (saved) {
+        AdvanceProgression();
+        if (GamePlay* controller = GamePlay::Instance()) controller->MarkCompleteDoll();
+    }
+    if (Camera* lens = cameraRef.Get()) lens->GetGameObject().SetActive(false);
+    co_await Wait::Seconds(AFTER_PHOTO);
+    CompleteStep();
+}
+
+Routine CaptureImage::SkipScreenShot() {
+    co_await Wait::Seconds(SKIP_DELAY);
+    CompleteStep();
+}
+
+void CaptureImage::CompleteStep() {
+    if (_isCompleted) return;
+    _isCompleted = true;
+    if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterAds({}, false);
+    if (GamePlay* play = GamePlay::Instance()) play->CompleteStep(false);
+}
+
+}  // namespace vb

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/core/Ref.h"
+#include "engine/render/RgbaImage.h"
+#include "engine/routine/Routine.h"
+#include "game/play/StepData.h"
+
+namespace vb {
+
+template <class T>
+class Fields;
+class Button;
+class Camera;
+class Canvas;
+class Image;
+
+// The photo step: once its button is pressed (live after half a second, with enough free
+// space) the screen flashes and the capture camera renders the doll in front of the chosen
+// background into a 720 x 980 JPEG in the data folder; the doll then counts as finished and
+// the next one unlocks. A second later the step completes. The root component of its step
+// template; owned by the step object.
+class CaptureImage : public StepData {
+public:
+    // Renders the capture camera into a picture of the photo's size; no value when it cannot.
+    using PhotoRenderer = std::function<std::optional<RgbaImage>(Camera& camera)>;
+
+    static constexpr int LOW_STORAGE_MB = 50;
+    static inline const std::string LOW_STORAGE_TEXT = "Insufficient storage available!\n Retry?";
+
+    static void DeclareFields(Fields<CaptureImage>& fields);
+
+    // Checks the free space, then takes the photo (at most once).
+    void TakeScreenShot();
+    // Asks for an interstitial, then moves the play on without waiting for it.
+    void CompleteStep() override;
+
+    Button* CaptureButton() const { return _btnCapture.Get(); }
+    // How photos are rendered: the installed render system, unless a test replaces it.
+    static void SetPhotoRenderer(PhotoRenderer renderer);
+    // The capture camera's view through the installed render system.
+    static std::optional<RgbaImage> RenderWithRenderSystem(Camera& camera);
+
+protected:
+    void OnCreated() override;
+    void OnStart() override;
+
+private:
+    Routine DelayCapture();
+    Routine EndFrame();
+    Routine SkipScreenShot();
+    void Flash();
+    // The finished doll unlocks the next; past the last content doll nothing moves.
+    static void AdvanceProgression();
+
+    Ref<Image> _flash;
+    Ref<GameObject> _frame;
+    Ref<Button> _btnCapture;
+    Ref<Canvas> _canvas;
+    int _currentStep = 0;
+    bool _isTaken = false;
+    bool _isCompleted = false;
+};
+
+}  // namespace vb

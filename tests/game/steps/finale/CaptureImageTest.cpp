@@ -1,0 +1,186 @@
+#include "game/steps/finale/CaptureImage.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/render/ImageCodec.h"
+#include "engine/ui/Button.h"
+#include "game/steps/finale/CheckOut.h"
+#include "game/steps/finale/PhotoFiles.h"
+#include "game/ui/popups/ConfirmPopup.h"
+#include "tests/game/steps/finale/FinaleFixture.h"
+
+namespace vb::test {
+
+namespace fs = std::filesystem;
+
+// The photo step with the capture camera's view replaced by a plain picture of the photo's
+// size (there is no renderer in these tests).
+class CaptureImageTest : public FinaleTest {
+protected:
+    CaptureImageTest() {
+        CaptureImage::SetPhotoRenderer([this](Camera&) -> std::optional<RgbaImage> {
+            ++renders;
+            RgbaImage image(PhotoFiles::WIDTH, PhotoFiles::HEIGHT);
+            for (int y = 0; y < image.height; ++y)
+                for (int x = 0; x < image.width; ++x) image.Set(x, y, {0.9f, 0.5f, 0.7f, 1});
+            return image;
+        });
+    }
+    ~CaptureImageTest() override { CaptureImage::SetPhotoRenderer({}); }
+
+    CaptureImage& OpenPhoto(int doll = 0) {
+        OpenAt("Finale/CaptureImage", doll);
+        CaptureImage* step = Step<CaptureImage>();
+        EXPECT_NE(step, nullptr) << StepName();
+        Seconds(0.6f);
+        return *step;
+    }
+    static bool PhotoExists(int n) { return fs::is_regular_file(PhotoFiles::PathOf(n)); }
+    ConfirmPopup* Popup() const { return UIManager::Instance()->GetConfirmPopup(); }
+    bool PopupShown() const { return Popup() && Popup()->GetGameObject().ActiveSelf(); }
+
+    int renders = 0;
+};
+
+TEST_F(CaptureImageTest, TheButtonGoesLiveHalfASecondAfterTheStepOpens) {
+    OpenAt("Finale/CaptureImage");
+    CaptureImage* step = Step<CaptureImage>();
+    ASSERT_NE(step, nullptr);
+    Button& button = *step->CaptureButton();
+    EXPECT_FALSE(button.IsInteractable());
+    Seconds(0.4f);
+    EXPECT_FALSE(button.IsInteractable());
+    Seconds(0.2f);
+    EXPECT_TRUE(button.IsInteractable());
+}
+
+TEST_F(CaptureImageTest, TheFirstPhotoIsNumberZeroAndAJpegOfThePhotoSize) {
+    device->freeMegabytes = 51;
+    CaptureImage& step = OpenPhoto();
+    step.TakeScreenShot();
+    EXPECT_FALSE(step.CaptureButton()->IsInteractable()) << "one photo only";
+    EXPECT_FALSE(PopupShown());
+    Frames(3);
+    EXPECT_EQ(renders, 1);
+    ASSERT_TRUE(PhotoExists(0));
+    EXPECT_EQ(UserData::TotalScreenShot(), 1);
+    EXPECT_TRUE(Logged("====== Save file to " + PhotoFiles::PathOf(0)));
+    std::ifstream in(PhotoFiles::PathOf(0), std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    auto decoded = ImageCodec::DecodeJpeg(bytes);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width, 720);
+    EXPECT_EQ(decoded->height, 980);
+    EXPECT_EQ(device->vibrations.size(), 1u);
+    EXPECT_EQ(StepName(), "CaptureImage") << "the step waits a second";
+    Seconds(1.1f);
+    EXPECT_EQ(StepName(), "CheckOut");
+}
+
+TEST_F(CaptureImageTest, FiftyMegabytesFreeIsTooLittle) {
+    device->freeMegabytes = 50;
+    CaptureImage& step = OpenPhoto();
+    step.TakeScreenShot();
+    Frames(3);
+    EXPECT_TRUE(Logged("Available space 50"));
+    EXPECT_TRUE(PopupShown());
+    EXPECT_EQ(renders, 0);
+    EXPECT_FALSE(PhotoExists(0));
+    EXPECT_EQ(UserData::TotalScreenShot(), 0);
+    EXPECT_TRUE(step.CaptureButton()->IsInteractable()) << "still live under the popup";
+}
+
+TEST_F(CaptureImageTest, YesChecksTheSpaceAgain) {
+    device->freeMegabytes = 50;
+    CaptureImage& step = OpenPhoto();
+    step.TakeScreenShot();
+    Seconds(0.4f);
+    Popup()->OnClickYes();
+    Seconds(0.4f);
+    EXPECT_EQ(CountLogged("Available space 50"), 2);
+    EXPECT_TRUE(PopupShown()) << "still too little: asked again";
+    device->freeMegabytes = 400;
+    Popup()->OnClickYes();
+    Frames(3);
+    EXPECT_TRUE(PhotoExists(0));
+    EXPECT_EQ(UserData::TotalScreenShot(), 1);
+}
+
+TEST_F(CaptureImageTest, NoCompletesTheStepASecondLaterWithoutAPhotoOrAnUnlock) {
+    device->freeMegabytes = 10;
+    CaptureImage& step = OpenPhoto();
+    step.TakeScreenShot();
+    Seconds(0.4f);
+    Popup()->OnClickNo();
+    Seconds(0.8f);
+    EXPECT_EQ(StepName(), "CaptureImage");
+    Seconds(0.3f);
+    EXPECT_EQ(StepName(), "CheckOut");
+    EXPECT_EQ(renders, 0);
+    EXPECT_EQ(UserData::TotalScreenShot(), 0);
+    EXPECT_EQ(UserData::CurrentDoll(), 0);
+    EXPECT_EQ(UserData::DollUnlocked(), 0);
+    EXPECT_FALSE(play->IsCompleteDoll());
+}
+
+TEST_F(CaptureImageTest, ANewPhotoTakesTheCounterNumberAfterAGapAndLeavesTheOthers) {
+    for (int n : {0, 2}) std::ofstream(PhotoFiles::PathOf(n)) << "photo " << n;
+    UserData::SetTotalScreenShot(3);
+    CaptureImage& step = OpenPhoto();
+    step.TakeScreenShot();
+    Frames(3);
+    EXPECT_TRUE(PhotoExists(3));
+    EXPECT_FALSE(PhotoExists(1));
+    EXPECT_EQ(UserData::TotalScreenShot(), 4);
+    std::ifstream kept(PhotoFiles::PathOf(2));
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), {}), "photo 2");
+}
+
+TEST_F(CaptureImageTest, AWriteThatFailsMovesNoCounterAndTheStepStillCompletes) {
+    // A folder where the photo should go: the rename over it fails.
+    fs::create_directories(PhotoFiles::PathOf(0));
+    UserData::SetDollUnlocked(2);
+    CaptureImage& step = OpenPhoto();
+    step.TakeScreenShot();
+    Frames(3);
+    EXPECT_TRUE(Logged("the photo cannot be written; no photo is counted"));
+    EXPECT_EQ(UserData::TotalScreenShot(), 0);
+    EXPECT_EQ(UserData::CurrentDoll(), 0);
+    EXPECT_EQ(UserData::DollUnlocked(), 2);
+    EXPECT_FALSE(play->IsCompleteDoll());
+    Seconds(1.1f);
+    EXPECT_EQ(StepName(), "CheckOut");
+}
+
+struct ProgressionCase {
+    const char* name;
+    int doll;
+    int unlockedBefore;
+    int currentAfter;
+    int unlockedAfter;
+};
+
+class CaptureProgressionTest : public CaptureImageTest,
+                               public ::testing::WithParamInterface<ProgressionCase> {};
+
+TEST_P(CaptureProgressionTest, APhotoFinishesTheDollAndUnlocksTheNext) {
+    const ProgressionCase& c = GetParam();
+    UserData::SetDollUnlocked(c.unlockedBefore);
+    CaptureImage& step = OpenPhoto(c.doll);
+    step.TakeScreenShot();
+    Frames(3);
+    EXPECT_EQ(UserData::CurrentDoll(), c.currentAfter);
+    EXPECT_EQ(UserData::DollUnlocked(), c.unlockedAfter);
+    EXPECT_TRUE(play->IsCompleteDoll());
+}
+
+INSTANTIATE_TEST_SUITE_P(Dolls, CaptureProgressionTest,
+                         ::testing::Values(ProgressionCase{"FirstDoll", 0, 0, 1, 1},
+                                           ProgressionCase{"DollThreeWithSixUnlocked", 3, 6, 4, 6},
+                                           ProgressionCase{"ReplayOfDollTwo", 2, 5, 3, 5},
+                                           ProgressionCase{"LastDollBringsTheRandomDoll", 7, 7, 8,
+                                                           8}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace vb::test
