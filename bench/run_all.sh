@@ -35,7 +35,9 @@ stat_of() { sed -n "s/.*$2 \([0-9.]*\).*/\1/p" "$1" | tail -1; }
 
 game_args=(--headless --size "$size" --ads none)
 lobby="$root/content/Scripts/bench_lobby.txt"
-play="$root/content/Scripts/play_doll0.txt"
+# Doll 0 from the lobby through her skin care (the longest script that plays through on
+# the current sequence).
+play="$root/content/Scripts/care_doll0.txt"
 
 # Cold start: the first start rasterises into an empty picture cache; later starts read it.
 measure "$work/first.log" "$game" "${game_args[@]}" --data-dir "$work/data" --script "$lobby" \
@@ -54,12 +56,21 @@ first_start=$(cut -d' ' -f1 "$work/first")
 game_rss=$(median < "$work/game_rss")
 empty_rss=$(median < "$work/empty_rss")
 
-# Doll 0's play: fast (the screen drawn only for screenshots), then drawn every frame.
+# Doll 0's play: fast (the screen drawn only for screenshots), then drawn every frame. The
+# first fast run fills the picture cache; the measured runs start from its copy, as a later
+# start of the game would.
+measure "$work/cold.log" "$game" "${game_args[@]}" --data-dir "$work/cold" --script "$play" \
+    --screenshot-dir "$work/cold_shots" > /dev/null
+for run in fast drawn; do
+    mkdir -p "$work/$run" && cp -r "$work/cold/PictureCache" "$work/$run/"
+done
 read -r _ _ < <(measure "$work/fast.log" "$game" "${game_args[@]}" --data-dir "$work/fast" \
     --script "$play" --screenshot-dir "$work/fast_shots")
 read -r _ play_rss < <(measure "$work/drawn.log" "$game" "${game_args[@]}" \
     --data-dir "$work/drawn" --script "$play" --screenshot-dir "$work/drawn_shots" \
     --draw-all-frames)
+cold_game=$(stat_of "$work/cold.log" "game")
+cold_wall=$(stat_of "$work/cold.log" "wall")
 game_time=$(stat_of "$work/fast.log" "game")
 wall_time=$(stat_of "$work/fast.log" "wall")
 slowest=$(stat_of "$work/drawn.log" "slowest shown frame")
@@ -67,19 +78,22 @@ slowest_frame=$(sed -n 's/.*(frame \([0-9]*\)).*/\1/p' "$work/drawn.log" | tail 
 
 awk -v gs="$game_start" -v es="$empty_start" -v fs="$first_start" -v gr="$game_rss" \
     -v er="$empty_rss" -v pr="$play_rss" -v gt="$game_time" -v wt="$wall_time" \
-    -v sl="$slowest" -v sf="$slowest_frame" -v size="$size" -v n="$repeat" 'BEGIN {
+    -v sl="$slowest" -v sf="$slowest_frame" -v size="$size" -v n="$repeat" \
+    -v cg="$cold_game" -v cw="$cold_wall" 'BEGIN {
     printf "Velvet Bloom benchmarks, headless %s, median of %d (software GL on this machine)\n", size, n
-    line = "%-44s %12s %12s %12s %10s  %s\n"
+    line = "%-50s %12s %12s %12s %10s  %s\n"
     printf line, "measure", "game", "baseline", "ratio/diff", "goal", "met"
     r = gs / es
-    printf line, "start to an interactive lobby (s)", gs, es, sprintf("%.2fx", r), "<= 2x", r <= 2 ? "yes" : "no"
+    printf line, "start to an interactive lobby (s)", gs, es, sprintf("%.2fx", r), "<= 2x", (r <= 2 ? "yes" : "no")
     r = fs / es
     printf line, "  first start, empty picture cache (s)", fs, es, sprintf("%.2fx", r), "-", "-"
     d = (gr - er) / 1024
-    printf line, "peak resident at the lobby (MiB)", sprintf("%.1f", gr / 1024), sprintf("%.1f", er / 1024), sprintf("+%.1f", d), "< +64", d < 64 ? "yes" : "no"
+    printf line, "peak resident at the lobby (MiB)", sprintf("%.1f", gr / 1024), sprintf("%.1f", er / 1024), sprintf("+%.1f", d), "< +64", (d < 64 ? "yes" : "no")
     d = (pr - er) / 1024
-    printf line, "peak resident over doll 0 play, drawn (MiB)", sprintf("%.1f", pr / 1024), sprintf("%.1f", er / 1024), sprintf("+%.1f", d), "< +64", d < 64 ? "yes" : "no"
+    printf line, "peak resident over doll 0 care play, drawn (MiB)", sprintf("%.1f", pr / 1024), sprintf("%.1f", er / 1024), sprintf("+%.1f", d), "< +64", (d < 64 ? "yes" : "no")
     r = gt / wt
-    printf line, "doll 0 play: game time / wall time (s)", gt, wt, sprintf("%.1fx", r), ">= 20x", r >= 20 ? "yes" : "no"
-    printf line, "slowest frame shown, doll 0 play (ms)", sl, "-", "frame " sf, "<= 50", sl <= 50 ? "yes" : "no"
+    printf line, "doll 0 care play: game time / wall time (s)", gt, wt, sprintf("%.1fx", r), ">= 20x", (r >= 20 ? "yes" : "no")
+    r = cg / cw
+    printf line, "  first run, empty picture cache (s)", cg, cw, sprintf("%.1fx", r), "-", "-"
+    printf line, "slowest frame shown, doll 0 care play (ms)", sl, "-", "frame " sf, "<= 50", (sl + 0 <= 50 ? "yes" : "no")
 }'
