@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -7,6 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/content/AssetLoaders.h"
+#include "engine/content/Template.h"
 #include "engine/core/Input.h"
 #include "engine/core/Transform.h"
 #include "engine/device/DeviceServices.h"
@@ -23,6 +27,7 @@
 #include "game/steps/care/FaceCream.h"
 #include "game/steps/care/Perfume.h"
 #include "game/steps/care/SwellingReduction.h"
+#include "game/ui/SFXManager.h"
 #include "game/ui/UIManager.h"
 #include "tests/game/play/PlayTestSupport.h"
 
@@ -110,6 +115,7 @@ protected:
         Prepare();
     }
     ~CareStepsTest() override {
+        if (soundsLoaded_) AssetLoaders::Unregister("audio");
         UIManager::IsShowPopup = false;
         Input::Reset();
         Services::Shutdown();
@@ -157,6 +163,28 @@ protected:
             if (line.contains("event")) names.push_back(line["event"].get<std::string>());
         return names;
     }
+    // The game's sound manager with its clips; the audio loader goes with the fixture.
+    SFXManager* LoadSounds() {
+        AssetLoaders::Register("audio", {".wav"}, [](const std::filesystem::path& file) {
+            return AssetLoaders::Result{AudioClip::Load(file.string()), {}};
+        });
+        soundsLoaded_ = true;
+        return Resources::Load<Template>("Prefabs/Managers/SFXManager")
+            ->Instantiate()
+            ->GetComponent<SFXManager>();
+    }
+    // A finishing step moves the play on a second later, logs its event once and is replaced.
+    void ExpectMovesOnAfterASecond(int index, const std::string& event,
+                                   const Ref<GameObject>& step) {
+        Seconds(0.9f);
+        EXPECT_EQ(UserData::CurrentStep(), index);
+        Seconds(0.2f);
+        EXPECT_EQ(UserData::CurrentStep(), index + 1);
+        const auto events = Events();
+        EXPECT_EQ(std::count(events.begin(), events.end(), event), 1);
+        Frames(1);
+        EXPECT_FALSE(step) << "the step object is replaced";
+    }
     int Vibrations() const { return static_cast<int>(device_->vibrations.size()); }
     // A press or a lift as the platform delivers it: in the next frame's input phase, so that
     // frame sees it as pressed or released (the frame forgets a call made between frames).
@@ -169,6 +197,7 @@ protected:
 
     RecordingDeviceServices* device_ = nullptr;
     std::vector<std::function<void()>> pending_;
+    bool soundsLoaded_ = false;
 };
 
 }  // namespace vb::test
