@@ -26,6 +26,8 @@
 #include "engine/services/Services.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/UiLocator.h"
 #include "game/content/GameContentTypes.h"
 #include "game/core/UserData.h"
 #include "game/tools/StateReport.h"
@@ -50,6 +52,8 @@ bool OpenPlayerData(const vb::LaunchOptions& options) {
 int CheckContent() {
     vb::ContentAssets::RegisterForCheck();
     std::vector<std::string> problems = vb::ContentCheck::Run(vb::Resources::Root());
+    for (std::string& problem : vb::ServiceSettings::Check(vb::Resources::Root()))
+        problems.push_back(std::move(problem));
     for (const std::string& problem : problems) vb::Log::Line(problem);
     vb::Log::Line("content check: " + std::to_string(problems.size()) + " problem(s) in " +
                   vb::Resources::Root().string());
@@ -124,6 +128,7 @@ int main(int argc, char** argv) {
     hooks.checksum = [] { return vb::StateReport::Line(); };
     int status = static_cast<int>(vb::Runner(options, hooks).Run());
     vb::AudioSystem::Instance().Shutdown();
+    vb::FontLibrary::CloseAll();
     vb::Prefs::Close();
     return status;
 }

@@ -10,7 +10,7 @@ rm -rf "$out/data" "$out/gallery"
 mkdir -p "$out"
 "$root/build/app/velvetbloom" --headless --size 1080x1920 --autoplay 8 \
     --data-dir "$out/data" --screenshot-dir "$out/gallery" | tee "$out/run.log" |
-    grep -E '^(autoplay: (played|doll [0-9]+ done)|run figures|state checksum|velvetbloom:)'
+    grep -E '^(autoplay: (played|doll [0-9]+ done)|frame stats|state checksum|velvetbloom:)'
 echo "gallery: $out/gallery/index.html"
 VB_E2E_LONG=1 ctest --test-dir "$root/build" --output-on-failure \
     -R 'AutoplayTest.AFreshInstallPlaysAllEightDollsToTheRandomDoll' --timeout 7200

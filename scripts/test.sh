@@ -6,4 +6,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/format.sh" --check
 "$root/scripts/build.sh"
 "$root/build/app/velvetbloom" --check-content
+# The README's play command must start the game: a few headless frames with no sound device.
+play_data="$(mktemp -d)"
+trap 'rm -rf "$play_data"' EXIT
+SDL_AUDIODRIVER=dummy "$root/scripts/play.sh" --headless --frames 30 --data-dir "$play_data"
 ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)" --timeout 600

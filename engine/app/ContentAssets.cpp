@@ -6,7 +6,11 @@
 #include "engine/content/AssetLoaders.h"
 #include "engine/render/ImageLoader.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SvgText.h"
 #include "engine/resources/Resources.h"
+#include "engine/storage/AtomicFile.h"
+
+#include <SDL2/SDL_image.h>
 
 namespace vb {
 
@@ -35,6 +39,22 @@ AssetLoaders::Result CheckReadable(const std::filesystem::path& file) {
         return {nullptr, "empty or unreadable"};
     return {std::make_shared<const int>(0), ""};
 }
+
+// A drawing that names its size, closes its root and rasterises (small, for speed).
+AssetLoaders::Result CheckSprite(const std::filesystem::path& file) {
+    if (file.extension() != ".svg") return CheckReadable(file);
+    std::optional<std::string> text = AtomicFile::Read(file);
+    if (!text || text->empty()) return {nullptr, "empty or unreadable"};
+    if (!SvgText::IntrinsicSize(*text))
+        return {nullptr, "not an SVG drawing (no <svg> root with a width and height or a viewBox)"};
+    if (!SvgText::IsClosed(*text)) return {nullptr, "the SVG does not parse (no closing </svg>)"};
+    SDL_RWops* rw = SDL_RWFromConstMem(text->data(), static_cast<int>(text->size()));
+    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, 8, 8) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!surface) return {nullptr, std::string("the SVG does not parse: ") + IMG_GetError()};
+    SDL_FreeSurface(surface);
+    return {std::make_shared<const int>(0), ""};
+}
 }  // namespace
 
 void ContentAssets::Register(ImageLoader& images, ImageLoader& flatImages) {
@@ -55,7 +75,7 @@ void ContentAssets::Register(ImageLoader& images, ImageLoader& flatImages) {
 }
 
 void ContentAssets::RegisterForCheck() {
-    AssetLoaders::Register("sprite", SPRITE_EXTENSIONS, CheckReadable);
+    AssetLoaders::Register("sprite", SPRITE_EXTENSIONS, CheckSprite);
     AssetLoaders::Register("audio", AUDIO_EXTENSIONS, CheckReadable);
 }
 

@@ -33,7 +33,8 @@ const char* LaunchOptions::Usage() {
     return "usage: velvetbloom [--data-dir DIR] [--gallery-dir DIR] [--headless] [--size WxH]\n"
            "                   [--scene NAME] [--script FILE] [--autoplay DOLLS] [--seconds S]\n"
            "                   [--frames N] [--fixed-dt SEC] [--seed N] [--screenshot-dir DIR]\n"
-           "                   [--ads ready|none] [--free-mb N] [--record FILE] [--replay FILE]\n"
+           "                   [--ads ready|none] [--free-mb N] [--draw-all-frames]\n"
+           "                   [--record FILE] [--replay FILE]\n"
            "       velvetbloom --check-content";
 }
 
@@ -82,6 +83,8 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args, std::st
         const std::string& arg = args[i];
         if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--draw-all-frames") {
+            o.drawAllFrames = true;
         } else if (arg == "--check-content") {
             o.checkContent = true;
         } else if (auto it = valued.find(arg); it != valued.end()) {

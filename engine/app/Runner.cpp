@@ -2,13 +2,12 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
+#include <future>
 
 #include "engine/app/AppPaths.h"
 #include "engine/app/Application.h"
-#include "engine/app/RunFigures.h"
+#include "engine/app/FrameStats.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/LocalClock.h"
@@ -20,7 +19,9 @@
 #include "engine/platform/SdlContext.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/ImageLoader.h"
+#include "engine/render/PictureCache.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/VectorArt.h"
 #include "engine/scene2d/RenderSystem.h"
 #include "engine/scene2d/SpriteCache.h"
 #include "engine/storage/AtomicFile.h"
@@ -31,6 +32,7 @@
 namespace vb {
 
 namespace {
+constexpr const char* PICTURE_CACHE_FOLDER = "PictureCache";
 // 2026-01-01 10:00:00 UTC: where the calendar of a headless run starts.
 constexpr int64_t FIXED_CALENDAR_START = 1767261600;
 }  // namespace
@@ -46,6 +48,8 @@ Runner::~Runner() {
     _engine.reset();
     _render.reset();
     _sprites.reset();
+    VectorArt::ReleaseAll();
+    PictureCache::Flush();
     _flatLoader.reset();
     _loader.reset();
     _device.reset();
@@ -70,8 +74,12 @@ bool Runner::Start(std::string& error) {
         if (type == PlatformEvent::Type::DID_ENTER_FOREGROUND) _pendingFocus = 1;
     });
     _device = std::make_unique<RenderDevice>(_context->Renderer(), _context->ReferenceSize());
+    // Rasterised pictures are kept between starts beside the player's data.
+    PictureCache::SetFolder(std::filesystem::path(AppPaths::DataDir()) / PICTURE_CACHE_FOLDER);
+    // World art is rasterised when drawn, at the density the screen shows it.
     _loader = std::make_unique<ImageLoader>(
-        _context->Renderer(), SpriteCache::ContentResolver(SpriteCache::DefaultContentRoot()));
+        _context->Renderer(), SpriteCache::ContentResolver(SpriteCache::DefaultContentRoot()),
+        ImageLoader::DEFAULT_OVERSAMPLING, true);
     _flatLoader = std::make_unique<ImageLoader>(
         _context->Renderer(), SpriteCache::ContentResolver(SpriteCache::DefaultContentRoot()),
         1.0f);
@@ -88,6 +96,8 @@ bool Runner::Start(std::string& error) {
     // are cleared, so a click pressed and released between two frames is still seen.
     _engine->AddSystem(FramePhase::INPUT, [this] { PumpEvents(); });
     if (!StartInput(error)) return false;
+    // Known once the script and the player have run: whether this frame keeps a screenshot.
+    _engine->AddSystem(FramePhase::INPUT, [this] { _render->SetScreenPass(DrawsScreen()); });
     // The interface reads the pointer after the script has fed it.
     _events = std::make_unique<EventSystem>();
     _events->Install(*_engine);
@@ -220,12 +230,31 @@ bool Runner::WriteScreenshot(const std::string& name) {
     std::filesystem::create_directories(folder, ec);
     std::optional<RgbaImage> image = _device->ReadScreen();
     if (!image) return false;
-    std::vector<unsigned char> png = ImageCodec::EncodePng(*image);
-    if (png.empty()) return false;
-    std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
-    bool ok = AtomicFile::Write(std::filesystem::path(folder) / (name + ".png"), bytes);
-    if (ok) Log::Line("screenshot " + name + ".png");
+    // Encoding takes longer than the frame: it runs beside the next ones.
+    std::filesystem::path file = std::filesystem::path(folder) / (name + ".png");
+    _screenshotWrites.push_back(
+        std::async(std::launch::async, [file, name, image = std::move(*image)]() mutable {
+            // The task keeps its captures until the result is taken: let the pixels go now.
+            RgbaImage pixels = std::move(image);
+            std::vector<unsigned char> png = ImageCodec::EncodePng(pixels);
+            if (png.empty()) return false;
+            std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
+            bool ok = AtomicFile::Write(file, bytes);
+            if (ok) Log::Line("screenshot " + name + ".png");
+            return ok;
+        }));
+    return true;
+}
+
+bool Runner::FinishScreenshots() {
+    bool ok = true;
+    for (std::future<bool>& write : _screenshotWrites) ok = write.get() && ok;
+    _screenshotWrites.clear();
     return ok;
+}
+
+bool Runner::DrawsScreen() const {
+    return !_options.headless || _options.drawAllFrames || !_pendingScreenshot.empty();
 }
 
 void Runner::Present() {
@@ -233,7 +262,9 @@ void Runner::Present() {
         if (!WriteScreenshot(_pendingScreenshot)) _screenshotFailed = true;
         _pendingScreenshot.clear();
     }
-    _device->Present();
+    if (_render->ScreenPass()) _device->Present();
+    // The offscreen driver would queue frame after frame: wait for this one's work instead.
+    if (_options.headless) _device->Finish();
 }
 
 bool Runner::LimitReached(int64_t frames) const {
@@ -250,6 +281,12 @@ void Runner::Stop() {
 
 bool Runner::CheckInputEnd(Exit& exit) {
     exit = Exit::DONE;
+    if (_script) {
+        auto state = _script->GetState();
+        if (state == ScriptPlayer::State::FINISHED || state == ScriptPlayer::State::QUIT ||
+            state == ScriptPlayer::State::FAILED)
+            _screenshotFailed = !FinishScreenshots() || _screenshotFailed;
+    }
     if (_screenshotFailed) {
         Log::Line("velvetbloom: screenshot failed");
         exit = Exit::BAD_SCRIPT;
@@ -257,6 +294,7 @@ bool Runner::CheckInputEnd(Exit& exit) {
     }
     if (_driver && _driver->GetState() == InputDriver::State::FAILED) {
         Log::Line("velvetbloom: " + _driver->Error());
+        (void)FinishScreenshots();
         _driver->Finish();
         exit = Exit::BAD_SCRIPT;
         return true;
@@ -269,7 +307,10 @@ bool Runner::CheckInputEnd(Exit& exit) {
             return true;
         }
         // A killed game ends on the spot, as a crash would: no quit hooks, no flush.
-        if (state == ScriptPlayer::State::KILLED) std::_Exit(0);
+        if (state == ScriptPlayer::State::KILLED) {
+            (void)FinishScreenshots();
+            std::_Exit(0);
+        }
         if (state == ScriptPlayer::State::QUIT) return true;
         // A script that only waits and kills may run beside the built-in player.
         if (state == ScriptPlayer::State::FINISHED && !_driver) return true;
@@ -295,40 +336,33 @@ Runner::Exit Runner::Run() {
         Log::Line("velvetbloom: " + error);
         return _context ? Exit::BAD_SCRIPT : Exit::PLATFORM_FAILED;
     }
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    const auto began = last;
+    FrameStats stats(FrameStats::Wanted() || _driver || _recording || _replaying);
     while (!_quit && !Application::QuitRequested() && !LimitReached(_frame)) {
-        float delta = _options.fixedDelta;
-        if (!_options.headless) {
-            auto now = Clock::now();
-            delta = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
-            last = now;
-        }
+        // Headless keeps to its fixed step and never looks at the clock.
+        float delta = _options.headless ? _options.fixedDelta : _pacer.Delta();
+        stats.BeginFrame();
         _device->SetTarget(nullptr);
         _render->SetScreenOffset(_deviceServices->ViewShake());
         _engine->Frame(delta);
         Present();
+        stats.EndFrame(_render->ScreenPass());
         ++_frame;
         Exit exit = Exit::DONE;
         if (CheckInputEnd(exit)) {
             if (exit != Exit::DONE) return exit;
             break;
         }
-        int fps = Application::TargetFrameRate();
-        if (!_options.headless && fps > 0) {
-            auto budget = std::chrono::duration<float>(1.0f / static_cast<float>(fps));
-            auto spent = Clock::now() - last;
-            if (spent < budget) std::this_thread::sleep_for(budget - spent);
-        }
+        if (!_options.headless) _pacer.Sleep(Application::TargetFrameRate());
+    }
+    if (!FinishScreenshots()) {
+        Log::Line("velvetbloom: screenshot failed");
+        Stop();
+        return Exit::BAD_SCRIPT;
     }
     Stop();
     Finish();
-    if (_driver || _recording || _replaying) {
-        // Measured for the report only: play never reads the wall clock.
-        const double wall = std::chrono::duration<double>(Clock::now() - began).count();
-        Log::Line(RunFigures::Line(_frame, Time::UnscaledTimePrecise(), wall));
-    }
+    // Measured for the report only: play never reads the wall clock.
+    stats.Report(_frame, Time::UnscaledTimePrecise());
     return Exit::DONE;
 }
 

@@ -2,10 +2,13 @@
 
 #include <atomic>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/app/FramePacer.h"
 #include "engine/app/InputDriver.h"
 #include "engine/app/InputRecording.h"
 #include "engine/app/LaunchOptions.h"
@@ -70,8 +73,11 @@ private:
     // True when the run ends here, with the exit status in `exit`.
     bool CheckInputEnd(Exit& exit);
     void Finish();
+    bool DrawsScreen() const;
     void Present();
     bool WriteScreenshot(const std::string& name);
+    // Waits for the screenshots still being written; false when any failed.
+    bool FinishScreenshots();
     bool LimitReached(int64_t frames) const;
     void Stop();
 
@@ -94,7 +100,9 @@ private:
     bool _replaying = false;
     InputRecording _replay;
     size_t _replayNext = 0;
+    FramePacer _pacer;
     std::string _pendingScreenshot;
+    std::vector<std::future<bool>> _screenshotWrites;
     bool _screenshotFailed = false;
     bool _quit = false;
     std::atomic<bool> _backgrounded{false};

@@ -1,8 +1,10 @@
 #include "engine/app/Script.h"
 
+#include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
+
+#include "engine/storage/AtomicFile.h"
 
 namespace vb {
 
@@ -12,7 +14,8 @@ bool Number(std::istringstream& in, float& out) {
     if (!(in >> word)) return false;
     char* end = nullptr;
     out = std::strtof(word.c_str(), &end);
-    return end == word.c_str() + word.size();
+    // An endless wait or a drag to infinity would keep a run going for ever.
+    return end == word.c_str() + word.size() && std::isfinite(out);
 }
 bool Point(std::istringstream& in, Vector2& out) {
     return Number(in, out.x) && Number(in, out.y);
@@ -98,14 +101,13 @@ bool Script::Parse(const std::string& text, Script& out, std::string& error) {
 }
 
 bool Script::Load(const std::string& path, Script& out, std::string& error) {
-    std::ifstream file(path);
-    if (!file) {
-        error = "cannot open script " + path;
+    AtomicFile::ReadResult file = AtomicFile::Load(path, MAX_BYTES);
+    if (file.status != AtomicFile::ReadStatus::OK) {
+        error = "cannot open script " + path +
+                (file.status == AtomicFile::ReadStatus::MISSING ? "" : " (not a readable file)");
         return false;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), out, error);
+    return Parse(file.bytes, out, error);
 }
 
 }  // namespace vb

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ struct ScriptCommand {
 struct Script {
     std::vector<ScriptCommand> commands;
 
+    // Scripts are short text; a bigger file is refused rather than read whole.
+    static constexpr std::size_t MAX_BYTES = 1u << 20;
     [[nodiscard]] static bool Parse(const std::string& text, Script& out, std::string& error);
     [[nodiscard]] static bool Load(const std::string& path, Script& out, std::string& error);
 };

@@ -26,9 +26,28 @@ bool MeasureWav(const std::string& path, double& length) {
 AudioClip::AudioClip(std::string path, Mix_Chunk* chunk, double length)
     : _path(std::move(path)), _chunk(chunk), _length(length) {}
 
+AudioClip::AudioClip(std::string path, Mix_Music* stream, double length)
+    : _path(std::move(path)), _stream(stream), _length(length) {}
+
 AudioClip::~AudioClip() {
     // Safe after the mixer closed too: the mixer then only frees the memory.
     if (_chunk) Mix_FreeChunk(_chunk);
+    if (_stream) {
+        AudioSystem::Instance().ForgetStream(_stream);
+        Mix_FreeMusic(_stream);
+    }
+}
+
+std::shared_ptr<AudioClip> AudioClip::TryStream(const std::string& path) {
+    if (path.size() < 4 || path.compare(path.size() - 4, 4, ".ogg") != 0) return nullptr;
+    Mix_Music* stream = Mix_LoadMUS(path.c_str());
+    if (!stream) return nullptr;
+    double length = Mix_MusicDuration(stream);
+    if (length < STREAM_SECONDS) {
+        Mix_FreeMusic(stream);
+        return nullptr;
+    }
+    return std::shared_ptr<AudioClip>(new AudioClip(path, stream, length));
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
@@ -39,8 +58,10 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
             Log::Line(path + ": the sound cannot be read (" + SDL_GetError() + ")");
             return nullptr;
         }
-        return std::shared_ptr<AudioClip>(new AudioClip(path, nullptr, length));
+        return std::shared_ptr<AudioClip>(
+            new AudioClip(path, static_cast<Mix_Chunk*>(nullptr), length));
     }
+    if (auto streamed = TryStream(path)) return streamed;
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (!file) {
         Log::Line(path + ": the sound cannot be read (" + SDL_GetError() + ")");

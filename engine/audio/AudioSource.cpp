@@ -114,6 +114,10 @@ void AudioSource::OnDisabled() {
 void AudioSource::StartVoice(Voice& voice) {
     voice.start = Now();
     AudioSystem& audio = AudioSystem::Instance();
+    if (voice.clip->Stream()) {
+        audio.PlayStream(_owner, *voice.clip, voice.loop, Level(voice));
+        return;
+    }
     if (!audio.Owns(voice.channel, _owner)) voice.channel = audio.Acquire(_owner);
     if (voice.channel < 0 || !voice.clip->Chunk()) return;  // silent: the clock still runs
     ApplyVolume(voice);
@@ -121,16 +125,23 @@ void AudioSource::StartVoice(Voice& voice) {
 }
 
 void AudioSource::EndVoice(Voice& voice, bool halt) {
+    if (voice.clip && voice.clip->Stream()) AudioSystem::Instance().StopStream(_owner);
     AudioSystem::Instance().Release(voice.channel, _owner, halt);
     voice.channel = -1;
     voice.clip.reset();
 }
 
+float AudioSource::Level(const Voice& voice) const {
+    return _mute ? 0.0f : std::min(_volume * voice.scale, 1.0f);
+}
+
 void AudioSource::ApplyVolume(const Voice& voice) const {
+    if (voice.clip && voice.clip->Stream()) {
+        AudioSystem::Instance().SetStreamVolume(_owner, Level(voice));
+        return;
+    }
     if (!AudioSystem::Instance().Owns(voice.channel, _owner)) return;
-    float level = _mute ? 0.0f : _volume * voice.scale;
-    Mix_Volume(voice.channel,
-               static_cast<int>(std::lround(std::min(level, 1.0f) * MIX_MAX_VOLUME)));
+    Mix_Volume(voice.channel, static_cast<int>(std::lround(Level(voice) * MIX_MAX_VOLUME)));
 }
 
 void AudioSource::StopAll() {

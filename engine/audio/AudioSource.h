@@ -12,7 +12,7 @@ namespace vb {
 // A voice on a scene object: plays its clip (once, or looping when asked) and any number of
 // overlapping one-shots. Whether it is playing follows the engine's unscaled clock (sound is
 // not slowed by the game's time scale), so a fixed-step run repeats exactly; the mixer only
-// makes the sound. Music is an ordinary source playing its clip on a channel of its own.
+// makes the sound. Music is an ordinary source; a streamed clip plays on the mixer's stream.
 // Disabling or destroying the source stops everything it plays. Owned by its GameObject.
 class AudioSource final : public Component {
 public:
@@ -66,6 +66,7 @@ private:
     void StartVoice(Voice& voice);
     void EndVoice(Voice& voice, bool halt);
     void ApplyVolume(const Voice& voice) const;
+    float Level(const Voice& voice) const;
     void StopAll();
 
     uint64_t _owner;

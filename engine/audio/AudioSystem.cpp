@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -89,9 +91,40 @@ int AudioSystem::ChannelsSounding(const AudioClip& clip) const {
     return count;
 }
 
+void AudioSystem::PlayStream(uint64_t owner, const AudioClip& clip, bool loop, float volume) {
+    if (!_open || !clip.Stream()) return;
+    _streamOwner = owner;
+    _stream = clip.Stream();
+    SetStreamVolume(owner, volume);
+    Mix_PlayMusic(clip.Stream(), loop ? -1 : 1);
+}
+
+void AudioSystem::StopStream(uint64_t owner) {
+    if (!_open || owner != _streamOwner) return;
+    Mix_HaltMusic();
+    _streamOwner = 0;
+    _stream = nullptr;
+}
+
+void AudioSystem::SetStreamVolume(uint64_t owner, float volume) {
+    if (!_open || owner != _streamOwner) return;
+    Mix_VolumeMusic(static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+}
+
+void AudioSystem::ForgetStream(const void* stream) {
+    // The mixer must not go on reading a stream that is being freed.
+    if (!_open || stream != _stream) return;
+    Mix_HaltMusic();
+    _streamOwner = 0;
+    _stream = nullptr;
+}
+
 void AudioSystem::Shutdown() {
     if (!_open) return;
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    _streamOwner = 0;
+    _stream = nullptr;
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -37,6 +37,14 @@ public:
     bool Owns(int channel, uint64_t owner) const;
     // How many mixer channels are sounding this clip right now (what the speaker hears).
     int ChannelsSounding(const AudioClip& clip) const;
+    // The mixer has one stream (music): starting one for `owner` replaces whatever streamed.
+    void PlayStream(uint64_t owner, const AudioClip& clip, bool loop, float volume);
+    // Stops the stream if `owner` still holds it.
+    void StopStream(uint64_t owner);
+    void SetStreamVolume(uint64_t owner, float volume);
+    // Called by a streamed clip as it is freed.
+    void ForgetStream(const void* stream);
+
     // A fresh owner id for a voice holder.
     uint64_t NewOwner() { return _nextOwner++; }
 
@@ -53,6 +61,8 @@ private:
     int _bytesPerSample = 2;
     std::vector<uint64_t> _owners;  // per mixer channel; 0 = free
     uint64_t _nextOwner = 1;
+    uint64_t _streamOwner = 0;
+    const void* _stream = nullptr;
 };
 
 }  // namespace vb

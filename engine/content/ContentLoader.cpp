@@ -14,6 +14,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/ResourcePath.h"
+#include "engine/storage/JsonText.h"
 
 namespace vb {
 
@@ -68,6 +69,12 @@ ContentLoader::Found ContentLoader::Parse(const std::string& path) {
     }
 
     std::string file = FileOf(path);
+    // Decoding recurses once per level; no content file of ours comes near the cap.
+    if (!JsonText::WithinDepth(bytes.view())) {
+        Report(ProblemLine(
+            file, "", "nested more than " + std::to_string(JsonText::MAX_DEPTH) + " levels deep"));
+        return fail("\"" + path + "\": nested too deep", true);
+    }
     json j;
     try {
         j = json::parse(bytes.str());

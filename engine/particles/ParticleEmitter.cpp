@@ -94,8 +94,10 @@ void ParticleEmitter::Draw(DrawContext& context) {
         if (tint.a <= 0 || scale == 0) continue;
         Affine2D place = context.view * Affine2D::TRS(p.position, p.rotation,
                                                       Vector2(scale * lossy.x, scale * lossy.y));
-        context.device->DrawQuad(*sprite->texture, sprite->source,
-                                 place.MapQuad(sprite->size, sprite->pivot), tint, mode);
+        SpriteFrame frame = sprite->FrameAt(context.device->DrawnDensity(place));
+        if (frame)
+            context.device->DrawQuad(*frame.texture, frame.source,
+                                     place.MapQuad(sprite->size, sprite->pivot), tint, mode);
     }
 }
 

@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/render/PictureCache.h"
+#include "engine/render/SvgRaster.h"
 
 namespace vb {
 
@@ -52,8 +54,12 @@ Sprite WholeTexture(std::shared_ptr<Texture> texture, Vector2 size, Vector2 pivo
 const Vector2 CENTRE{0.5f, 0.5f};
 }  // namespace
 
-ImageLoader::ImageLoader(SDL_Renderer* renderer, ResolvePath resolve, float oversampling)
-    : _renderer(renderer), _resolve(std::move(resolve)), _oversampling(oversampling) {}
+ImageLoader::ImageLoader(SDL_Renderer* renderer, ResolvePath resolve, float oversampling,
+                         bool onDemand)
+    : _renderer(renderer),
+      _resolve(std::move(resolve)),
+      _oversampling(oversampling),
+      _onDemand(onDemand) {}
 
 std::shared_ptr<Texture> ImageLoader::LoadBitmap(const std::string& filePath) {
     SDL_RWops* rw = SDL_RWFromFile(filePath.c_str(), "rb");
@@ -84,20 +90,19 @@ std::shared_ptr<Texture> ImageLoader::LoadSvg(const std::string& filePath, float
     std::string svg = SvgText::ApplyColorMap(*text, colors);
     int w = std::max(1, static_cast<int>(std::lround(size->x * scale)));
     int h = std::max(1, static_cast<int>(std::lround(size->y * scale)));
-    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    if (surface == nullptr) {
-        Log::Line(filePath + ": not a readable SVG: " + IMG_GetError());
-        return nullptr;
-    }
-    auto texture = Texture::FromSurface(_renderer, surface, filePath.c_str());
-    SDL_FreeSurface(surface);
+    uint64_t key = PictureCache::ContentKey(svg);
+    std::optional<RgbaImage> image = PictureCache::Load(key, w, h);
+    bool fresh = !image;
+    if (fresh) image = SvgRaster::Rasterize(svg, w, h, filePath);
+    if (!image) return nullptr;
+    auto texture = Texture::FromImage(_renderer, *image, filePath.c_str());
+    if (texture && fresh) PictureCache::Store(key, std::move(*image));
     return texture;
 }
 
 std::optional<Sprite> ImageLoader::SvgSprite(const std::string& filePath, const SvgColorMap& colors,
                                              Vector2 pivot) {
+    if (_onDemand) return VectorSprite(filePath, colors, pivot);
     auto texture = LoadSvg(filePath, _oversampling, colors);
     if (!texture) return std::nullopt;
     // World size follows the art, not the oversampled texture.
@@ -105,6 +110,25 @@ std::optional<Sprite> ImageLoader::SvgSprite(const std::string& filePath, const 
     Vector2 size(static_cast<float>(texture->Width()) / ppu,
                  static_cast<float>(texture->Height()) / ppu);
     return WholeTexture(std::move(texture), size, pivot, ppu);
+}
+
+std::optional<Sprite> ImageLoader::VectorSprite(const std::string& filePath,
+                                                const SvgColorMap& colors, Vector2 pivot) {
+    auto text = ReadFile(filePath);
+    if (!text) return std::nullopt;
+    auto size = SvgText::IntrinsicSize(*text);
+    if (!size) {
+        Log::Line(filePath +
+                  ":svg: not an SVG drawing (no <svg> root with a width and height or a viewBox)");
+        return std::nullopt;
+    }
+    Sprite sprite;
+    sprite.art = std::make_shared<VectorArt>(_renderer, filePath,
+                                             SvgText::ApplyColorMap(*text, colors), *size);
+    sprite.size = *size / PIXELS_PER_UNIT;
+    sprite.pivot = pivot;
+    sprite.pixelsPerUnit = PIXELS_PER_UNIT * _oversampling;
+    return sprite;
 }
 
 std::optional<Sprite> ImageLoader::LoadSprite(const std::string& filePath) {

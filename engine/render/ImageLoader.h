@@ -25,10 +25,13 @@ using ResolvePath = std::function<std::optional<std::string>(std::string_view re
 class ImageLoader {
 public:
     static constexpr float PIXELS_PER_UNIT = 100;  // art pixels in one world unit
+    static constexpr float DEFAULT_OVERSAMPLING = 2;
 
     // SVGs are rasterised at `oversampling` texture pixels per art pixel, so sprites stay crisp
-    // when the camera zooms in.
-    ImageLoader(SDL_Renderer* renderer, ResolvePath resolve, float oversampling = 2);
+    // when the camera zooms in; `onDemand` instead leaves each SVG sprite to be rasterised when
+    // drawn, at the density it is drawn at.
+    ImageLoader(SDL_Renderer* renderer, ResolvePath resolve,
+                float oversampling = DEFAULT_OVERSAMPLING, bool onDemand = false);
 
     float Oversampling() const { return _oversampling; }
 
@@ -43,12 +46,15 @@ public:
 
 private:
     std::optional<Sprite> LoadSpriteJson(const std::string& filePath);
+    std::optional<Sprite> VectorSprite(const std::string& filePath, const SvgColorMap& colors,
+                                       Vector2 pivot);
     std::optional<Sprite> SvgSprite(const std::string& filePath, const SvgColorMap& colors,
                                     Vector2 pivot);
 
     SDL_Renderer* _renderer;
     ResolvePath _resolve;
     float _oversampling;
+    bool _onDemand;
 };
 
 }  // namespace vb

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -111,11 +112,13 @@ void RenderDevice::ApplyTargetState() {
         SDL_RenderSetScale(_renderer, 1, 1);
         SDL_Rect vp{_viewport.x, _viewport.y, _viewport.w, _viewport.h};
         SDL_RenderSetViewport(_renderer, &vp);
+        _outputScale = 1;
         return;
     }
     // The letterbox as a scale and an offset viewport, measured in reference pixels.
     SDL_SetRenderTarget(_renderer, nullptr);
     ViewFit fit = ScreenFit();
+    _outputScale = fit.scale;
     SDL_RenderSetScale(_renderer, fit.scale, fit.scale);
     SDL_Rect vp{static_cast<int>(std::lround(fit.offset.x / fit.scale)) + _viewport.x,
                 static_cast<int>(std::lround(fit.offset.y / fit.scale)) + _viewport.y, _viewport.w,
@@ -141,6 +144,23 @@ void RenderDevice::Clear(Color color) {
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
     SDL_Rect area{0, 0, _viewport.w, _viewport.h};
     SDL_RenderFillRect(_renderer, &area);
+}
+
+float RenderDevice::DrawnDensity(const Affine2D& toTarget) const {
+    float axis = std::max(std::hypot(toTarget.a, toTarget.b), std::hypot(toTarget.c, toTarget.d));
+    return axis * _outputScale;
+}
+
+bool RenderDevice::OnTarget(const Quad& corners) const {
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const Vector2& p : corners) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    return maxX >= 0 && maxY >= 0 && minX <= static_cast<float>(_viewport.w) &&
+           minY <= static_cast<float>(_viewport.h);
 }
 
 bool RenderDevice::SupportsBlendMode(BlendMode mode) const {
@@ -203,8 +223,10 @@ void RenderDevice::DrawStamp(RenderTexture& target, const Sprite& stamp, Vector2
     // Target pixels grow downwards; the pivot is measured upwards, so flip y first.
     Affine2D place =
         Affine2D::Translation(point) * Affine2D::Scaling({1, -1}) * Affine2D::Rotation(degrees);
-    DrawQuad(*stamp.texture, stamp.source, place.MapQuad(sizeInPixels, stamp.pivot), tint,
-             BlendMode::NORMAL);
+    SpriteFrame frame = stamp.FrameAt(stamp.DensityForWidth(sizeInPixels.x));
+    if (frame)
+        DrawQuad(*frame.texture, frame.source, place.MapQuad(sizeInPixels, stamp.pivot), tint,
+                 BlendMode::NORMAL);
     _target = previousTarget;
     _viewport = previousViewport;
     ApplyTargetState();
@@ -236,6 +258,18 @@ std::optional<RgbaImage> RenderDevice::ReadScreen() {
 
 void RenderDevice::Present() {
     SDL_RenderPresent(_renderer);
+}
+
+}  // namespace vb
+
+namespace vb {
+
+void RenderDevice::Finish() {
+    SDL_RenderFlush(_renderer);
+    // Only an OpenGL renderer has a GL context to wait on.
+    using FinishFunction = void (*)();
+    static auto finish = reinterpret_cast<FinishFunction>(SDL_GL_GetProcAddress("glFinish"));
+    if (finish && SDL_GL_GetCurrentContext()) finish();
 }
 
 }  // namespace vb

@@ -42,6 +42,12 @@ public:
     // The reference view in drawable (output) pixels.
     ViewFit ScreenFit() const;
 
+    // Output pixels per world unit for something placed by `toTarget` (local units to target
+    // pixels) on the current target: what a vector sprite is rasterised for.
+    float DrawnDensity(const Affine2D& toTarget) const;
+    // Whether any of the quad can land inside the viewport.
+    bool OnTarget(const Quad& corners) const;
+
     // A rectangle of the target, in target pixels; quad corners are relative to its corner.
     void SetViewport(PixelRect rect);
     PixelRect Viewport() const { return _viewport; }
@@ -68,6 +74,8 @@ public:
     // The reference view as it is on the screen now, in drawable pixels.
     [[nodiscard]] std::optional<RgbaImage> ReadScreen();
     void Present();
+    // Sends every queued draw to the GPU and waits until it is done.
+    void Finish();
 
 private:
     void ApplyTargetState();
@@ -76,6 +84,7 @@ private:
     Vector2 _referenceSize;
     RenderTexture* _target = nullptr;
     PixelRect _viewport;
+    float _outputScale = 1;  // drawable pixels per target pixel
     std::array<bool, BLEND_MODE_COUNT> _supported{};
     bool _drawFailureLogged = false;  // one line, not one a frame
 };

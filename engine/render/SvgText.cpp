@@ -126,4 +126,17 @@ std::optional<Vector2> SvgText::IntrinsicSize(std::string_view svg) {
     return std::nullopt;
 }
 
+bool SvgText::IsClosed(std::string_view svg) {
+    size_t end = svg.find_last_not_of(" \t\r\n");
+    if (end == std::string_view::npos) return false;
+    std::string_view body = svg.substr(0, end + 1);
+    if (!body.ends_with('>')) return false;
+    size_t open = body.rfind("</");
+    if (open == std::string_view::npos) return false;
+    std::string_view tag = body.substr(open + 2, body.size() - open - 3);
+    while (!tag.empty() && std::isspace(static_cast<unsigned char>(tag.back())))
+        tag.remove_suffix(1);
+    return tag == "svg";
+}
+
 }  // namespace vb

@@ -26,6 +26,10 @@ public:
     // The size in pixels the root <svg> declares: width and height (px, pt, pc, mm, cm, in,
     // at 96 per inch) or else the viewBox. Empty when neither gives a positive size.
     static std::optional<Vector2> IntrinsicSize(std::string_view svg);
+
+    // True when the root element is closed: "</svg>" ends the document (blanks aside). A file
+    // cut short on the way never is.
+    static bool IsClosed(std::string_view svg);
 };
 
 }  // namespace vb

@@ -81,3 +81,12 @@ Vector3 Camera::ScreenToWorld(Vector2 screen) const {
 }
 
 }  // namespace vb
+
+namespace vb {
+
+float Camera::ZoomAhead() const {
+    if (_closestOrthographicSize <= 0 || _closestOrthographicSize >= _orthographicSize) return 1;
+    return _orthographicSize / _closestOrthographicSize;
+}
+
+}  // namespace vb

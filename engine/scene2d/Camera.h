@@ -35,6 +35,13 @@ public:
     float OrthographicSize() const { return _orthographicSize; }
     void SetOrthographicSize(float halfHeight) { _orthographicSize = halfHeight; }
 
+    // The smallest size this camera will zoom to in the framings now in use (0: none set):
+    // pictures are made for that framing, so zooming in needs no new ones.
+    float ClosestOrthographicSize() const { return _closestOrthographicSize; }
+    void SetClosestOrthographicSize(float halfHeight) { _closestOrthographicSize = halfHeight; }
+    // OrthographicSize over the closest size, at least 1.
+    float ZoomAhead() const;
+
     CameraClear ClearMode() const { return _clearMode; }
     // Clears every frame (COLOR) or never (NOTHING); forgets a pending ClearOnlyFirstFrames.
     void SetClearMode(CameraClear mode);
@@ -72,6 +79,7 @@ public:
 
 private:
     float _orthographicSize = 5;
+    float _closestOrthographicSize = 0;
     CameraClear _clearMode = CameraClear::COLOR;
     int _clearFramesLeft = 0;  // > 0: clearing for that many more renders, then NOTHING
     Color _backgroundColor{0.19f, 0.3f, 0.47f, 1};

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/VectorArt.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/Renderable.h"
 
@@ -11,6 +12,8 @@ namespace vb {
 
 namespace {
 RenderSystem* g_installed = nullptr;
+// About two seconds of frames in a window; in a headless run, that many screenshots.
+constexpr int64_t IDLE_SCREEN_PASSES = 120;
 
 bool Drawable(const Component& c) {
     return c.Enabled() && c.GetGameObject().ActiveInHierarchy();
@@ -79,6 +82,7 @@ void RenderSystem::Render(RenderDevice& device) {
     std::stable_sort(screenCameras.begin(), screenCameras.end(), byDepth);
 
     for (Camera* camera : textureCameras) DrawCamera(*camera, device);
+    if (!_screenPass) return;
     // Without a screen camera nothing would clear the screen: keep last frame's pixels out.
     device.SetTarget(nullptr);
     if (screenCameras.empty()) device.Clear(Color::Black());
@@ -92,6 +96,8 @@ void RenderSystem::Render(RenderDevice& device) {
         r->Draw(context);
         ++_lastDrawCount;
     }
+    // Pictures no screen pass has drawn for a while give their textures back.
+    VectorArt::EndScreenPass(IDLE_SCREEN_PASSES);
 }
 
 void RenderSystem::RenderCamera(Camera& camera, RenderDevice& device) {
@@ -108,6 +114,7 @@ void RenderSystem::DrawCamera(Camera& camera, RenderDevice& device) {
     context.device = &device;
     context.camera = &camera;
     context.view = camera.View();
+    context.zoomAhead = camera.ZoomAhead();
     if (!target) context.view = Affine2D::Translation(_screenOffset) * context.view;
     for (Renderable* r : _world) {
         if (!camera.Sees(r->GetGameObject().Layer())) continue;

@@ -40,6 +40,11 @@ public:
     void SetScreenOffset(Vector2 offset) { _screenOffset = offset; }
     Vector2 ScreenOffset() const { return _screenOffset; }
 
+    // Off: Render draws only the render-texture cameras (a mask being painted still grows) and
+    // leaves the screen alone; a headless run turns it on just for the frames it keeps.
+    void SetScreenPass(bool on) { _screenPass = on; }
+    bool ScreenPass() const { return _screenPass; }
+
     // Renderables drawn in the last Render, for tests and benchmarks.
     int LastDrawCount() const { return _lastDrawCount; }
 
@@ -55,6 +60,7 @@ private:
     std::vector<Renderable*> _world;
     std::vector<Renderable*> _screen;
     int _lastDrawCount = 0;
+    bool _screenPass = true;
 };
 
 }  // namespace vb

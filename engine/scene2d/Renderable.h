@@ -15,6 +15,9 @@ struct DrawContext {
     // (reference pixels) for SCREEN renderables.
     Affine2D view;
     const Camera* camera = nullptr;  // null in the screen pass
+    // How much closer the camera will come than it is now: vector art is made that much
+    // denser, so zooming in later needs no new pictures.
+    float zoomAhead = 1;
 };
 
 // Where a renderable is drawn: by every camera that sees its object's layer, or once, after

@@ -9,6 +9,7 @@
 
 #include "engine/app/AppPaths.h"
 #include "engine/core/Log.h"
+#include "engine/storage/JsonText.h"
 
 namespace vb {
 
@@ -21,7 +22,7 @@ bool JsonLines::Append(const std::string& fileName, const nlohmann::ordered_json
     }
     const std::string path = AppPaths::DataDir() + "/" + fileName;
     std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
         Log::Line(path + ": cannot open for appending: " + std::strerror(errno));
         return false;
@@ -49,7 +50,7 @@ std::vector<nlohmann::json> JsonLines::ReadAll(const std::string& fileName) {
     std::ifstream in(AppPaths::DataDir() + "/" + fileName);
     std::string text;
     while (std::getline(in, text)) {
-        nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+        nlohmann::json parsed = JsonText::Parse(text);
         if (!parsed.is_discarded()) lines.push_back(std::move(parsed));
     }
     return lines;

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/services/JsonLines.h"
+#include "engine/services/RemoteConfigFile.h"
 #include "engine/services/ServiceQueue.h"
 #include "engine/storage/AtomicFile.h"
 
@@ -108,16 +109,12 @@ RemoteFetchInfo LocalAnalytics::Fetch(int64_t cacheAgeSeconds) {
     nlohmann::json server =
         _settings.serverValues.is_object() ? _settings.serverValues : nlohmann::json::object();
     std::optional<std::string> text = AtomicFile::Read(DataFile(REMOTE_FILE));
-    if (text) {
-        nlohmann::json file = nlohmann::json::parse(*text, nullptr, false);
-        if (file.is_discarded() || !file.is_object()) {
-            Log::Line(std::string(REMOTE_FILE) +
-                      ": not a JSON object; ignored, the values fetched before stay");
-            info.status = RemoteFetchInfo::Status::FAILURE;
-            info.reason = RemoteFetchInfo::FailureReason::ERROR;
-            return info;
-        }
-        for (auto& [key, value] : file.items()) server[key] = value;
+    if (text && !RemoteConfigFile::MergeInto(*text, server)) {
+        Log::Line(std::string(REMOTE_FILE) +
+                  ": not a JSON object; ignored, the values fetched before stay");
+        info.status = RemoteFetchInfo::Status::FAILURE;
+        info.reason = RemoteFetchInfo::FailureReason::ERROR;
+        return info;
     }
     _fetched = std::move(server);
     _hasFetched = true;
@@ -150,12 +147,12 @@ void LocalAnalytics::LoadCache() {
     if (AppPaths::DataDir().empty()) return;
     std::optional<std::string> text = AtomicFile::Read(DataFile(CACHE_FILE));
     if (!text) return;
-    nlohmann::json cache = nlohmann::json::parse(*text, nullptr, false);
-    if (cache.is_discarded() || !cache.is_object()) {
+    std::optional<nlohmann::json> cache = RemoteConfigFile::ReadCache(*text);
+    if (!cache) {
         Log::Line(std::string(CACHE_FILE) + ": not a JSON object; the cached values are dropped");
         return;
     }
-    _active = std::move(cache);
+    _active = std::move(*cache);
 }
 
 void LocalAnalytics::SaveCache() const {

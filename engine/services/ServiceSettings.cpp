@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/ResourcePath.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/JsonText.h"
 
 namespace vb {
 
@@ -10,8 +11,18 @@ namespace {
 
 using nlohmann::json;
 
+// Set while the content check runs: every complaint is also a problem it reports.
+std::vector<std::string>* checkProblems = nullptr;
+
+void Report(const std::string& line) {
+    if (checkProblems)
+        checkProblems->push_back(line);
+    else
+        Log::Line(line);
+}
+
 void Complain(const std::string& field, const std::string& what) {
-    Log::Line(std::string(ServiceSettings::FILE_NAME) + ":" + field + ": " + what);
+    Report(std::string(ServiceSettings::FILE_NAME) + ":" + field + ": " + what);
 }
 
 // Each reader leaves `out` alone when the field is absent or wrong (and says so when wrong).
@@ -58,18 +69,26 @@ ServiceSettings ServiceSettings::Load(const std::filesystem::path& contentRoot) 
     std::optional<std::string> text;
     if (resolved.Ok()) text = AtomicFile::Read(resolved.file);
     if (!text) {
-        Log::Line(std::string(FILE_NAME) + ": not found; the services use placeholder settings");
+        Report(std::string(FILE_NAME) + ": not found; the services use placeholder settings");
         return {};
     }
     return Parse(*text);
 }
 
+std::vector<std::string> ServiceSettings::Check(const std::filesystem::path& contentRoot) {
+    std::vector<std::string> problems;
+    checkProblems = &problems;
+    (void)Load(contentRoot);
+    checkProblems = nullptr;
+    return problems;
+}
+
 ServiceSettings ServiceSettings::Parse(std::string_view text) {
     ServiceSettings settings;
-    json root = json::parse(text, nullptr, false);
+    json root = JsonText::Parse(text);
     if (root.is_discarded() || !root.is_object()) {
-        Log::Line(std::string(FILE_NAME) + ": not a JSON object; the services use placeholder " +
-                  "settings");
+        Report(std::string(FILE_NAME) + ": not a JSON object; the services use placeholder " +
+               "settings");
         return settings;
     }
     const json& ads = Section(root, "adMediation");

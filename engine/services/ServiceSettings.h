@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -59,6 +60,8 @@ struct ServiceSettings {
     // Never throws: a wrong field is logged as `file:field: what is wrong` and keeps its default.
     [[nodiscard]] static ServiceSettings Load(const std::filesystem::path& contentRoot);
     [[nodiscard]] static ServiceSettings Parse(std::string_view text);
+    // Every problem Load would log for the content's settings file (for --check-content).
+    [[nodiscard]] static std::vector<std::string> Check(const std::filesystem::path& contentRoot);
     // Applies the command line's --ads value: "none" makes no ad ever ready.
     void ApplyAdsOption(const std::string& ads);
 };

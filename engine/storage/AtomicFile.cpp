@@ -1,6 +1,8 @@
 #include "engine/storage/AtomicFile.h"
 
+#include "engine/app/AppPaths.h"
 #include "engine/core/Log.h"
+#include "engine/storage/DataFolder.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -16,12 +18,27 @@ namespace fs = std::filesystem;
 
 namespace {
 
+AtomicFile::FaultHook& Hook() {
+    static AtomicFile::FaultHook hook;
+    return hook;
+}
+
+// The injected errno for a step, or 0 to go on.
+int Fault(AtomicFile::Step step, const fs::path& path) {
+    const AtomicFile::FaultHook& hook = Hook();
+    return hook ? hook(step, path) : 0;
+}
+
 void LogError(const fs::path& path, std::string_view what, int error) {
     Log::Line(path.string() + ": " + std::string(what) + ": " + std::strerror(error));
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
+bool WriteAll(int fd, std::string_view bytes, const fs::path& path) {
     while (!bytes.empty()) {
+        if (int error = Fault(AtomicFile::Step::WRITE, path)) {
+            errno = error;
+            return false;
+        }
         ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written < 0) {
             if (errno == EINTR) continue;
@@ -32,7 +49,58 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// Runs one system call unless a fault is injected for its step; false with errno set.
+template <typename Call>
+bool Do(AtomicFile::Step step, const fs::path& path, Call call) {
+    if (int error = Fault(step, path)) {
+        errno = error;
+        return false;
+    }
+    return call() == 0;
+}
+
+bool ReadAll(int fd, std::size_t maxBytes, std::string& bytes) {
+    char buffer[16384];
+    for (;;) {
+        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (got == 0) return true;
+        if (bytes.size() + static_cast<std::size_t>(got) > maxBytes) {
+            errno = EFBIG;
+            return false;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
 }  // namespace
+
+void AtomicFile::SetFaultHook(FaultHook hook) {
+    Hook() = std::move(hook);
+}
+
+const char* AtomicFile::StepName(Step step) {
+    switch (step) {
+        case Step::CREATE:
+            return "create";
+        case Step::WRITE:
+            return "write";
+        case Step::SYNC:
+            return "flush";
+        case Step::CLOSE:
+            return "close";
+        case Step::RENAME:
+            return "rename";
+        case Step::SYNC_FOLDER:
+            return "folder flush";
+        case Step::READ:
+            return "read";
+    }
+    return "?";
+}
 
 fs::path AtomicFile::TemporaryPath(const fs::path& path) {
     fs::path temporary = path;
@@ -42,6 +110,10 @@ fs::path AtomicFile::TemporaryPath(const fs::path& path) {
 
 bool AtomicFile::SyncFolder(const fs::path& folder) {
     fs::path name = folder.empty() ? fs::path(".") : folder;
+    if (int error = Fault(Step::SYNC_FOLDER, name)) {
+        LogError(name, "cannot flush folder", error);
+        return false;
+    }
     int fd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         LogError(name, "cannot open folder to flush it", errno);
@@ -54,30 +126,42 @@ bool AtomicFile::SyncFolder(const fs::path& folder) {
 }
 
 bool AtomicFile::Write(const fs::path& path, std::string_view bytes) {
+    if (std::optional<std::string> link = DataFolder::LinkOnTheWay(AppPaths::DataDir(), path)) {
+        Log::Line(path.string() + ": not written: " + *link +
+                  " is a link, and links out of the data folder are not followed");
+        return false;
+    }
     fs::path temporary = TemporaryPath(path);
     // A leftover from a crash (or a link planted there) is removed, never written through.
     if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) {
         LogError(temporary, "cannot remove old temporary file", errno);
         return false;
     }
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) {
+    int fd = -1;
+    if (!Do(Step::CREATE, temporary, [&] {
+            fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                        0600);
+            return fd < 0 ? -1 : 0;
+        })) {
         LogError(temporary, "cannot create", errno);
         return false;
     }
     const char* failed = nullptr;
-    if (!WriteAll(fd, bytes)) {
+    if (!WriteAll(fd, bytes, temporary)) {
         failed = "cannot write";
-    } else if (::fsync(fd) != 0) {
+    } else if (!Do(Step::SYNC, temporary, [&] { return ::fsync(fd); })) {
+        // Never tried again: after a failed flush the kernel may have dropped the pages, so
+        // only a whole new write (the next save, from memory) is trustworthy.
         failed = "cannot flush";
     }
     int error = errno;
-    if (::close(fd) != 0 && failed == nullptr) {
+    if (!Do(Step::CLOSE, temporary, [&] { return ::close(fd); }) && failed == nullptr) {
         failed = "cannot close";
         error = errno;
     }
     fs::path failedPath = temporary;
-    if (failed == nullptr && ::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (failed == nullptr &&
+        !Do(Step::RENAME, path, [&] { return ::rename(temporary.c_str(), path.c_str()); })) {
         failed = "cannot rename the temporary file over it";
         failedPath = path;
         error = errno;
@@ -91,31 +175,75 @@ bool AtomicFile::Write(const fs::path& path, std::string_view bytes) {
     return SyncFolder(path.parent_path());
 }
 
-std::optional<std::string> AtomicFile::Read(const fs::path& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+AtomicFile::ReadResult AtomicFile::Load(const fs::path& path, std::size_t maxBytes) {
+    ReadResult result;
+    // Non-blocking, so that a FIFO in the file's place cannot hold the game up.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        if (errno != ENOENT) LogError(path, "cannot open", errno);
-        return std::nullopt;
+        if (errno == ENOENT) return result;
+        LogError(path, "cannot open", errno);
+        result.status = ReadStatus::FAILED;
+        return result;
     }
-    std::string bytes;
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && info.st_size > 0) {
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
-    }
-    char buffer[16384];
-    for (;;) {
-        ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            LogError(path, "cannot read", errno);
-            ::close(fd);
-            return std::nullopt;
+    if (::fstat(fd, &info) != 0) {
+        LogError(path, "cannot read", errno);
+        result.status = ReadStatus::FAILED;
+    } else if (S_ISDIR(info.st_mode)) {
+        LogError(path, "cannot read", EISDIR);
+        result.status = ReadStatus::NOT_A_FILE;
+    } else if (!S_ISREG(info.st_mode)) {
+        Log::Line(path.string() + ": not a regular file; not read");
+        result.status = ReadStatus::NOT_A_FILE;
+    } else if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        Log::Line(path.string() + ": " + std::to_string(info.st_size) + " bytes, more than the " +
+                  std::to_string(maxBytes) + " it may hold; not read");
+        result.status = ReadStatus::TOO_LARGE;
+    } else {
+        result.bytes.reserve(static_cast<std::size_t>(info.st_size));
+        int error = Fault(Step::READ, path);
+        if (error == 0 && ReadAll(fd, maxBytes, result.bytes)) {
+            result.status = ReadStatus::OK;
+        } else {
+            if (error == 0) error = errno;
+            LogError(path, "cannot read", error);
+            result.status = error == EFBIG ? ReadStatus::TOO_LARGE : ReadStatus::FAILED;
+            result.bytes.clear();
         }
-        if (got == 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
     }
     ::close(fd);
-    return bytes;
+    return result;
+}
+
+std::optional<std::string> AtomicFile::Read(const fs::path& path, std::size_t maxBytes) {
+    ReadResult result = Load(path, maxBytes);
+    if (result.status != ReadStatus::OK) return std::nullopt;
+    return std::move(result.bytes);
+}
+
+std::optional<fs::path> AtomicFile::KeepAside(const fs::path& path, std::string_view suffix) {
+    for (int n = 1; n < 10000; ++n) {
+        fs::path aside = path;
+        aside += std::string(suffix) + (n == 1 ? std::string() : "-" + std::to_string(n));
+        // No-replace rename: two keepers never pick the same name and overwrite each other.
+        int done = ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE);
+        if (done != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            // A file system without it: main thread only, so a look first is enough.
+            struct stat info {};
+            errno = ::lstat(aside.c_str(), &info) == 0 ? EEXIST : 0;
+            if (errno == 0) done = ::rename(path.c_str(), aside.c_str());
+        }
+        if (done == 0) {
+            (void)SyncFolder(path.parent_path());
+            return aside;
+        }
+        if (errno != EEXIST) {
+            LogError(path, "cannot be kept aside", errno);
+            return std::nullopt;
+        }
+    }
+    Log::Line(path.string() + ": cannot be kept aside: too many copies kept already");
+    return std::nullopt;
 }
 
 }  // namespace vb

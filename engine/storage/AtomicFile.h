@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,18 +11,44 @@ namespace vb {
 
 // Whole-file writes that survive a crash at any moment: the target holds either the old bytes
 // or the new ones, never a torn or empty file. Used by every store that keeps a file in the data
-// folder; stateless.
+// folder; stateless apart from the fault hook tests install.
 class AtomicFile {
 public:
+    // The points of a write (and the read) where a fault can be injected.
+    enum class Step { CREATE, WRITE, SYNC, CLOSE, RENAME, SYNC_FOLDER, READ };
+    // Called before each step; a non-zero errno makes the step fail with it. Tests and the
+    // crash-point harness use it to play a full disk, a failing disk or a sudden stop.
+    using FaultHook = std::function<int(Step, const std::filesystem::path&)>;
+    static void SetFaultHook(FaultHook hook);
+    [[nodiscard]] static const char* StepName(Step step);
+
+    enum class ReadStatus { OK, MISSING, NOT_A_FILE, TOO_LARGE, FAILED };
+    struct ReadResult {
+        ReadStatus status = ReadStatus::MISSING;
+        std::string bytes;
+    };
+    // Files of the data folder are small; a bigger one is not what the game wrote.
+    static constexpr std::size_t DEFAULT_READ_LIMIT = 4u << 20;
+
     // Writes `bytes` to `path` + ".tmp" (mode 0600), flushes it to disk, renames it over `path`
-    // and flushes the folder. A leftover temporary file from an earlier crash is replaced.
-    // Errors are logged with the path and the system's reason; false means the old file (or no
-    // file) is still in place.
+    // and flushes the folder. A leftover temporary file from an earlier crash is replaced. A
+    // path inside the data folder is refused when a folder on the way is a link. Errors are
+    // logged with the path and the system's reason; nothing is retried. False means the old
+    // file (or no file) is still in place, or, when only the folder flush failed, the new one.
     [[nodiscard]] static bool Write(const std::filesystem::path& path, std::string_view bytes);
 
-    // The whole file. A missing file gives no value and no log line (absence is normal); any
-    // other failure gives no value and is logged.
-    [[nodiscard]] static std::optional<std::string> Read(const std::filesystem::path& path);
+    // The whole file, when it is a regular file of at most `maxBytes`. A FIFO, a device or a
+    // folder is refused without waiting on it. Every outcome but OK and MISSING is logged.
+    [[nodiscard]] static ReadResult Load(const std::filesystem::path& path,
+                                         std::size_t maxBytes = DEFAULT_READ_LIMIT);
+    // Load's bytes when it succeeded; a missing file gives no value and no log line.
+    [[nodiscard]] static std::optional<std::string> Read(const std::filesystem::path& path,
+                                                         std::size_t maxBytes = DEFAULT_READ_LIMIT);
+
+    // Renames `path` (whatever it is) to `path` + suffix, or suffix-2, suffix-3 ... when that
+    // is taken: a copy kept earlier is never replaced. The name used, or no value (logged).
+    static std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path,
+                                                          std::string_view suffix);
 
     // The temporary file Write uses for `path`.
     [[nodiscard]] static std::filesystem::path TemporaryPath(const std::filesystem::path& path);

@@ -37,6 +37,16 @@ bool MakeOne(const std::string& path) {
     return false;
 }
 
+// A folder of ours that others may read or write into is made private again. Only one the user
+// owns, and never a shared sticky one such as /tmp.
+void Tighten(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return;
+    if (info.st_uid != ::geteuid() || (info.st_mode & S_ISVTX) != 0) return;
+    if ((info.st_mode & 0077) == 0) return;
+    if (::chmod(path.c_str(), 0700) != 0) LogError(path, "cannot make the folder private", errno);
+}
+
 }  // namespace
 
 std::optional<DataFolder> DataFolder::Open(std::string_view overrideDir,
@@ -57,6 +67,7 @@ std::optional<DataFolder> DataFolder::Open(std::string_view overrideDir,
     }
     path = WithoutTrailingSeparator(std::move(path));
     if (!CreatePrivateFolder(path)) return std::nullopt;
+    Tighten(path);
     return DataFolder(std::move(path));
 }
 
@@ -65,9 +76,36 @@ std::string DataFolder::Join(std::string_view relative) const {
 }
 
 std::optional<std::string> DataFolder::Subfolder(std::string_view name) const {
-    std::string path = WithoutTrailingSeparator(Join(name));
-    if (!CreatePrivateFolder(path)) return std::nullopt;
-    return path;
+    if (!CreatePrivateSubfolder(_path, name)) return std::nullopt;
+    return WithoutTrailingSeparator(Join(name));
+}
+
+bool DataFolder::CreatePrivateSubfolder(const std::string& root, std::string_view name) {
+    std::string path = WithoutTrailingSeparator(root + "/" + std::string(name));
+    if (std::optional<std::string> link = LinkOnTheWay(root, path + "/")) {
+        Log::Line(*link + ": a link where a folder of the data folder should be; not followed");
+        return false;
+    }
+    if (!CreatePrivateFolder(path)) return false;
+    Tighten(path);
+    return true;
+}
+
+std::optional<std::string> DataFolder::LinkOnTheWay(const std::string& root,
+                                                    const std::string& path) {
+    std::string base = WithoutTrailingSeparator(root);
+    if (base.empty() || path.size() <= base.size() + 1 || path.compare(0, base.size(), base) != 0 ||
+        path[base.size()] != '/')
+        return std::nullopt;
+    // Each folder below the root up to the file's own folder; the file itself is replaced by a
+    // rename, which never follows it.
+    for (std::size_t slash = path.find('/', base.size() + 1); slash != std::string::npos;
+         slash = path.find('/', slash + 1)) {
+        std::string folder = path.substr(0, slash);
+        struct stat info {};
+        if (::lstat(folder.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) return folder;
+    }
+    return std::nullopt;
 }
 
 bool DataFolder::CreatePrivateFolder(const std::string& path) {

@@ -9,7 +9,7 @@ namespace vb {
 // The player's private data folder: SDL's per-user pref path for an organisation and an
 // application, or an override directory (--data-dir). The app opens it once at start and hands
 // its path to the stores; everything it creates is private to the user (folders 0700, files
-// 0600).
+// 0600), and a folder it finds more open than that is tightened.
 //
 // Path() never ends in a separator, so names are appended with "/": Path() + "/UserData".
 class DataFolder {
@@ -29,8 +29,16 @@ public:
 
     // Creates `path` and every missing parent with mode 0700; true when it is a folder now.
     [[nodiscard]] static bool CreatePrivateFolder(const std::string& path);
+    // Creates root/name with mode 0700, or tightens it to 0700 when it exists. A link in its
+    // place is refused (logged), so that nothing written there leaves the data folder.
+    [[nodiscard]] static bool CreatePrivateSubfolder(const std::string& root,
+                                                     std::string_view name);
     // Creates an empty file with mode 0600 unless one exists; true when a file is there now.
     [[nodiscard]] static bool CreatePrivateFile(const std::string& path);
+    // The first folder between `root` and `path` (its parent included) that is a link, when
+    // `path` lies under `root`; no value otherwise or when `root` is empty.
+    [[nodiscard]] static std::optional<std::string> LinkOnTheWay(const std::string& root,
+                                                                 const std::string& path);
 
 private:
     explicit DataFolder(std::string path) : _path(std::move(path)) {}

@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -28,18 +29,15 @@ std::string Timestamp() {
     return text;
 }
 
-// A store in one of these states is unreadable as it is; anything else (busy, out of memory,
-// disk full) says nothing about the file, which is then left alone.
+// A store in one of these states is unreadable as it is; anything else (read-only, locked, no
+// permission, a failing disk, out of memory, disk full) says nothing about the file, which is
+// then left alone.
 bool IsBroken(int code) {
     switch (code & 0xff) {
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
-        case SQLITE_CANTOPEN:
-        case SQLITE_IOERR:
         case SQLITE_FORMAT:
         case SQLITE_ERROR:
-        case SQLITE_READONLY:
-        case SQLITE_PERM:
         case SQLITE_SCHEMA:
         case SQLITE_MISMATCH:
             return true;
@@ -83,6 +81,21 @@ std::string OneLine(std::string text) {
     return text;
 }
 
+// The file as an SQLite URI that opens it read-only, whatever its name holds.
+std::string ReadOnlyUri(const fs::path& file) {
+    std::string uri = "file:";
+    for (char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?mode=ro";
+}
+
 }  // namespace
 
 PreferencesStore::~PreferencesStore() {
@@ -91,17 +104,27 @@ PreferencesStore::~PreferencesStore() {
 
 std::string PreferencesStore::Where() const {
     if (!_file.empty()) return _file.string();
+    if (!_copyOf.empty()) return _copyOf.string() + " (copied into memory)";
     return _db != nullptr ? "preferences (in memory)" : "preferences (not open)";
 }
 
 bool PreferencesStore::Open(const fs::path& folder) {
     Close();
     _file = folder / FILE_NAME;
+    struct stat info {};
+    _existed = ::lstat(_file.c_str(), &info) == 0;
     std::string reason;
-    Outcome outcome = OpenFile(reason);
+    Outcome outcome = Outcome::BROKEN;
+    // A folder, a link or a FIFO in the store's place is kept aside like a damaged store.
+    if (_existed && !S_ISREG(info.st_mode)) {
+        reason = S_ISLNK(info.st_mode) ? "a link, not followed" : "not a regular file";
+    } else {
+        outcome = OpenFile(reason);
+    }
     if (outcome == Outcome::BROKEN) {
         if (MoveAside(reason)) outcome = OpenFile(reason);
     }
+    if (outcome == Outcome::UNAVAILABLE && _existed) return OpenMemoryCopy(reason);
     if (outcome != Outcome::OK) {
         Log::Line(Where() + ": cannot open the preferences store: " + reason);
         Close();
@@ -110,10 +133,37 @@ bool PreferencesStore::Open(const fs::path& folder) {
     return true;
 }
 
+bool PreferencesStore::OpenMemoryCopy(const std::string& reason) {
+    fs::path source = _file;
+    if (!OpenInMemory()) return false;
+    _copyOf = source;
+    sqlite3_stmt* attach = nullptr;
+    std::string uri = ReadOnlyUri(source);
+    int code = sqlite3_prepare_v2(_db, "ATTACH DATABASE ?1 AS saved", -1, &attach, nullptr);
+    if (code == SQLITE_OK) {
+        sqlite3_bind_text(attach, 1, uri.c_str(), -1, SQLITE_TRANSIENT);
+        code = sqlite3_step(attach) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(_db);
+    }
+    sqlite3_finalize(attach);
+    if (code == SQLITE_OK)
+        code = sqlite3_exec(_db,
+                            "INSERT INTO prefs(key, value) SELECT key, value FROM saved.prefs "
+                            "WHERE key IS NOT NULL AND value IS NOT NULL",
+                            nullptr, nullptr, nullptr);
+    std::string copied =
+        code == SQLITE_OK ? "its values copied"
+                          : std::string("its values unreadable too (") + sqlite3_errmsg(_db) + ")";
+    (void)sqlite3_exec(_db, "DETACH DATABASE saved", nullptr, nullptr, nullptr);
+    Log::Line(source.string() + ": the preferences store cannot be written (" + reason +
+              "); playing on from memory with " + copied + "; the file is left as it is");
+    return true;
+}
+
 bool PreferencesStore::OpenInMemory() {
     Close();
-    if (sqlite3_open_v2(":memory:", &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
+    if (sqlite3_open_v2(":memory:", &_db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI,
+                        nullptr) != SQLITE_OK) {
         Log::Line(Where() + ": cannot open: " + sqlite3_errmsg(_db));
         Close();
         return false;
@@ -134,7 +184,8 @@ PreferencesStore::Outcome PreferencesStore::OpenFile(std::string& reason) {
     // Made here first so that the store (and its log files, which copy its mode) is private.
     if (!fs::exists(_file, error)) (void)DataFolder::CreatePrivateFile(_file.string());
     int code =
-        sqlite3_open_v2(_file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_open_v2(_file.c_str(), &_db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     auto fail = [&](int failure, std::string text) {
         reason = std::move(text);
         CloseConnection();
@@ -200,7 +251,8 @@ bool PreferencesStore::MoveAside(const std::string& reason) {
     for (int n = 2; fs::exists(aside, error) || fs::exists(aside + "-wal", error); ++n) {
         aside = base + "-" + std::to_string(n);
     }
-    if (!fs::exists(_file, error)) return false;  // nothing to move: the trouble is elsewhere
+    if (fs::symlink_status(_file, error).type() == fs::file_type::not_found)
+        return false;  // nothing to move: the trouble is elsewhere
     if (std::rename(_file.c_str(), aside.c_str()) != 0) {
         Log::Line(Where() + ": cannot be read (" + reason +
                   ") and cannot be moved aside: " + std::strerror(errno));
@@ -339,6 +391,7 @@ void PreferencesStore::Close() {
     // Closing the last connection also moves the log into the main file.
     CloseConnection();
     _file.clear();
+    _copyOf.clear();
 }
 
 }  // namespace vb

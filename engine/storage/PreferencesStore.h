@@ -15,8 +15,10 @@ namespace vb {
 // The key/value store of integers behind the game's settings and progress: one SQLite file,
 // prefs.sqlite3, in the data folder. Each set is committed and on disk when it returns, so a
 // killed process loses nothing already set. A store that cannot be read is moved aside (with
-// the date and time in its name) and replaced by a fresh one, so the game always starts. Owned
-// by the Prefs facade (or a test); main thread only.
+// the date and time in its name) and replaced by a fresh one, so the game always starts. One
+// that is merely read-only, locked or unreadable is not damaged: its values are copied into
+// memory, the game plays on from there, and the file is never written. Owned by the Prefs
+// facade (or a test); main thread only.
 class PreferencesStore {
 public:
     static constexpr std::string_view FILE_NAME = "prefs.sqlite3";
@@ -29,6 +31,11 @@ public:
     // Opens (or creates) folder/prefs.sqlite3. False only when not even a fresh store could be
     // made there (logged); the store is then closed.
     [[nodiscard]] bool Open(const std::filesystem::path& folder);
+    // True when something was at folder/prefs.sqlite3 at the last Open (even if it was then
+    // kept aside, or only copied into memory): the player has been here before.
+    [[nodiscard]] bool Existed() const { return _existed; }
+    // True while the values live in memory only, copied from a store that cannot be written.
+    [[nodiscard]] bool IsMemoryCopy() const { return !_copyOf.empty(); }
     // A store that lives in memory only, for use before the data folder is known.
     [[nodiscard]] bool OpenInMemory();
     [[nodiscard]] bool IsOpen() const { return _db != nullptr; }
@@ -53,6 +60,7 @@ private:
     enum class Outcome { OK, UNAVAILABLE, BROKEN };
 
     Outcome OpenFile(std::string& reason);
+    bool OpenMemoryCopy(const std::string& reason);
     bool PrepareStatements(std::string& reason);
     bool MoveAside(const std::string& reason);
     void CloseConnection();
@@ -70,6 +78,8 @@ private:
     sqlite3_stmt* _delete = nullptr;
     sqlite3_stmt* _deleteAll = nullptr;
     std::filesystem::path _file;
+    std::filesystem::path _copyOf;
+    bool _existed = false;
 };
 
 }  // namespace vb

@@ -31,8 +31,13 @@ PreferencesStore& Prefs::Store() {
 
 bool Prefs::Open(const std::filesystem::path& dataDir) {
     State& state = Shared();
-    state.persistent = state.store.Open(dataDir);
-    return state.persistent;
+    bool open = state.store.Open(dataDir);
+    state.persistent = open && !state.store.IsMemoryCopy();
+    return open;
+}
+
+bool Prefs::StoreExisted() {
+    return Shared().store.Existed();
 }
 
 void Prefs::Close() {

@@ -17,8 +17,11 @@ class PreferencesStore;
 // is opened. Main thread only.
 class Prefs {
 public:
-    // Opens prefs.sqlite3 in `dataDir`; false (logged) leaves the in-memory store in use.
+    // Opens prefs.sqlite3 in `dataDir`; false (logged) leaves the in-memory store in use. A
+    // store that cannot be written is copied into memory: true, but not persistent.
     static bool Open(const std::filesystem::path& dataDir);
+    // True when the last Open found a store already there (the player has been here before).
+    [[nodiscard]] static bool StoreExisted();
     static void Close();
     // True while the values go to a file.
     [[nodiscard]] static bool IsPersistent();

@@ -74,4 +74,16 @@ TTF_Font* FontLibrary::Get(const std::string& path, int pixelSize) {
     return font;
 }
 
+void FontLibrary::CloseAll() {
+    FontState& s = State();
+    for (auto& [key, font] : s.open) TTF_CloseFont(font);
+    s.open.clear();
+    s.failed.clear();
+    if (TTF_WasInit()) TTF_Quit();
+}
+
+int FontLibrary::OpenCount() {
+    return static_cast<int>(State().open.size());
+}
+
 }  // namespace vb

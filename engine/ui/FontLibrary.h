@@ -23,6 +23,10 @@ public:
     // The font at `path` in `pixelSize`; null when it cannot be opened, with one error line
     // per path for the whole run.
     static _TTF_Font* Get(const std::string& path, int pixelSize);
+
+    // Closes every open font and stops SDL_ttf (at shutdown, after the last text is drawn).
+    static void CloseAll();
+    [[nodiscard]] static int OpenCount();
 };
 
 }  // namespace vb

@@ -42,7 +42,10 @@ void Image::DrawGraphic(const UiDrawState& state) {
         return;
     }
     UiRect rect = state.rect;
-    PixelRect source = _sprite.source;
+    SpriteFrame frame = _sprite.FrameAt(
+        _sprite.DensityForWidth(rect.Width() * state.device->DrawnDensity(state.toTarget)));
+    if (!frame) return;
+    PixelRect source = frame.source;
     if (_preserveAspect && _sprite.size.x > 0 && _sprite.size.y > 0 && !rect.IsEmpty()) {
         float spriteRatio = _sprite.size.x / _sprite.size.y;
         float rectRatio = rect.Width() / rect.Height();
@@ -84,8 +87,8 @@ void Image::DrawGraphic(const UiDrawState& state) {
         source.w = sw;
         if (source.w <= 0) return;
     }
-    state.device->DrawQuad(*_sprite.texture, source, UiGeometry::Corners(state.toTarget, rect),
-                           color, BlendMode::NORMAL);
+    state.device->DrawQuad(*frame.texture, source, UiGeometry::Corners(state.toTarget, rect), color,
+                           BlendMode::NORMAL);
 }
 
 }  // namespace vb

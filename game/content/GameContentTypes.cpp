@@ -2,7 +2,6 @@
 
 #include "engine/content/Fields.h"
 
-#include <cmath>
 #include <string>
 #include <utility>
 
@@ -113,7 +112,8 @@ void GameContentTypes::RegisterEnums(TypeRegistry& r) {
                                    {"CENTER", Focus::CENTER},
                                    {"SCREEN_SHOT", Focus::SCREEN_SHOT},
                                    {"CHECK_OUT", Focus::CHECK_OUT},
-                                   {"DEFAULT", Focus::DEFAULT}});
+                                   {"DEFAULT", Focus::DEFAULT},
+                                   {"HEAD", Focus::HEAD}});
     using Button = C::SETTING_BUTTON;
     r.Enum<Button>(
         "SETTING_BUTTON",
@@ -155,20 +155,6 @@ void GameContentTypes::RegisterDollRules(TypeRegistry& registry) {
             report("_eyes", "holds exactly one item; the eyes list holds none or at least two");
         if (doll->GetListItem(Slot::LIP).size() == 1)
             report("_lip", "holds exactly one item; the lips list holds none or at least two");
-    });
-    registry.AddRecordRule("item records", [](const Record& record, const RuleReport& report) {
-        const auto* item = dynamic_cast<const ItemWearableSO*>(&record);
-        if (!item) return;
-        // The catalog's unlock keys are item names: each one must be its file's own name.
-        if (item->Name() != item->AssetName())
-            report("_name", "\"" + item->Name() + "\" differs from the file name \"" +
-                                item->AssetName() + "\"");
-        const Vector3 scale = item->Scale();
-        for (float s : {scale.x, scale.y, scale.z})
-            if (!std::isfinite(s) || s == 0) {
-                report("_scale", "a zero or endless scale makes the item vanish");
-                break;
-            }
     });
     const TypeRegistry* names = &registry;
     registry.AddRecordRule(

@@ -15,7 +15,7 @@ int Configs::GetWearableLayout(WEARABLE_SLOT type) {
         10,  // LEG
         15,  // SHOE
         50,  // HEAD_FACE
-        45,  // EARS
+        46,  // EARS: earrings over braids that hang in front of the ears
         25,  // NECK
         35,  // FACIAL
         25,  // HAND

@@ -50,6 +50,7 @@ struct Configs {
         SCREEN_SHOT = 5,
         CHECK_OUT = 6,
         DEFAULT = 7,
+        HEAD = 8,  // the head with room for hats and earrings, clear of the buttons
     };
     enum class SETTING_BUTTON { MUSIC = 0, SOUND = 1, VIBRATE = 2 };
     enum class SOUND_INDEX {

@@ -1,7 +1,6 @@
 #include "game/core/UserData.h"
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
 
 #include "engine/app/AppPaths.h"
 #include "engine/core/Log.h"
@@ -9,6 +8,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "game/core/Configs.h"
+#include "game/core/PlayDataFile.h"
 #include "game/ui/UIManager.h"
 
 namespace vb {
@@ -119,7 +119,18 @@ void UserData::OnCreated() {
     _savePath = AppPaths::DataDir() + "/UserData/PlayData.json";
     CheckvalidFolder();
     _listPlayData.clear();
-    if (IsClearData()) ResetPlayData();
+    // Only a true first start wipes: a store lost or kept aside says nothing about the choices.
+    std::error_code ec;
+    const bool hadPlayFile = std::filesystem::symlink_status(_savePath, ec).type() !=
+                             std::filesystem::file_type::not_found;
+    if (IsClearData()) {
+        if (!Prefs::StoreExisted() && !hadPlayFile)
+            ResetPlayData();
+        else if (hadPlayFile)
+            Log::Line(
+                "UserData: the preferences store knows no earlier start, but a play file "
+                "is there; the choices are kept");
+    }
     SetIsClearData(false);
     // A restarted game resumes at the furthest step reached.
     SetCurrentStep(LatestStep());
@@ -132,9 +143,9 @@ void UserData::OnAppQuit() {
 }
 
 void UserData::CheckvalidFolder() {
-    if (!DataFolder::CreatePrivateFolder(AppPaths::DataDir() + "/CaptureImage"))
+    if (!DataFolder::CreatePrivateSubfolder(AppPaths::DataDir(), "CaptureImage"))
         Log::Line("You have no memory when create CaptureImage folder");
-    if (!DataFolder::CreatePrivateFolder(AppPaths::DataDir() + "/UserData"))
+    if (!DataFolder::CreatePrivateSubfolder(AppPaths::DataDir(), "UserData"))
         Log::Line("You have no memory when create UserData folder");
 }
 
@@ -162,51 +173,65 @@ void UserData::ResetPlayData() {
 }
 
 std::string UserData::Serialize(const std::vector<SelectItemData>& list) {
-    nlohmann::ordered_json data = nlohmann::ordered_json::array();
-    for (const SelectItemData& entry : list)
-        data.push_back(
-            {{"SelectIndex", entry.SelectIndex}, {"SelectVariable", entry.SelectVariable}});
-    nlohmann::ordered_json root;
-    root["Data"] = std::move(data);
-    return root.dump();
+    return PlayDataFile::Serialize(list);
 }
 
 bool UserData::Parse(const std::string& text, std::vector<SelectItemData>& out) {
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object() || !root.contains("Data") ||
-        !root["Data"].is_array())
-        return false;
-    std::vector<SelectItemData> parsed;
-    for (const auto& entry : root["Data"]) {
-        if (!entry.is_object()) return false;
-        auto index = entry.find("SelectIndex");
-        auto variant = entry.find("SelectVariable");
-        if (index == entry.end() || !index->is_number_integer()) return false;
-        if (variant == entry.end() || !variant->is_number_integer()) return false;
-        parsed.push_back({index->get<int>(), variant->get<int>()});
-    }
-    out.insert(out.end(), parsed.begin(), parsed.end());
-    return true;
+    return PlayDataFile::Parse(text, out);
 }
 
 void UserData::SaveData() {
-    if (!AtomicFile::Write(_savePath, Serialize(_listPlayData))) {
-        if (UIManager* ui = UIManager::Instance()) ui->ShowToast("Insufficient Storage Available");
+    // A play file that could not be read at start is kept before anything replaces it.
+    if (_keepUnreadableFile && !KeepBadFile("could not be read at start")) {
+        ShowStorageToast();
+        return;
     }
+    if (AtomicFile::Write(_savePath, Serialize(_listPlayData))) {
+        _storageToastShown = false;
+        return;
+    }
+    ShowStorageToast();
+}
+
+void UserData::ShowStorageToast() {
+    // Once while the saves keep failing, however many the player makes.
+    if (_storageToastShown) return;
+    _storageToastShown = true;
+    if (UIManager* ui = UIManager::Instance()) ui->ShowToast("Insufficient Storage Available");
+}
+
+bool UserData::KeepBadFile(const std::string& why) {
+    std::optional<std::filesystem::path> kept = AtomicFile::KeepAside(_savePath, ".bad");
+    if (!kept) return false;
+    _keepUnreadableFile = false;
+    Log::Line(_savePath + ": " + why + "; kept as " + kept->filename().string());
+    return true;
 }
 
 void UserData::GetData() {
-    std::optional<std::string> text = AtomicFile::Read(_savePath);
-    if (!text || text->empty()) {
-        SaveData();
-        return;
+    AtomicFile::ReadResult file = AtomicFile::Load(_savePath, MAX_PLAY_FILE_BYTES);
+    switch (file.status) {
+        case AtomicFile::ReadStatus::MISSING:
+            SaveData();
+            return;
+        case AtomicFile::ReadStatus::FAILED:
+            // Perhaps only for now (permissions, a failing disk): left as it is, and kept aside
+            // before the first save of this run.
+            _keepUnreadableFile = true;
+            Log::Line(_savePath + ": cannot be read; left as it is, the choices start empty");
+            return;
+        case AtomicFile::ReadStatus::NOT_A_FILE:
+        case AtomicFile::ReadStatus::TOO_LARGE:
+            if (KeepBadFile("not a play file")) SaveData();
+            return;
+        case AtomicFile::ReadStatus::OK:
+            break;
     }
-    if (!Parse(*text, _listPlayData)) {
-        // Kept aside for a bug report; the player starts with no saved choices.
-        std::error_code ec;
-        std::filesystem::rename(_savePath, _savePath + ".bad", ec);
-        Log::Line(_savePath + ": not a play file (kept as PlayData.json.bad); starting empty");
+    if (file.bytes.empty()) {
         SaveData();
+    } else if (!Parse(file.bytes, _listPlayData)) {
+        // Kept aside for a bug report; the player starts with no saved choices.
+        if (KeepBadFile("not a play file, starting empty")) SaveData();
     }
 }
 

@@ -54,6 +54,8 @@ public:
 
     // The compact JSON of the play file, and its reading (false when the text is malformed).
     static std::string Serialize(const std::vector<SelectItemData>& list);
+    // Far more than one choice per slot ever takes; a bigger file is not a play file.
+    static constexpr std::size_t MAX_PLAY_FILE_BYTES = 64u << 10;
     static bool Parse(const std::string& text, std::vector<SelectItemData>& out);
 
 protected:
@@ -64,10 +66,15 @@ private:
     void SaveData();
     void GetData();
     void CheckvalidFolder();
+    void ShowStorageToast();
+    // Moves the play file aside under a numbered ".bad" name; false (logged) when it cannot.
+    bool KeepBadFile(const std::string& why);
 
     std::vector<SelectItemData> _listPlayData;
     std::vector<std::string> _tempDataKey;
     std::string _savePath;
+    bool _keepUnreadableFile = false;
+    bool _storageToastShown = false;
 };
 
 }  // namespace vb

@@ -194,7 +194,7 @@ void DollController::ToggleFacialGel(bool isEnable) {
 }
 
 void DollController::LockDoll(bool isLock) {
-    const Color color = isLock ? Color::Black() : Color::White();
+    const Color color = isLock ? LOCK_TINT : Color::White();
     Tint(BodyRenderer(), color);
     Tint(HeadRenderer(), color);
 }

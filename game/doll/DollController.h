@@ -7,6 +7,7 @@
 #include "engine/content/AssetRef.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "game/core/Configs.h"
 
@@ -36,6 +37,8 @@ public:
     };
 
     static constexpr int SCORE_LIFT = 100;
+    // A locked doll's silhouette: a deep lavender that reads as a figure on the pastel lobby.
+    static constexpr Color LOCK_TINT{0.36f, 0.3f, 0.52f, 1};
     static constexpr float SCORE_SECONDS = 2.0f;
 
     static void DeclareFields(Fields<DollController>& fields);

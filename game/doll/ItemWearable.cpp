@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "game/core/Configs.h"
+#include "game/doll/DollController.h"
 #include "game/doll/ItemSubPiece.h"
 #include "game/doll/ItemWearableSO.h"
 
@@ -97,8 +98,9 @@ void ItemWearable::CheckSubpiece() {
 void ItemWearable::SetLockItem() {
     Transform& self = GetTransform();
     for (int i = 0; i < self.ChildCount(); ++i)
-        Tint(self.GetChild(i)->GetGameObject().GetComponent<SpriteRenderer>(), Color::Black());
-    Tint(_img.Get(), Color::Black());
+        Tint(self.GetChild(i)->GetGameObject().GetComponent<SpriteRenderer>(),
+             DollController::LOCK_TINT);
+    Tint(_img.Get(), DollController::LOCK_TINT);
 }
 
 void ItemWearable::SetItemFront() {

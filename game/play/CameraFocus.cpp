@@ -42,6 +42,15 @@ Vector3 CameraFocus::Framing(Configs::CAMERA_FOCUS focus) const {
 }
 
 void CameraFocus::FocusCamera(Configs::CAMERA_FOCUS focusPoint, bool isSnap) {
+    // Play draws its art for the closest framing from the start, so zooming in later costs no
+    // new pictures; the lobby's wide view asks for no more than it shows.
+    if (_camera) {
+        float closest = 0;
+        if (focusPoint != Configs::CAMERA_FOCUS::DEFAULT)
+            for (const Vector3& framing : _focusConfig)
+                if (framing.z > 0 && (closest == 0 || framing.z < closest)) closest = framing.z;
+        _camera->SetClosestOrthographicSize(closest > 0 ? closest + _offSet : 0);
+    }
     if (focusPoint == _currentFocus) return;
     const int index = static_cast<int>(focusPoint);
     if (index < 0 || index >= FRAMING_COUNT) {

@@ -19,7 +19,7 @@ class Camera;
 // main camera's own object.
 class CameraFocus : public Singleton<CameraFocus> {
 public:
-    static constexpr int FRAMING_COUNT = 8;
+    static constexpr int FRAMING_COUNT = static_cast<int>(Configs::CAMERA_FOCUS::HEAD) + 1;
     static constexpr float CAMERA_Z = -10;
     static constexpr float WIDE_SCREEN_OFFSET = 1.5f;
 

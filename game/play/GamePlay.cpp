@@ -12,6 +12,7 @@
 #include "game/core/UserData.h"
 #include "game/doll/DollController.h"
 #include "game/doll/DollDataSO.h"
+#include "game/doll/ItemWearable.h"
 #include "game/doll/SequenceSO.h"
 #include "game/play/CameraFocus.h"
 #include "game/play/IStep.h"
@@ -183,7 +184,8 @@ Routine GamePlay::LoadDollData() {
             UpdateGamePlayBg(_defaultBg);
         }
         FindCheekStep();
-        if (UserData::CurrentStep() > _cheeckStepIndex) _isPaintCheek = true;
+        ClampSavedSteps();
+        if (UserData::CurrentStep() > _cheeckStepIndex) MarkPaintCheek();
         if (DollController* dress = _currentDoll.Get()) dress->LockDoll(false);
         RestoreChoices();
         LoadStep(true, 1);
@@ -210,6 +212,33 @@ void GamePlay::FindCheekStep() {
             return;
         }
     }
+}
+
+void GamePlay::MarkPaintCheek() {
+    if (_isPaintCheek) return;
+    _isPaintCheek = true;
+    // A blush put on before the cheek was painted was hidden; from now on it shows.
+    DollController* doll = _currentDoll.Get();
+    const int cheek = DollController::GetWearableSlot(Slot::CHEEK);
+    if (ItemWearable* blush = doll ? doll->GetCurrentItem(cheek) : nullptr)
+        blush->GetGameObject().SetActive(true);
+}
+
+void GamePlay::ClampSavedSteps() {
+    const auto& sequence = _currentDollData->Sequence();
+    const int last = sequence ? std::max(0, sequence->TotalStep() - 1) : 0;
+    const int current = UserData::CurrentStep();
+    const int latest = UserData::LatestStep();
+    // A counter outside the sequence would end it and wipe the choices: it is brought back
+    // onto the doll's own steps instead, and the choices stay.
+    const int clampedCurrent = std::clamp(current, 0, last);
+    const int clampedLatest = std::clamp(latest, clampedCurrent, last);
+    if (clampedCurrent == current && clampedLatest == latest) return;
+    Log::Line("GamePlay: saved steps " + std::to_string(current) + " and " +
+              std::to_string(latest) + " lie outside the doll's " + std::to_string(last + 1) +
+              " steps; resumed at " + std::to_string(clampedCurrent));
+    UserData::SetCurrentStep(clampedCurrent);
+    UserData::SetLatestStep(clampedLatest);
 }
 
 void GamePlay::RestoreChoices() {
@@ -275,7 +304,7 @@ void GamePlay::ClampPastTheEnd() {
 void GamePlay::LoadStep(bool isLoad, int direction) {
     Log::Line("Current Step " + std::to_string(UserData::CurrentStep()));
     std::shared_ptr<const Template> tmpl = SkipBrokenSteps(direction);
-    if (UserData::CurrentStep() > _cheeckStepIndex) _isPaintCheek = true;
+    if (UserData::CurrentStep() > _cheeckStepIndex) MarkPaintCheek();
     if (!tmpl) {
         // Run past the end: the choices and counters are kept, never cleared on this guess.
         ClampPastTheEnd();
@@ -392,7 +421,7 @@ void GamePlay::CheckNavigateButton() {
     const int latest = UserData::LatestStep();
     const bool next = (step && step->IsComplete()) || current < latest;
     if (NavigationButton* button = _btnNext.Get()) button->EnableButton(next);
-    if (next && latest >= _cheeckStepIndex) _isPaintCheek = true;
+    if (next && latest >= _cheeckStepIndex) MarkPaintCheek();
     bool back = false;
     if (current - 1 >= 0) {
         auto here = StepAt(current);

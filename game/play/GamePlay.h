@@ -88,7 +88,10 @@ private:
     void ShowStepComplete();
     void CleanUpFace();
     void PlaceStep(GameObject& object, IStep& step);
+    void ClampSavedSteps();
     void RestoreChoices();
+    // The cheek step has been reached: cheek items show, the one worn now included.
+    void MarkPaintCheek();
     void FindCheekStep();
     // The template at `index` of the sequence, or null.
     std::shared_ptr<const Template> StepAt(int index) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "engine/content/ContentCheck.h"
 #include "engine/content/RecordWriter.h"
@@ -19,6 +20,19 @@ namespace vb {
 namespace {
 constexpr const char* EXTENSION = ".json";
 constexpr int MAX_NEW_ITEMS = 1000;
+
+// What the tool itself refuses on top of the content check: an item whose name is not its
+// file's (the catalog's unlock keys are item names) or whose scale makes it vanish.
+std::string PlacementProblem(const ItemWearableSO& item) {
+    const std::string file = item.ResourcePath() + EXTENSION;
+    if (item.Name() != item.AssetName())
+        return file + ":_name: \"" + item.Name() + "\" differs from the file name";
+    const Vector3 scale = item.Scale();
+    for (float s : {scale.x, scale.y, scale.z})
+        if (!std::isfinite(s) || s == 0)
+            return file + ":_scale: a zero or endless scale hides the item";
+    return {};
+}
 
 GameDesignFiles::Result Refused(const std::string& path, const std::string& why) {
     GameDesignFiles::Result result{false, path, "Not saved: " + why};
@@ -57,6 +71,8 @@ GameDesignFiles::Result GameDesignFiles::Save(const ItemWearableSO& item) {
     ResourcePath::Resolved target =
         ResourcePath::ResolveForWriting(Resources::Root(), path, EXTENSION);
     if (!target.Ok()) return Refused(path, target.error);
+    if (std::string problem = PlacementProblem(item); !problem.empty())
+        return Refused(path, problem);
     std::string previous = AtomicFile::Read(target.file).value_or(std::string());
     return Write(path, RecordWriter::Text(item, previous));
 }

@@ -12,7 +12,8 @@ class ItemWearableSO;
 // The design tool's writes into the content root: an edited item record saved back to its
 // file, and a new item record made in a slot's folder. Each text passes the content check
 // before it is written atomically; a refused or failed write leaves the file as it was, and
-// nothing is written outside the root. Stateless.
+// nothing is written outside the root. Saving also refuses an item whose name is not its file's
+// or whose scale hides it. Stateless.
 class GameDesignFiles {
 public:
     struct Result {

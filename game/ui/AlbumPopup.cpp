@@ -35,18 +35,24 @@ Sprite SpriteOf(const std::shared_ptr<Texture>& texture) {
     return sprite;
 }
 
-std::shared_ptr<Texture> Upload(const RgbaImage& image, const char* what) {
+void PlayButton() {
+    if (SFXManager* sound = SFXManager::Instance())
+        sound->PlaySound(Configs::SOUND_INDEX::BUTTON, 1);
+}
+}  // namespace
+
+std::shared_ptr<Texture> AlbumPopup::Upload(const RgbaImage& image, const char* what) {
     RenderSystem* system = RenderSystem::Installed();
     RenderDevice* device = system ? system->Device() : nullptr;
     if (!device) return nullptr;
     return Texture::FromImage(device->Renderer(), image, what);
 }
 
-void PlayButton() {
-    if (SFXManager* sound = SFXManager::Instance())
-        sound->PlaySound(Configs::SOUND_INDEX::BUTTON, 1);
+std::optional<RgbaImage> AlbumPopup::LoadThumbnail(int number, int minWidth, int minHeight) {
+    std::optional<std::vector<uint8_t>> bytes = PhotoFiles::Read(number);
+    if (!bytes) return std::nullopt;
+    return ImageCodec::DecodeJpegCovering(*bytes, minWidth, minHeight);
 }
-}  // namespace
 
 void AlbumPopup::DeclareFields(Fields<AlbumPopup>& f) {
     f.Inherit<Popup>()
@@ -133,9 +139,7 @@ void AlbumPopup::LoadPage(int page) {
 void AlbumPopup::ShowPhotoAt(int id, int number) {
     // Every position gets its cell, in order, so the grid keeps each photo in its place.
     DollPhoto* cell = GetPhotoItem(id);
-    std::optional<std::vector<uint8_t>> bytes = PhotoFiles::Read(number);
-    std::optional<RgbaImage> thumb =
-        bytes ? ImageCodec::DecodeJpegCovering(*bytes, _thumbWidth, _thumbHeight) : std::nullopt;
+    std::optional<RgbaImage> thumb = LoadThumbnail(number, _thumbWidth, _thumbHeight);
     if (!thumb) {
         Log::Line(PhotoFiles::PathOf(number) + ": the photo cannot be read; its cell stays empty");
         if (cell) cell->SetShown(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,11 @@ public:
     // The cell at a page position (made on first use), or null.
     DollPhoto* Cell(int id) const;
     int DecodedCount() const;
+    // Photo `number` decoded at least `minWidth` x `minHeight` (smaller when the decoder can),
+    // or no value when its file cannot be read.
+    static std::optional<RgbaImage> LoadThumbnail(int number, int minWidth, int minHeight);
+    // The picture as a texture of the installed renderer; null without one.
+    static std::shared_ptr<Texture> Upload(const RgbaImage& image, const char* what);
 
 protected:
     void OnCreated() override;

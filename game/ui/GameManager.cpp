@@ -6,7 +6,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/services/Services.h"
+#include "game/ui/LoadingScreen.h"
 #include "game/ui/MainView.h"
+#include "game/ui/UIManager.h"
 
 namespace vb {
 
@@ -43,6 +45,10 @@ Routine GameManager::LoadAsynch(Configs::SCENE_INDEX sceneIndex) {
     load.reset();
     Log::Line("Load Scene done");
     if (MainView* view = MainView::Instance()) view->ShowLobby();
+    // The lobby is built and drawn within that frame: the overlay has nothing left to wait for.
+    co_await Wait::NextFrame();
+    if (UIManager* ui = UIManager::Instance())
+        if (LoadingScreen* loading = ui->GetLoadingScreen()) loading->CompleteNow();
 }
 
 void GameManager::ShowLogBugSnag(const std::string& mess) {

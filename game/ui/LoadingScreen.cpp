@@ -61,6 +61,13 @@ void LoadingScreen::LoadingEffect(std::function<void()> callBack) {
         Tweens::DelayedCall(this, FILL_SECONDS, finish);
 }
 
+void LoadingScreen::CompleteNow() {
+    if (!_loadingCallBack && !GetGameObject().ActiveSelf()) return;
+    // Completing the fill runs its end: the callback, then the overlay hides.
+    if (Image* bar = _loadingProgress.Get()) Tweens::Kill(*bar, true);
+    Tweens::Kill(*this, true);
+}
+
 Routine LoadingScreen::TextEffect() {
     for (;;) {
         co_await Wait::Seconds(DOT_SECONDS);

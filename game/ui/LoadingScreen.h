@@ -14,8 +14,9 @@ class Text;
 template <class T>
 class Fields;
 
-// The loading overlay of the main scene: a bar that fills in one second with an animated
-// "LOADING" label, or glides to the progress values a loader reports and hides once full.
+// The loading overlay of the main scene: a bar that fills in at most one second with an
+// animated "LOADING" label (hiding as soon as the loader says it is done), or glides to the
+// progress values a loader reports and hides once full.
 // On the overlay's root object; driven through UIManager.
 class LoadingScreen : public Component {
 public:
@@ -23,6 +24,9 @@ public:
 
     // The timed fill: 0 to 1 in one second; then callBack runs and the overlay hides.
     void LoadingEffect(std::function<void()> callBack);
+    // The work the timed fill stands for is done: the bar is full and the overlay hides now
+    // (its callback runs), rather than when the second is up.
+    void CompleteNow();
     // Manual progress (0 to 1): a half-second glide from the last target to this one; a
     // report of 1 hides the overlay once the bar is full.
     void UpdatePercent(float percent);

@@ -31,6 +31,8 @@ constexpr const char* LOBBY_DOLLS = "DollConfig/Lobby";
 constexpr float BUILD_SCALE = 0.4f;
 constexpr float MIDDLE_SCALE = 0.55f;
 constexpr float SCALE_STEP = 0.15f;
+// Each step away from the middle stands a little further back: higher and smaller.
+constexpr float BACK_RISE = 0.6f;
 constexpr int VISIBLE_REACH = 3;  // the middle doll and two on each side
 constexpr float MOVE_SECONDS = 0.5f;
 constexpr int LAST_PREVIEW_SLOT = static_cast<int>(Slot::HAND);
@@ -104,14 +106,32 @@ bool Lobby::TryShowLobby() {
         // Previews left from an earlier visit that are not in the carousel now.
         for (int i = static_cast<int>(_listPreview.size()); i < _dollSelection->ChildCount(); ++i)
             _dollSelection->GetChild(i)->GetGameObject().SetActive(false);
-        const int last = std::max(0, static_cast<int>(_listPreview.size()) - 1);
-        _previewIndex = std::clamp(UserData::CurrentDoll(), 0, last);
+        _previewIndex = ClampCurrentDoll();
         UpdatePreviewContent(true);
         return true;
     } catch (const std::exception& error) {
         Log::Line(std::string("Lobby: building the carousel failed: ") + error.what());
         return false;
     }
+}
+
+int Lobby::ClampCurrentDoll() const {
+    const int count = static_cast<int>(_listPreview.size());
+    // The current doll is always a playable one: the random doll once it exists, else the
+    // highest unlocked content doll.
+    const bool hasRandom = count > CONTENT_DOLLS;
+    const int contentLast = std::min(count, CONTENT_DOLLS) - 1;
+    const int playable =
+        hasRandom ? count - 1 : std::clamp(UserData::DollUnlocked(), 0, contentLast);
+    const int stored = UserData::CurrentDoll();
+    const int clamped = std::clamp(stored, 0, std::max(0, playable));
+    if (clamped != stored) {
+        Log::Line("Lobby: saved doll " + std::to_string(stored) + " is not one of the " +
+                  std::to_string(count) + " dolls; doll " + std::to_string(clamped) +
+                  " is current");
+        UserData::SetCurrentDoll(clamped);
+    }
+    return clamped;
 }
 
 DollController& Lobby::PreviewAt(int childIndex) {
@@ -162,7 +182,8 @@ void Lobby::UpdatePreviewContent(bool isSnap) {
         preview->GetGameObject().SetActive(std::abs(d) < VISIBLE_REACH);
         Transform& transform = preview->GetTransform();
         Tweens::Kill(transform);
-        const Vector3 position{_spacing * static_cast<float>(d), 0, 0};
+        const Vector3 position{_spacing * static_cast<float>(d),
+                               BACK_RISE * static_cast<float>(std::abs(d)), 0};
         const float scale = MIDDLE_SCALE - SCALE_STEP * static_cast<float>(std::abs(d));
         if (isSnap) {
             transform.SetLocalPosition(position);

@@ -50,6 +50,8 @@ private:
     void LoadDollData();
     // False when anything in the build failed.
     bool TryShowLobby();
+    // CurrentDoll brought onto a playable preview (and stored so); the carousel index.
+    int ClampCurrentDoll() const;
     DollController& PreviewAt(int childIndex);
     void GeneratePreviewDoll(int index);
     void GenerateRandomDoll();
@@ -68,7 +70,7 @@ private:
     std::vector<std::shared_ptr<const DollDataSO>> _listDollData;
     std::vector<Ref<DollController>> _listPreview;
     int _previewIndex = 0;
-    float _spacing = 2.25f;
+    float _spacing = 3.1f;
     bool _isShowPending = false;
 };
 

@@ -342,6 +342,31 @@ def care_nose_strip():
     return svg
 
 
+def care_nose_strip_back():
+    """The sticky side of the peeled strip: the same outline (it is symmetric, so the mirror
+    image of the front), a duller tone and the specks it pulled out of the pores."""
+    svg = Svg()
+    pts = [(430, 530), (470, 520), (530, 520), (570, 530), (574, 568), (530, 574), (470, 574), (426, 568)]
+    svg.shape(pts, svg.linear([(0, '#f4e6d4'), (1, '#e3cbb0')], 0, 520, 0, 574), '#c8a88a', 3)
+    svg.shape([(436, 534), (500, 526), (564, 534), (566, 562), (500, 568), (434, 562)],
+              '#ead6bd', None, 0, op=0.7)
+    specks = [(452, 538, 2.4), (468, 552, 1.8), (481, 541, 2.0), (494, 557, 2.6), (505, 544, 1.6),
+              (517, 554, 2.2), (529, 539, 1.9), (541, 558, 2.4), (552, 545, 1.7), (462, 562, 1.5),
+              (488, 565, 1.7), (523, 565, 1.5), (546, 532, 1.4)]
+    for x, y, r in specks:
+        svg.circle(x, y, r, '#8a6d5a', None, 0, op=0.8)
+    return svg
+
+
+def care_nose_strip_fold():
+    """The crease where the strip turns over: a soft rounded edge catching the light."""
+    svg = Svg()
+    svg.shape([(494, 518), (500, 516), (506, 518), (508, 547), (506, 576), (500, 578), (494, 576),
+               (492, 547)], svg.linear([(0, '#fffaf2'), (1, '#f2dfc8')], 0, 516, 0, 578), '#c8a88a', 2.5)
+    svg.stroke([(498, 524), (497, 547), (498, 570)], '#ffffff', 2, op=0.9)
+    return svg
+
+
 def care_blush_area():
     svg = Svg()
     for cx in (CHEEK_L, CHEEK_R):

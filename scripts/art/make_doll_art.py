@@ -9,8 +9,8 @@ step reads (content/Sprites/art_manifest.json). Rerunnable; standard library onl
 import json
 import os
 import re
-import shutil
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -27,6 +27,9 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), '..', '..'))
 CONTENT = os.path.join(ROOT, 'content')
 SPRITES = os.path.join(CONTENT, 'Sprites')
 
+# The longer side of a catalog picture, in art pixels: about the size its card shows it at.
+PREVIEW_SIDE = 256
+
 SLOT_FOLDER = {'CHEEK': 'Cheek', 'EYES': 'Eyes', 'EYE_BROW': 'EyeBrow', 'LIP': 'Lip', 'HAIR': 'Hair',
                'BODY_UPPER': 'BodyUpper', 'BODY_LOWER': 'BodyLower', 'LEG': 'Leg', 'SHOE': 'Shoe',
                'HEAD_FACE': 'HeadFace', 'EARS': 'Ears', 'NECK': 'Neck', 'FACIAL': 'Facial', 'HAND': 'Hand'}
@@ -35,7 +38,7 @@ SLOT_FOLDER = {'CHEEK': 'Cheek', 'EYES': 'Eyes', 'EYE_BROW': 'EyeBrow', 'LIP': '
 # the doll template is expected to give the body, the head and the care overlays.
 SORTING = {'HAIR_BACK': 0, 'HAND_LOWER': 0, 'body': 5, 'LEG': 10, 'SHOE': 15, 'BODY_LOWER': 16,
            'BODY_UPPER': 20, 'NECK': 25, 'HAND': 25, 'head': 30, 'care': 31, 'careTop': 33, 'CHEEK': 34,
-           'LIP': 35, 'FACIAL': 35, 'EYES': 36, 'HAIR': 40, 'EYE_BROW': 45, 'EARS': 45, 'HAIR_TANGLE': 45,
+           'LIP': 35, 'FACIAL': 35, 'EYES': 36, 'HAIR': 40, 'EYE_BROW': 38, 'EARS': 45, 'HAIR_TANGLE': 45,
            'HEAD_FACE': 50}
 
 FIXED = {'#ffffff', '#000000', F.LASH, F.PUPIL}
@@ -142,7 +145,8 @@ def variant_palettes(slot, pairs):
 
 
 def write_preview(front, back, filename, focus=None):
-    """Catalog picture: the item alone, centred on 256 x 256 (focus: a sub-rectangle to show)."""
+    """Catalog picture: the item alone, cropped to it with a small margin and drawn so that its
+    longer side is PREVIEW_SIDE pixels (focus: a sub-rectangle to show)."""
     s = Svg()
     if back:
         s.extend(back)
@@ -150,12 +154,15 @@ def write_preview(front, back, filename, focus=None):
     if focus:
         s.minx, s.miny, s.maxx, s.maxy = focus
     w, h = s.maxx - s.minx, s.maxy - s.miny
-    k = min(224.0 / w, 224.0 / h, 1.6)
-    tx = 128 - (s.minx + w / 2) * k
-    ty = 128 - (s.miny + h / 2) * k
-    doc = ('<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">\n'
+    pad = 0.06 * max(w, h)
+    w, h = w + 2 * pad, h + 2 * pad
+    k = PREVIEW_SIDE / max(w, h)
+    pw, ph = int(round(w * k)), int(round(h * k))
+    tx = -(s.minx - pad) * k
+    ty = -(s.miny - pad) * k
+    doc = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
            '<defs>%s</defs>\n<g transform="translate(%.2f %.2f) scale(%.4f)">\n%s\n</g>\n</svg>\n' % (
-               ''.join(s.defs), tx, ty, k, '\n'.join(s.body)))
+               pw, ph, pw, ph, ''.join(s.defs), tx, ty, k, '\n'.join(s.body)))
     with open(filename, 'w') as fh:
         fh.write(doc)
     return res_path(filename)
@@ -250,6 +257,8 @@ def make_care():
     put('CreamDab', X.care_cream(), 'cream', spots=spots, order=SORTING['careTop'],
         note='one dab per spot: place copies at the positions in spots')
     put('NoseStrip', X.care_nose_strip(), 'noseStrip', order=SORTING['careTop'])
+    put('NoseStripBack', X.care_nose_strip_back(), 'noseStripBack', order=SORTING['careTop'])
+    put('NoseStripFold', X.care_nose_strip_fold(), 'noseStripFold', order=SORTING['careTop'])
     put('NosePaint', X.care_nose_paint('area'), 'nosePaint', min_aspect=1.0)
     put('NosePaintDry', X.care_nose_paint('dry'), 'nosePaintDry', min_aspect=1.0)
     put('NosePaintOutline', X.care_nose_paint('outline'), 'nosePaintOutline', min_aspect=1.0,
@@ -259,9 +268,38 @@ def make_care():
     return out
 
 
+def generated_files():
+    """The files the last run wrote, from its manifest: only these may be stale."""
+    path = os.path.join(SPRITES, 'art_manifest.json')
+    if not os.path.exists(path):
+        return set()
+    found = set()
+
+    def walk(value):
+        if isinstance(value, dict):
+            for v in value.values():
+                walk(v)
+        elif isinstance(value, list):
+            for v in value:
+                walk(v)
+        elif isinstance(value, str) and value.startswith('Sprites/'):
+            for ext in ('.svg', '.sprite.json'):
+                found.add(os.path.join(CONTENT, value + ext))
+
+    walk(json.load(open(path)))
+    return {f for f in found if os.path.exists(f)}
+
+
+def remove_stale(previous, started):
+    """Removes what the last run made and this one did not; other art in the folders stays."""
+    for f in sorted(previous):
+        if os.path.exists(f) and os.path.getmtime(f) < started:
+            os.remove(f)
+
+
 def main():
-    for sub in ('Doll', 'Items', 'Care'):
-        shutil.rmtree(os.path.join(SPRITES, sub), ignore_errors=True)
+    previous = generated_files()
+    started = time.time()
     items = []
     dolls = make_dolls(items)
     for w in K.WARDROBE:
@@ -280,6 +318,7 @@ def main():
     with open(os.path.join(SPRITES, 'art_manifest.json'), 'w') as fh:
         json.dump(manifest, fh, indent=1)
         fh.write('\n')
+    remove_stale(previous, started)
     print('dolls %d, items %d, care %d' % (len(dolls), len(items), len(care)))
 
 

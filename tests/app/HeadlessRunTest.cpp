@@ -39,6 +39,7 @@ TEST(HeadlessRunTest, ScriptsWriteScreenshotsAndABadLineEndsWithStatusTwo) {
     EXPECT_TRUE(std::filesystem::is_regular_file(dir.Path() / "shots/frame.png"));
     EXPECT_EQ(RunGame(common + " --script " + (dir.Path() / "bad.txt").string()), 2);
     EXPECT_EQ(RunGame("--frames x"), 2);
+    EXPECT_EQ(RunGame(common + " --script " + dir.Path().string()), 2) << "a folder is no script";
 }
 
 }  // namespace vb::test

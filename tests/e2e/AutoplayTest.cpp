@@ -198,7 +198,7 @@ TEST(AutoplayTest, AFreshInstallPlaysAllEightDollsToTheRandomDoll) {
         PlayGame(dir.Path(), "--autoplay 8 --data-dir " + data.string() + " --screenshot-dir " +
                                  (dir.Path() / "shots").string());
     ASSERT_EQ(played.status, 0) << Lines(played.log, "autoplay|velvetbloom");
-    std::cout << Lines(played.log, "run figures|autoplay: played");
+    std::cout << Lines(played.log, "frame stats|autoplay: played");
     for (int doll = 0; doll < 8; ++doll) {
         EXPECT_NE(played.log.find("autoplay: doll " + std::to_string(doll) + " done"),
                   std::string::npos)

@@ -9,14 +9,20 @@
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/content/Fields.h"
 #include "engine/content/Template.h"
+#include "engine/scene2d/Layers.h"
 #include "game/steps/care/AcnePicker.h"
+#include "game/steps/care/CurlEf.h"
 #include "game/steps/care/FaceCleaner.h"
 #include "game/steps/care/FaceCream.h"
 #include "game/steps/care/FaceShave.h"
 #include "game/steps/care/FaceWash.h"
 #include "game/steps/care/FacialGelWash.h"
+#include "game/steps/care/NoseFlip.h"
 #include "game/steps/care/Perfume.h"
 #include "game/steps/care/SwellingReduction.h"
+#include "game/steps/paint/CheekPaint.h"
+#include "game/steps/paint/FacialGelPaint.h"
+#include "game/steps/paint/NosePaint.h"
 
 namespace vb {
 
@@ -76,6 +82,13 @@ void CareContentTypes::Register(TypeRegistry& registry) {
     DeclareType<FacialGelWash>(registry, "FacialGelWash");
     DeclareType<FaceCleaner>(registry, "FaceCleaner");
     DeclareType<FaceShave>(registry, "FaceShave");
+    DeclareType<CurlEf>(registry, "CurlEf");
+    DeclareType<NoseFlip>(registry, "NoseFlip");
+    DeclareType<FacialGelPaint>(registry, "FacialGelPaint");
+    DeclareType<NosePaint>(registry, "NosePaint");
+    DeclareType<CheekPaint>(registry, "CheekPaint");
+    // The cheek brush stays still for a press on the catalog, whose elements lie on this layer.
+    Layers::SetName(CheekPaint::CATALOG_LAYER, CheekPaint::CATALOG_LAYER_NAME);
     RegisterSpotRule(registry);
 }
 

@@ -4,9 +4,9 @@
 
 namespace vb {
 
-// Where the skin-care steps declare their fields, together with the keyframed character
-// animation and the looping animation their templates carry (when nothing else has declared
-// them yet). Called once from GameContentTypes::Register.
+// Where the skin-care and painting steps declare their fields, together with the keyframed
+// character animation and the looping animation their templates carry (when nothing else has
+// declared them yet). Called once from GameContentTypes::Register.
 class CareContentTypes {
 public:
     static void Register(TypeRegistry& registry);

@@ -21,8 +21,8 @@
 namespace vb {
 
 namespace {
-// Pictures up to this size show as they are; larger ones shrink to about this size.
-constexpr float PREVIEW_SIZE = 128;
+// The share of the card's face a picture may fill, leaving a rim.
+constexpr float PICTURE_ROOM = 0.86f;
 constexpr float ENTRY_DROP = -200;
 constexpr float ENTRY_TIME = 0.5f;
 }  // namespace
@@ -43,6 +43,18 @@ void ItemCatalog::OnCreated() {
     }
 }
 
+float ItemCatalog::FitScale(Vector2 picture, Vector2 room) {
+    if (picture.x <= 0 || picture.y <= 0 || room.x <= 0 || room.y <= 0) return 1;
+    return std::min(room.x / picture.x, room.y / picture.y);
+}
+
+Vector2 ItemCatalog::PictureRoom() const {
+    const CanvasGroup* body = _bg.Get();
+    const RectTransform* face =
+        body ? body->GetGameObject().GetComponent<RectTransform>() : nullptr;
+    return face ? face->Size() * PICTURE_ROOM : Vector2{};
+}
+
 void ItemCatalog::InitItem(const std::shared_ptr<const ItemWearableSO>& data, int index) {
     _data = data;
     GetGameObject().SetName(data ? data->Name() : std::string());
@@ -50,11 +62,10 @@ void ItemCatalog::InitItem(const std::shared_ptr<const ItemWearableSO>& data, in
         const AssetRef<Sprite>* preview = data ? &data->PreviewImg() : nullptr;
         const Sprite sprite = preview && *preview ? *preview->asset : Sprite();
         image->SetSprite(sprite);
-        // The native size: the picture's art pixels.
+        // The native size (the picture's art pixels), scaled to fill the card whole.
         const Vector2 size = sprite.size * ImageLoader::PIXELS_PER_UNIT;
         image->GetRectTransform().SetSize(size);
-        const float m = std::max(size.x, size.y);
-        const float scale = m <= PREVIEW_SIZE ? 1.0f : PREVIEW_SIZE / m - 0.1f;
+        const float scale = FitScale(size, PictureRoom());
         image->GetTransform().SetLocalScale({scale, scale, scale});
     }
     _isRequireAds = data && !UserData::CheckUnlock(data->Name()) && data->IsReward();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
 
 namespace vb {
 
@@ -22,6 +23,8 @@ public:
     static constexpr const char* NO_REWARD_TEXT = "Ad closed early: no reward";
 
     static void DeclareFields(Fields<ItemCatalog>& fields);
+    // The scale that fits a picture of that size whole into the room, enlarging or shrinking.
+    static float FitScale(Vector2 picture, Vector2 room);
 
     // Fills the cell; `index` is its column (0 to 2), which staggers the entry animation.
     void InitItem(const std::shared_ptr<const ItemWearableSO>& data, int index);
@@ -40,6 +43,8 @@ protected:
     void OnCreated() override;
 
 private:
+    // The part of the card's face a picture may fill.
+    Vector2 PictureRoom() const;
     void Select();
 
     Ref<GameObject> _icAds;

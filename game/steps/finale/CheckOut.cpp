@@ -57,6 +57,8 @@ void CheckOut::OnCreated() {
 void CheckOut::OnStart() {
     GamePlay* play = GamePlay::Instance();
     _data = play ? play->CurrentDollData() : nullptr;
+    // Continue is the only way on: going back would let the same doll be finished twice.
+    if (play) play->HideNavigateButtons();
     _canvas = GetGameObject().GetComponentInChildren<Canvas>(true);
     if (Canvas* canvas = _canvas.Get()) canvas->SetCamera(Camera::Main());
     GenerateDolls();

@@ -61,6 +61,8 @@ void ConfirmPopup::Answer(const std::function<void()>& action) {
     // A copy: the action may open this popup again with new actions.
     if (std::function<void()> run = action) run();
     PlayButtonSound();
+    // Asked again by its own action (a retry that still fails): it stays, with the new question.
+    if (!_answered) return;
     HideNow();
 }
 

@@ -5,6 +5,9 @@
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "support/EngineFixture.h"
+#include "tests/engine/storage/TempDir.h"
+
+#include <sys/stat.h>
 
 namespace vb::test {
 
@@ -189,6 +192,32 @@ TEST_F(ScriptPlayerTest, AScreenshotShowsTheFrameBeforeTheNextLines) {
     EXPECT_EQ(frames[0], "0");  // the screenshot's frame has no press in it
     EXPECT_EQ(frames[1], "pressed held 7");
     EXPECT_EQ(shotFrames, (std::vector<int64_t>{1}));
+}
+
+}  // namespace vb::test
+
+namespace vb::test {
+
+TEST(ScriptTest, EndlessOrUndefinedNumbersAreRefused) {
+    for (const char* line : {"wait inf", "wait nan", "wait 1e39", "drag 0 0 10 10 inf",
+                             "drag 0 0 nan 10 0.5", "tap inf 3", "move 1 -inf"}) {
+        SCOPED_TRACE(line);
+        Script script;
+        std::string error;
+        EXPECT_FALSE(Script::Parse(std::string(line) + "\n", script, error));
+        EXPECT_EQ(error.rfind("script line 1", 0), 0u) << error;
+    }
+}
+
+TEST(ScriptTest, AFolderOrAFifoIsNotAScript) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir.Path() / "fifo").c_str(), 0600), 0);
+    for (const std::filesystem::path& path : {dir.Path(), dir.Path() / "fifo"}) {
+        Script script;
+        std::string error;
+        EXPECT_FALSE(Script::Load(path.string(), script, error)) << path;
+        EXPECT_NE(error.find("cannot open script"), std::string::npos) << error;
+    }
 }
 
 }  // namespace vb::test

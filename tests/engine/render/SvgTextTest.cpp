@@ -66,4 +66,16 @@ TEST(SvgTextTest, IntrinsicSizeComesFromWidthHeightOrViewBox) {
     }
 }
 
+TEST(SvgTextTest, OnlyADocumentThatClosesItsRootIsWhole) {
+    const std::vector<std::pair<const char*, bool>> cases = {
+        {"<svg width=\"10\" height=\"10\"><rect/></svg>\n", true},
+        {"<svg viewBox=\"0 0 4 4\"></svg >  ", true},
+        {"<svg width=\"10\" height=\"10\"><rect/>", false},
+        {"<svg width=\"10\" height=\"10\"><g></g>", false},
+        {"<svg width=\"10\" height=\"10\"><rect/></sv", false},
+        {"", false},
+    };
+    for (const auto& [svg, closed] : cases) EXPECT_EQ(SvgText::IsClosed(svg), closed) << svg;
+}
+
 }  // namespace vb

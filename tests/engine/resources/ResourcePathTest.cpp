@@ -142,6 +142,36 @@ TEST_F(ResourcePathTest, ListFolderRefusesFoldersOutsideTheRoot) {
     EXPECT_EQ(root.files[0].filename(), "Alias.json");
 }
 
+TEST_F(ResourcePathTest, ResolveForWritingOnlyAnswersFilesInsideTheRoot) {
+    struct Case {
+        std::string path;
+        std::string expectedFile;   // relative to the root; empty when refused
+        std::string expectedError;  // a part of the error text
+    };
+    const Case cases[] = {
+        {"Popups/SettingPopup", "Popups/SettingPopup.json", ""},
+        {"Popups/NewPopup", "Popups/NewPopup.json", ""},
+        {"Inside/GamePlay/Doll_9", "Inside/GamePlay/Doll_9.json", ""},
+        {"Missing/Item", "", "no folder"},
+        {"Popups/../Out", "", "\"..\""},
+        {"LinkDir/secret", "", "leads out of the content root"},
+        {"Out", "", "leads out of the content root"},
+        {"Sibling", "", "leads out of the content root"},
+    };
+    for (const Case& c : cases) {
+        ResourcePath::Resolved r = ResourcePath::ResolveForWriting(Root(), c.path, ".json");
+        if (c.expectedFile.empty()) {
+            EXPECT_FALSE(r.Ok()) << c.path;
+            EXPECT_NE(r.error.find(c.expectedError), std::string::npos)
+                << c.path << ": " << r.error;
+        } else {
+            EXPECT_TRUE(r.Ok()) << c.path << ": " << r.error;
+            EXPECT_EQ(r.file, Root() / c.expectedFile) << c.path;
+        }
+    }
+    EXPECT_FALSE(fs::exists(Root() / "Popups/NewPopup.json"));
+}
+
 }  // namespace
 
 }  // namespace vb

@@ -100,6 +100,20 @@ TEST_F(LocalAnalyticsTest, MalformedRemoteFileFailsTheFetchAndKeepsTheValues) {
     EXPECT_EQ(next.GetRemoteValue("ads_interval").GetSource(), RemoteValue::Source::REMOTE);
 }
 
+TEST_F(LocalAnalyticsTest, DeeplyNestedRemoteFileAndCacheAreRefusedAndTheGameStarts) {
+    const std::string deep =
+        R"({"ads_interval": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    std::ofstream(dir.Path() / LocalAnalytics::CACHE_FILE) << deep;
+    WriteRemote(deep);
+    LocalAnalytics sdk(queue, settings);
+    EXPECT_EQ(sdk.GetRemoteValue("ads_interval").GetSource(), RemoteValue::Source::STATIC);
+    FetchAndActivate(sdk);
+    EXPECT_EQ(lastStatus, RemoteFetchInfo::Status::FAILURE);
+    WriteRemote(R"({"ads_interval": 30})");
+    FetchAndActivate(sdk);
+    EXPECT_EQ(sdk.GetRemoteValue("ads_interval").LongValue(), 30) << "a sound file is read again";
+}
+
 TEST(RemoteValueTest, ReadsNumbersFlagsAndText) {
     using S = RemoteValue::Source;
     EXPECT_EQ(RemoteValue(45.9, S::REMOTE).LongValue(), 45);

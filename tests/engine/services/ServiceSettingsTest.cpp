@@ -55,4 +55,28 @@ TEST(ServiceSettingsTest, MalformedFileAndTheAdsOption) {
     EXPECT_TRUE(settings.adMediation.adsAvailable);
 }
 
+TEST(ServiceSettingsTest, TheContentCheckReportsWhatLoadingWouldOnlyLog) {
+    const std::vector<std::pair<std::string, size_t>> cases = {
+        {"\x01\x02 garbage \xff", 1},
+        {"[1, 2]", 1},
+        {R"({"adMediation": 3})", 1},
+        {R"({"analytics": {"fetchDelay": -1, "fetchOutcome": "maybe"}})", 2},
+        {R"({"adMediation": {"initDelay": 0.5}})", 0},
+    };
+    for (const auto& [text, problems] : cases) {
+        SCOPED_TRACE(text);
+        TempDir root;
+        std::filesystem::create_directories(root.Path() / "Settings");
+        std::ofstream(root.Path() / "Settings/services.json") << text;
+        LogCapture logs;
+        std::vector<std::string> found = ServiceSettings::Check(root.Path());
+        EXPECT_EQ(found.size(), problems);
+        for (const std::string& line : found)
+            EXPECT_EQ(line.rfind("Settings/services.json", 0), 0u) << line;
+        EXPECT_TRUE(logs.Lines().empty()) << "reported once, by the check";
+    }
+    TempDir empty;
+    EXPECT_EQ(ServiceSettings::Check(empty.Path()).size(), 1u) << "a missing file is a problem";
+}
+
 }  // namespace vb

@@ -83,15 +83,17 @@ TEST_F(UserDataTest, SaveAppendsReplacesAndPadsGapsInTheExactFormat) {
 }
 
 TEST_F(UserDataTest, MalformedPlayFilesAreKeptAsideAndTheGameStartsEmpty) {
-    for (const char* text : {"{\"Data\":[{\"SelectIndex\":2", "not json", "{\"Other\":[]}",
-                             "{\"Data\":[{\"SelectIndex\":\"x\",\"SelectVariable\":0}]}"}) {
-        SCOPED_TRACE(text);
-        UserData::Instance();  // the fresh-install start
-        WritePlayFile(text);
+    const char* const texts[] = {"{\"Data\":[{\"SelectIndex\":2", "not json", "{\"Other\":[]}",
+                                 "{\"Data\":[{\"SelectIndex\":\"x\",\"SelectVariable\":0}]}"};
+    UserData::Instance();  // the fresh-install start
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(texts[i]);
+        WritePlayFile(texts[i]);
         UserData& data = Restart();
         EXPECT_TRUE(data.ListPlayData().empty());
         EXPECT_EQ(PlayFile(), R"({"Data":[]})");
-        EXPECT_EQ(ReadFile(dir.Path() / "UserData/PlayData.json.bad"), text);
+        std::string kept = i == 0 ? ".bad" : ".bad-" + std::to_string(i + 1);
+        EXPECT_EQ(ReadFile(dir.Path() / ("UserData/PlayData.json" + kept)), texts[i]);
     }
 }
 
@@ -137,9 +139,9 @@ TEST_F(UserDataTest, AnUncreatableFolderLogsAndTheWriteShowsTheToast) {
     UserData::Instance();
     EXPECT_NE(std::find(logs.begin(), logs.end(), "You have no memory when create UserData folder"),
               logs.end());
+    // The reset and the first read both fail to write: one toast, not two on top of each other.
     EXPECT_EQ(UIManager::Instance()->ShownToasts(),
-              (std::vector<std::string>{"Insufficient Storage Available",
-                                        "Insufficient Storage Available"}));
+              (std::vector<std::string>{"Insufficient Storage Available"}));
 }
 
 }  // namespace vb::test

@@ -152,18 +152,18 @@ TEST_F(DollControllerTest, LockTintsBodyAndHeadAndOffsetLiftsEverything) {
     doll.CreateSlotVisual(Item("Hair/HairBob"), true, false);
     ItemWearable* top = doll.GetCurrentItem(5);
     ItemWearable* hair = doll.GetCurrentItem(4);
-    EXPECT_EQ(hair->Renderer()->GetColor(), Color::Black());
+    EXPECT_EQ(hair->Renderer()->GetColor(), DollController::LOCK_TINT);
     for (int i = 0; i < hair->GetTransform().ChildCount(); ++i)
         EXPECT_EQ(hair->GetTransform()
                       .GetChild(i)
                       ->GetGameObject()
                       .GetComponent<SpriteRenderer>()
                       ->GetColor(),
-                  Color::Black());
+                  DollController::LOCK_TINT);
 
     doll.LockDoll(true);
-    EXPECT_EQ(doll.BodyRenderer()->GetColor(), Color::Black());
-    EXPECT_EQ(doll.HeadRenderer()->GetColor(), Color::Black());
+    EXPECT_EQ(doll.BodyRenderer()->GetColor(), DollController::LOCK_TINT);
+    EXPECT_EQ(doll.HeadRenderer()->GetColor(), DollController::LOCK_TINT);
     EXPECT_EQ(top->Renderer()->GetColor(), Color::White());  // items are not touched
     doll.LockDoll(false);
     EXPECT_EQ(doll.BodyRenderer()->GetColor(), Color::White());
@@ -191,7 +191,7 @@ TEST_F(DollControllerTest, RandomDollShowsItsMarkOnABlackSilhouette) {
     EXPECT_FALSE(mark->ActiveSelf());
     doll.ShowDollRandom();
     EXPECT_TRUE(mark->ActiveSelf());
-    EXPECT_EQ(doll.BodyRenderer()->GetColor(), Color::Black());
+    EXPECT_EQ(doll.BodyRenderer()->GetColor(), DollController::LOCK_TINT);
 }
 
 TEST_F(DollControllerTest, OverlaysToggle) {

@@ -77,9 +77,9 @@ TEST_F(ItemWearableTest, LockAndFrontLastThroughAColourChange) {
     ItemWearable& hair = *doll.GetCurrentItem(4);
     hair.SetItemFront();
     doll.UpdateSlotVisual(4, 1);
-    EXPECT_EQ(hair.Renderer()->GetColor(), Color::Black());
-    EXPECT_EQ(Piece(hair, 0)->GetColor(), Color::Black());
-    EXPECT_EQ(Piece(hair, 1)->GetColor(), Color::Black());
+    EXPECT_EQ(hair.Renderer()->GetColor(), DollController::LOCK_TINT);
+    EXPECT_EQ(Piece(hair, 0)->GetColor(), DollController::LOCK_TINT);
+    EXPECT_EQ(Piece(hair, 1)->GetColor(), DollController::LOCK_TINT);
     EXPECT_EQ(hair.Renderer()->SortingOrder(), 143);
     EXPECT_EQ(Piece(hair, 0)->SortingOrder(), 100);
     EXPECT_EQ(Piece(hair, 1)->SortingOrder(), 145);

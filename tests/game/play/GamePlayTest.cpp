@@ -1,5 +1,7 @@
 #include "game/play/GamePlay.h"
 
+#include <climits>
+
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -10,6 +12,7 @@
 #include "game/play/ProgressBar.h"
 #include "game/play/StepComplete.h"
 #include "game/steps/dressup/Catalog.h"
+#include "game/steps/dressup/ItemCatalog.h"
 #include "tests/game/play/PlayTestSupport.h"
 
 namespace vb::test {
@@ -142,6 +145,29 @@ TEST_F(GamePlayTest, PassingTheCheekStepLetsCheekItemsShow) {
     EXPECT_EQ(StepName(), "SelectUpper");
 }
 
+TEST_F(GamePlayTest, ABlushChosenInTheCheekStepShowsThereAndOnLaterSteps) {
+    // Blush waits for the cheek step only in the play scene; a fresh engine, so that loading
+    // it leaves no manager behind.
+    Restart();
+    engine->Scenes().LoadScene("Main");
+    UserData::Instance();
+    UserData::SetCurrentStep(CHEEK);
+    UserData::SetLatestStep(CHEEK);
+    Load();
+    ASSERT_EQ(StepName(), "SelectCheek");
+    EXPECT_FALSE(play->IsPainCheek());
+    TheCatalog().Cell(0)->OnClickItem();
+    Frames(1);
+    const int cheek = DollController::GetWearableSlot(Configs::WEARABLE_SLOT::CHEEK);
+    ItemWearable* blush = play->CurrentDoll()->GetCurrentItem(cheek);
+    ASSERT_NE(blush, nullptr);
+    EXPECT_TRUE(play->IsPainCheek());
+    EXPECT_TRUE(blush->GetGameObject().ActiveSelf()) << "shown once the step is done";
+    PressNext();
+    EXPECT_EQ(UserData::CurrentStep(), UPPER);
+    EXPECT_TRUE(blush->GetGameObject().ActiveSelf());
+}
+
 TEST_F(GamePlayTest, ASlowLoadReportsEachHalfSecondUncapped) {
     UserData::SetCurrentDoll(FIXTURE_DOLL);
     UserData::Instance();
@@ -190,6 +216,38 @@ TEST_F(GamePlayTest, ADollResumedPastTheEndOpensOnHerLastStep) {
     EXPECT_EQ(UserData::CurrentStep(), NECK);
     EXPECT_EQ(UserData::Instance()->ListPlayData(), saved);
 }
+
+struct SavedStepCase {
+    const char* name;
+    int latest;
+    int resumedAt;
+};
+
+void PrintTo(const SavedStepCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class OutOfRangeStepTest : public GamePlayTest,
+                           public ::testing::WithParamInterface<SavedStepCase> {};
+
+TEST_P(OutOfRangeStepTest, IsClampedOntoTheSequenceAndTheChoicesStay) {
+    UserData& data = *UserData::Instance();
+    data.SavePlayData({2, 0}, static_cast<int>(Configs::WEARABLE_SLOT::EYES));
+    const auto saved = data.ListPlayData();
+    UserData::SetLatestStep(GetParam().latest);
+    UserData::SetCurrentStep(GetParam().latest);
+    Load();
+    EXPECT_EQ(UserData::CurrentStep(), GetParam().resumedAt);
+    EXPECT_EQ(UserData::LatestStep(), GetParam().resumedAt);
+    EXPECT_EQ(data.ListPlayData(), saved) << "no choice is cleared";
+    EXPECT_FALSE(StepName().empty()) << "a step of the doll is on screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OutOfRangeStepTest,
+                         ::testing::Values(SavedStepCase{"Negative", -5, 0},
+                                           SavedStepCase{"PastTheEnd", 9999, NECK},
+                                           SavedStepCase{"IntMax", INT_MAX, NECK}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GamePlayTest, ATemplateWithoutAStepIsSkippedWithOneLine) {
     Load(21);

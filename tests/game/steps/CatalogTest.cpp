@@ -130,15 +130,36 @@ TEST_F(CatalogTest, CellsEnterColumnByColumn) {
     }
 }
 
-TEST_F(CatalogTest, PreviewsLargerThan128UnitsShrink) {
+TEST(ItemCatalogFit, APictureFillsItsRoomWholeKeepingItsShape) {
+    struct Case {
+        Vector2 picture, room;
+        float scale;
+    };
+    const Case cases[] = {
+        {{256, 56}, {172, 133}, 172.0f / 256},  // a wide brow: as wide as the room
+        {{60, 200}, {172, 133}, 133.0f / 200},  // a tall earring: as tall as the room
+        {{40, 30}, {172, 133}, 172.0f / 40},    // small art grows to fill the card
+        {{0, 30}, {172, 133}, 1},               // no picture: left as it is
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(ItemCatalog::FitScale(c.picture, c.room), c.scale, 1e-5f)
+            << c.picture.x << " x " << c.picture.y;
+}
+
+TEST_F(CatalogTest, EveryPictureFillsItsCard) {
     OpenAt(EYES);
-    // The previews are 256 units square: 128 / 256 - 0.1.
-    EXPECT_NEAR(CellNamed("EyesBlue").Picture()->GetTransform().LocalScale().x, 0.4f, 1e-5f);
-    // Without a preview the first look (385 x 168) is shown at its own size, under the same
-    // rule for its larger side.
-    Image* first = CellNamed("EyesBig").Picture();
-    EXPECT_EQ(first->GetRectTransform().Size(), (Vector2{385, 168}));
-    EXPECT_NEAR(first->GetTransform().LocalScale().x, 128.0f / 385 - 0.1f, 1e-5f);
+    for (const char* name : {"EyesBlue", "EyesBig"}) {
+        SCOPED_TRACE(name);
+        ItemCatalog& cell = CellNamed(name);
+        Image* picture = cell.Picture();
+        const Vector2 card = picture->GetRectTransform().ParentRect().Size();
+        const Vector2 shown =
+            picture->GetRectTransform().Size() * picture->GetTransform().LocalScale().x;
+        EXPECT_LE(shown.x, card.x + 1e-3f);
+        EXPECT_LE(shown.y, card.y + 1e-3f);
+        // Filled along one side, with only a thin rim left.
+        EXPECT_GT(std::max(shown.x / card.x, shown.y / card.y), 0.8f);
+    }
 }
 
 TEST_F(CatalogTest, ARewardItemWithoutAnAdStaysLocked) {

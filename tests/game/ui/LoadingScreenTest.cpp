@@ -103,4 +103,20 @@ TEST_F(LoadingScreenTest, ReportsOutsideTheRangeAreClampedAndBelowOneStayUp) {
     }
 }
 
+TEST_F(LoadingScreenTest, CompletingTheTimedFillHidesAtOnceAndRunsTheCallbackOnce) {
+    PastStartFill();
+    int calls = 0;
+    ui->ShowLoading([&] { ++calls; });
+    Seconds(0.2f);
+    ASSERT_TRUE(Up());
+    EXPECT_LT(Fill(), 0.9f);
+    loading->CompleteNow();
+    EXPECT_FALSE(Up());
+    EXPECT_FLOAT_EQ(Fill(), 1);
+    EXPECT_EQ(calls, 1);
+    Seconds(1.5f);
+    loading->CompleteNow();  // nothing under way any more
+    EXPECT_EQ(calls, 1);
+}
+
 }  // namespace vb::test

@@ -29,7 +29,7 @@ protected:
     void Press(const std::string& name) { Element(name).GetComponent<Button>()->Press(); }
     DollController& Preview(int i) const { return *lobby->ListPreview().at(i); }
     bool Locked(int i) const {
-        return Preview(i).BodyRenderer()->GetColor() == Color::Black() &&
+        return Preview(i).BodyRenderer()->GetColor() == DollController::LOCK_TINT &&
                !Preview(i).GetCurrentItem(static_cast<int>(Configs::WEARABLE_SLOT::EYES));
     }
     ConfirmPopup* OpenConfirm() const {
@@ -67,14 +67,15 @@ TEST_F(LobbyTest, ANewPlayerSeesDollZeroInTheMiddleAndTwoSilhouettesToTheRight) 
         bool locked;
     };
     const Expect table[] = {{true, 0, 0.55f, false},
-                            {true, 2.25f, 0.40f, true},
-                            {true, 4.5f, 0.25f, true},
-                            {false, 6.75f, 0.10f, true},
-                            {false, 9.0f, -0.05f, true}};
+                            {true, 3.1f, 0.40f, true},
+                            {true, 6.2f, 0.25f, true},
+                            {false, 9.3f, 0.10f, true},
+                            {false, 12.4f, -0.05f, true}};
     for (int i = 0; i < 5; ++i) {
         Transform& t = Preview(i).GetTransform();
         EXPECT_EQ(t.GetGameObject().ActiveSelf(), table[i].active) << i;
         EXPECT_NEAR(t.LocalPosition().x, table[i].x, 1e-4f) << i;
+        EXPECT_NEAR(t.LocalPosition().y, 0.6f * static_cast<float>(i), 1e-4f) << "further back";
         EXPECT_NEAR(t.LocalScale().x, table[i].scale, 1e-4f) << i;
         EXPECT_EQ(Locked(i), table[i].locked) << i;
     }
@@ -89,7 +90,7 @@ TEST_F(LobbyTest, TheArrowsStopAtBothEndsAndTheCarouselGlides) {
     Seconds(0.25f);
     const float halfway = Preview(1).GetTransform().LocalPosition().x;
     EXPECT_GT(halfway, 0);
-    EXPECT_LT(halfway, 2.25f);
+    EXPECT_LT(halfway, 3.1f);
     Seconds(0.3f);
     EXPECT_NEAR(Preview(1).GetTransform().LocalPosition().x, 0, 1e-4f);
     EXPECT_NEAR(Preview(1).GetTransform().LocalScale().x, 0.55f, 1e-4f);
@@ -159,6 +160,38 @@ TEST_F(LobbyTest, ALockedDollAnswersWithTheToastOnly) {
     EXPECT_TRUE(PlayInteractable());
 }
 
+struct SavedDollCase {
+    const char* name;
+    int unlocked, stored, current;
+};
+
+void PrintTo(const SavedDollCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SavedDollTest : public LobbyTest, public ::testing::WithParamInterface<SavedDollCase> {};
+
+TEST_P(SavedDollTest, IsClampedOntoAPlayableDollThatResumesWithoutAsking) {
+    Open(GetParam().unlocked, GetParam().stored);
+    EXPECT_EQ(UserData::CurrentDoll(), GetParam().current);
+    EXPECT_EQ(lobby->PreviewIndex(), GetParam().current);
+    if (GetParam().current < Lobby::CONTENT_DOLLS) {
+        EXPECT_FALSE(Locked(GetParam().current));
+    }
+    data.SavePlayData({2, 1}, 0);
+    Press("BtnPlay");
+    EXPECT_FALSE(OpenConfirm()) << "the current doll resumes";
+    EXPECT_TRUE(ui->ShownToasts().empty());
+    EXPECT_EQ(data.ListPlayData().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SavedDollTest,
+                         ::testing::Values(SavedDollCase{"PastTheEnd", 2, 9999, 2},
+                                           SavedDollCase{"PastTheEndWithRandom", 7, 9999, 8},
+                                           SavedDollCase{"Negative", 0, -1, 0},
+                                           SavedDollCase{"NegativeLater", 3, -1, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(LobbyTest, TheRandomDollJoinsOnceTheSeventhDollIsUnlocked) {
     Open(6, 6);
     EXPECT_EQ(lobby->ListPreview().size(), 8u);
@@ -170,7 +203,7 @@ TEST_F(LobbyTest, TheRandomDollJoinsOnceTheSeventhDollIsUnlocked) {
     ASSERT_EQ(lobby->ListPreview().size(), 9u);
     EXPECT_EQ(lobby->PreviewIndex(), 8);
     EXPECT_FALSE(Element("BtnNext").ActiveSelf());
-    EXPECT_EQ(Preview(8).BodyRenderer()->GetColor(), Color::Black());
+    EXPECT_EQ(Preview(8).BodyRenderer()->GetColor(), DollController::LOCK_TINT);
     // Resuming the random doll starts one of the eight content dolls.
     Press("BtnPlay");
     EXPECT_FALSE(OpenConfirm());

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Input.h"
 #include "engine/core/Transform.h"
@@ -39,28 +42,31 @@ struct CareCase {
     std::function<int(GameObject&)> count;
 };
 
-// Where a care step stands in doll 0's sequence (-1 when it is not there).
-inline int StepIndex(const std::string& step) {
-    const auto sequence = Resources::Load<SequenceSO>("Sequences/Doll_0");
-    if (!sequence) return -1;
-    for (int i = 0; i < sequence->TotalStep(); ++i)
-        if (sequence->GetStep(i) && sequence->GetStep(i)->ResourcePath() == "Steps/Care/" + step)
-            return i;
+// Where a step ("Steps/Care/NAME" or "Steps/NAME") stands in doll 0's sequence (-1 when she
+// has none of it).
+inline int SequenceIndex(const std::string& step) {
+    std::ifstream in(std::string(VB_SOURCE_DIR) + "/content/Sequences/Doll_0.json");
+    const auto steps = nlohmann::json::parse(in)["fields"]["_listStep"];
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const std::string path = steps[i].get<std::string>();
+        if (path == "Steps/Care/" + step || path == "Steps/" + step) return static_cast<int>(i);
+    }
     return -1;
 }
 
 inline std::vector<CareCase> CareCases() {
     return {
-        {"AcnePicker", StepIndex("AcnePicker"), "Picker", 3.0f, "completed_acne", 3,
+        {"AcnePicker", SequenceIndex("AcnePicker"), "Picker", 3.0f, "completed_acne", 3,
          [](GameObject& o) { return o.GetComponent<AcnePicker>()->IsTouchEnabled(); },
          [](GameObject& o) { return o.GetComponent<AcnePicker>()->PickCount(); }},
-        {"FaceCream", StepIndex("FaceCream"), "Tube", 1.0f, "completed_cream", 1,
+        {"FaceCream", SequenceIndex("FaceCream"), "Tube", 1.0f, "completed_cream", 1,
          [](GameObject& o) { return o.GetComponent<FaceCream>()->IsTouchEnabled(); },
          [](GameObject& o) { return o.GetComponent<FaceCream>()->Count(); }},
-        {"SwellingReduction", StepIndex("SwellingReduction"), "Swab", 1.5f, "completed_medicine", 3,
+        {"SwellingReduction", SequenceIndex("SwellingReduction"), "Swab", 1.5f,
+         "completed_medicine", 3,
          [](GameObject& o) { return o.GetComponent<SwellingReduction>()->IsTouchEnabled(); },
          [](GameObject& o) { return o.GetComponent<SwellingReduction>()->PickCount(); }},
-        {"Perfume", StepIndex("Perfume"), "Bottle", 3.0f, "completed_spray", 1,
+        {"Perfume", SequenceIndex("Perfume"), "Bottle", 3.0f, "completed_spray", 1,
          [](GameObject& o) { return o.GetComponent<Perfume>()->IsTouchEnabled(); },
          [](GameObject& o) { return o.GetComponent<Perfume>()->Count(); }},
     };
@@ -71,7 +77,9 @@ inline std::vector<CareCase> CareCases() {
 // pointer is driven as the player's finger.
 class CareStepsTest : public PlayViewTest {
 protected:
-    CareStepsTest() {
+    CareStepsTest() { Prepare(); }
+    // The services, the camera and the input delivery, on the engine running now.
+    void Prepare() {
         auto device = std::make_unique<RecordingDeviceServices>();
         device_ = device.get();
         DeviceServices::Install(std::move(device));
@@ -85,6 +93,21 @@ protected:
         services.AddComponent<FirebaseManager>();
         UIManager::IsShowPopup = false;
         Input::Reset();
+        engine->AddSystem(FramePhase::INPUT, [this] {
+            auto now = std::move(pending_);
+            pending_.clear();
+            for (const auto& action : now) action();
+        });
+    }
+    // A fresh engine whose active scene is the play scene "Main" (where blush waits for the
+    // cheek step), with the services and the camera again.
+    void RestartInPlayScene() {
+        Services::Shutdown();
+        Restart();
+        view = nullptr;
+        engine->Scenes().LoadScene("Main");
+        pending_.clear();
+        Prepare();
     }
     ~CareStepsTest() override {
         UIManager::IsShowPopup = false;
@@ -135,8 +158,17 @@ protected:
         return names;
     }
     int Vibrations() const { return static_cast<int>(device_->vibrations.size()); }
+    // A press or a lift as the platform delivers it: in the next frame's input phase, so that
+    // frame sees it as pressed or released (the frame forgets a call made between frames).
+    void PressAt(Vector2 at) {
+        pending_.push_back([at] { Input::PointerDown(at); });
+    }
+    void LiftAt(Vector2 at) {
+        pending_.push_back([at] { Input::PointerUp(at); });
+    }
 
     RecordingDeviceServices* device_ = nullptr;
+    std::vector<std::function<void()>> pending_;
 };
 
 }  // namespace vb::test

@@ -166,7 +166,7 @@ TEST_F(CareStepsPlayTest, EveryToolWaitsWhileAPopupIsShown) {
 }
 
 TEST_F(CareStepsPlayTest, ALiftedFingerLeavesTheToolWhereItIs) {
-    GameObject& step = Open(StepIndex("FaceCream"));
+    GameObject& step = Open(SequenceIndex("FaceCream"));
     Transform& tube = Child(step, "Tube")->GetTransform();
     Vector3 start = tube.Position();
     start.z = 3;
@@ -192,7 +192,7 @@ TEST_F(CareStepsPlayTest, ALiftedFingerLeavesTheToolWhereItIs) {
 }
 
 TEST_F(CareStepsPlayTest, TheHopOntoASpotMayTreatASecondSpotAtOnce) {
-    GameObject& step = Open(StepIndex("AcnePicker"));
+    GameObject& step = Open(SequenceIndex("AcnePicker"));
     GameObject* tool = Child(step, "Picker");
     const auto points = Points(step);
     // Pimple 3's visual moved onto point 2: the hop after point 3 carries the tweezers there.
@@ -240,7 +240,7 @@ TEST_F(CareStepsPlayTest, APointWhoseIndexLiesOutsideTheArraysDoesNothing) {
 }
 
 TEST_F(CareStepsPlayTest, PimplesStayStillUntilPickedAndThenShrinkAway) {
-    GameObject& step = Open(StepIndex("AcnePicker"));
+    GameObject& step = Open(SequenceIndex("AcnePicker"));
     const auto points = Points(step);
     for (int i = 0; i < 6; ++i) {
         auto* animation =
@@ -263,7 +263,7 @@ TEST_F(CareStepsPlayTest, PimplesStayStillUntilPickedAndThenShrinkAway) {
 }
 
 TEST_F(CareStepsPlayTest, PerfumeSpraysCloudsAboveTheDollAndPressesItsPump) {
-    GameObject& step = Open(StepIndex("Perfume"));
+    GameObject& step = Open(SequenceIndex("Perfume"));
     GameObject* bottle = Child(step, "Bottle");
     auto* pump = bottle->GetComponent<SkeletonAnimation>();
     EXPECT_FLOAT_EQ(pump->TimeScale(), 0);
@@ -301,7 +301,7 @@ TEST_F(CareStepsPlayTest, TheSprayIsHeardOnceThePumpHasGoneDown) {
                             ->Instantiate()
                             ->GetComponent<SFXManager>();
     ASSERT_NE(sound, nullptr);
-    GameObject& step = Open(StepIndex("Perfume"));
+    GameObject& step = Open(SequenceIndex("Perfume"));
     FocusPoint* point = Points(step)[1];
     Input::PointerDown(FingerFor(*Child(step, "Bottle"), point->GetTransform().Position()));
     ASSERT_GE(UntilFired(*point), 0);

@@ -1,0 +1,56 @@
+#include "engine/app/FrameStats.h"
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+
+namespace vb {
+
+bool FrameStats::Wanted() {
+    const char* value = std::getenv("VB_FRAME_STATS");
+    return value != nullptr && *value != '\0' && *value != '0';
+}
+
+FrameStats::FrameStats(bool on) : _on(on) {
+    if (_on) _start = Clock::now();
+}
+
+void FrameStats::BeginFrame() {
+    if (_on) _frameStart = Clock::now();
+}
+
+void FrameStats::EndFrame(bool shown) {
+    if (!_on) return;
+    ++_frame;
+    if (!shown) return;
+    ++_shown;
+    double seconds = std::chrono::duration<double>(Clock::now() - _frameStart).count();
+    if (seconds > _slowestShown) {
+        _slowestShown = seconds;
+        _slowestFrame = _frame;
+    }
+}
+
+double FrameStats::PeakMegabytes() {
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0) return -1;
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+void FrameStats::Report(int64_t frames, double gameSeconds) const {
+    if (!_on) return;
+    double wall = std::chrono::duration<double>(Clock::now() - _start).count();
+    char line[320];
+    std::snprintf(line, sizeof line,
+                  "frame stats: %lld frames (%lld shown), game %.3f s, wall %.3f s, wall/game "
+                  "%.3f, slowest shown frame %.1f ms (frame %lld), peak memory %.0f MB",
+                  static_cast<long long>(frames), static_cast<long long>(_shown), gameSeconds, wall,
+                  gameSeconds > 0 ? wall / gameSeconds : 0.0, _slowestShown * 1000.0,
+                  static_cast<long long>(_slowestFrame), PeakMegabytes());
+    Log::Line(line);
+}
+
+}  // namespace vb

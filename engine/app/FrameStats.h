@@ -1,0 +1,36 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+namespace vb {
+
+// Wall-clock figures of a run for the benchmarks: frames, game time against wall time, the
+// slowest frame the screen showed and the peak memory. Off unless VB_FRAME_STATS is set or the
+// run is self-played, recorded or replayed, so an ordinary headless run reads no clock at all;
+// the figures are only printed, play never sees them. Owned by the Runner's frame loop.
+class FrameStats {
+public:
+    static bool Wanted();
+    explicit FrameStats(bool on);
+
+    void BeginFrame();
+    // `shown`: the frame reached the screen.
+    void EndFrame(bool shown);
+    // Peak resident memory of this process in megabytes, or -1 when the system does not say.
+    static double PeakMegabytes();
+    // One log line: "frame stats: ...".
+    void Report(int64_t frames, double gameSeconds) const;
+
+private:
+    using Clock = std::chrono::steady_clock;
+    bool _on;
+    Clock::time_point _start;
+    Clock::time_point _frameStart;
+    double _slowestShown = 0;
+    int64_t _slowestFrame = 0;
+    int64_t _frame = 0;
+    int64_t _shown = 0;
+};
+
+}  // namespace vb

@@ -1,0 +1,142 @@
+#include "engine/render/PictureCache.h"
+
+#include <cstdio>
+#include <future>
+#include <mutex>
+#include <system_error>
+#include <vector>
+
+#include <zlib.h>
+
+#include <cstring>
+
+#include "engine/storage/AtomicFile.h"
+
+namespace vb {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::vector<std::future<void>>& Writes() {
+    static std::vector<std::future<void>> writes;
+    return writes;
+}
+
+std::mutex& WritesMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+// An entry: a tag, the width and height, then the pixels deflated at the fastest level
+// (reading back is a plain inflate, several times quicker than decoding a PNG).
+constexpr char TAG[4] = {'V', 'B', 'P', '1'};
+constexpr size_t HEADER = sizeof TAG + 8;
+
+void PutInt(std::string& out, uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+}
+
+uint32_t GetInt(const std::string& in, size_t at) {
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i)
+        v |= static_cast<uint32_t>(static_cast<uint8_t>(in[at + i])) << (8 * i);
+    return v;
+}
+
+std::string Encode(const RgbaImage& image) {
+    uLongf size = compressBound(static_cast<uLong>(image.pixels.size()));
+    std::string out(TAG, sizeof TAG);
+    PutInt(out, static_cast<uint32_t>(image.width));
+    PutInt(out, static_cast<uint32_t>(image.height));
+    out.resize(HEADER + size);
+    if (compress2(reinterpret_cast<Bytef*>(out.data() + HEADER), &size, image.pixels.data(),
+                  static_cast<uLong>(image.pixels.size()), Z_BEST_SPEED) != Z_OK)
+        return {};
+    out.resize(HEADER + size);
+    return out;
+}
+
+std::optional<RgbaImage> Decode(const std::string& bytes, int width, int height) {
+    if (bytes.size() <= HEADER || std::memcmp(bytes.data(), TAG, sizeof TAG) != 0)
+        return std::nullopt;
+    if (GetInt(bytes, 4) != static_cast<uint32_t>(width) ||
+        GetInt(bytes, 8) != static_cast<uint32_t>(height))
+        return std::nullopt;
+    RgbaImage image(width, height);
+    uLongf size = static_cast<uLongf>(image.pixels.size());
+    // A torn or altered entry fails to inflate or comes out short.
+    if (uncompress(image.pixels.data(), &size,
+                   reinterpret_cast<const Bytef*>(bytes.data() + HEADER),
+                   static_cast<uLong>(bytes.size() - HEADER)) != Z_OK ||
+        size != image.pixels.size())
+        return std::nullopt;
+    return image;
+}
+
+fs::path& TheFolder() {
+    static fs::path folder;
+    return folder;
+}
+}  // namespace
+
+void PictureCache::SetFolder(fs::path folder) {
+    TheFolder() = std::move(folder);
+}
+
+const fs::path& PictureCache::Folder() {
+    return TheFolder();
+}
+
+uint64_t PictureCache::ContentKey(std::string_view content) {
+    // 64-bit FNV-1a: stable across runs and builds, which std::hash is not.
+    uint64_t hash = 14695981039346656037ull;
+    for (char c : content) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+fs::path PictureCache::EntryPath(uint64_t key, int width, int height) {
+    char name[64];
+    std::snprintf(name, sizeof name, "%016llx-%dx%d.pixels", static_cast<unsigned long long>(key),
+                  width, height);
+    return Folder() / name;
+}
+
+std::optional<RgbaImage> PictureCache::Load(uint64_t key, int width, int height) {
+    if (Folder().empty()) return std::nullopt;
+    std::error_code ec;
+    fs::path file = EntryPath(key, width, height);
+    if (!fs::is_regular_file(file, ec)) return std::nullopt;
+    std::optional<std::string> bytes = AtomicFile::Read(file);
+    if (!bytes) return std::nullopt;
+    // Anything else than a whole entry of this size is not trusted: the caller rasterises.
+    return Decode(*bytes, width, height);
+}
+
+void PictureCache::Store(uint64_t key, RgbaImage image) {
+    if (Folder().empty() || image.Empty()) return;
+    fs::path file = EntryPath(key, image.width, image.height);
+    auto write = [file = std::move(file), image = std::move(image)]() mutable {
+        // The task keeps its captures until it is waited for: let the pixels go now.
+        RgbaImage pixels = std::move(image);
+        std::error_code ec;
+        fs::create_directories(file.parent_path(), ec);
+        std::string bytes = Encode(pixels);
+        if (!bytes.empty()) (void)AtomicFile::Write(file, bytes);
+    };
+    std::lock_guard lock(WritesMutex());
+    Writes().push_back(std::async(std::launch::async, std::move(write)));
+}
+
+void PictureCache::Flush() {
+    std::vector<std::future<void>> writes;
+    {
+        std::lock_guard lock(WritesMutex());
+        writes.swap(Writes());
+    }
+    for (std::future<void>& write : writes) write.wait();
+}
+
+}  // namespace vb

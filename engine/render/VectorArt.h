@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/math/Vector2.h"
+#include "engine/render/Texture.h"
+
+struct SDL_Renderer;
+
+namespace vb {
+
+// An SVG drawing that becomes a texture only when it is drawn, at the density it is drawn
+// at (rounded up to a step of a half octave), so a small preview costs a small texture. The
+// texture only grows: drawing smaller keeps the sharper one. A texture no screen pass has used
+// for a while is released and made again when next drawn; the pixels come from the picture
+// cache when an earlier start already made them. Shared by the sprites made from one file;
+// borrows the renderer, and every texture must be released before the renderer goes.
+class VectorArt {
+public:
+    static constexpr float MIN_DENSITY = 12.5f;  // texture pixels per world unit
+    static constexpr float MAX_DENSITY = 400.0f;
+
+    // `svg` is the text as it is rasterised (recoloured); `artSize` its size in art pixels.
+    VectorArt(SDL_Renderer* renderer, std::string what, std::string svg, Vector2 artSize);
+    ~VectorArt();
+    VectorArt(const VectorArt&) = delete;
+    VectorArt& operator=(const VectorArt&) = delete;
+
+    Vector2 ArtSize() const { return _artSize; }
+    const std::string& What() const { return _what; }
+    uint64_t ContentKey() const { return _key; }
+
+    // The texture to draw with at `pixelsPerUnit` texture pixels per world unit; null when the
+    // drawing cannot be rasterised (logged once).
+    const Texture* TextureFor(float pixelsPerUnit);
+    // Texture pixels per world unit of the texture held now; 0 when there is none.
+    float Density() const { return _texture ? _density : 0; }
+    void Release();
+
+    // The density step a request is rounded up to.
+    static float DensityStep(float pixelsPerUnit);
+    // Texture size in pixels for the drawing at a density.
+    static int PixelsFor(float artPixels, float density);
+
+    // Called once per screen pass; textures not used in the last `idlePasses` passes go.
+    static void EndScreenPass(int64_t idlePasses);
+    static void ReleaseAll();
+    static int LiveTextures();
+    static int64_t LiveBytes();
+
+private:
+    bool Make(float density);
+
+    SDL_Renderer* _renderer;
+    std::string _what;
+    std::string _svg;
+    Vector2 _artSize;
+    uint64_t _key;
+    std::shared_ptr<Texture> _texture;
+    float _density = 0;
+    int64_t _lastPass = 0;
+    bool _failed = false;
+};
+
+}  // namespace vb

@@ -1,0 +1,74 @@
+#include "engine/render/VectorArt.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/PictureCache.h"
+#include "tests/engine/render/RenderTestFixture.h"
+
+namespace vb {
+
+namespace {
+const std::string BOX = R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">)"
+                        R"(<rect width="200" height="100" fill="#40a0e0"/></svg>)";
+}  // namespace
+
+struct DensityCase {
+    const char* name;
+    float asked;
+    float step;
+};
+
+class VectorArtDensityTest : public ::testing::TestWithParam<DensityCase> {};
+
+TEST_P(VectorArtDensityTest, RoundsUpToAHalfOctaveStep) {
+    EXPECT_NEAR(VectorArt::DensityStep(GetParam().asked), GetParam().step, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, VectorArtDensityTest,
+    ::testing::Values(DensityCase{"Nothing", 0, 12.5f}, DensityCase{"BelowTheSmallest", 3, 12.5f},
+                      DensityCase{"ExactlyAStep", 50, 50},
+                      DensityCase{"JustAboveAStep", 50.5f, 70.71f},
+                      DensityCase{"LobbyPreview", 49, 50}, DensityCase{"ClosestFraming", 192, 200},
+                      DensityCase{"PastTheLargest", 5000, VectorArt::MAX_DENSITY}),
+    [](const ::testing::TestParamInfo<DensityCase>& info) { return info.param.name; });
+
+class VectorArtTest : public RenderTest {};
+
+TEST_F(VectorArtTest, MakesNothingUntilDrawnThenOnlyGrows) {
+    VectorArt art(Renderer(), "box", BOX, Vector2(200, 100));
+    EXPECT_EQ(art.Density(), 0);
+    const Texture* small = art.TextureFor(49);
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(small->Width(), 100);  // 2 units at 50 pixels each
+    EXPECT_EQ(small->Height(), 50);
+    EXPECT_EQ(art.TextureFor(20), small) << "drawing smaller keeps the sharper texture";
+    const Texture* large = art.TextureFor(190);
+    ASSERT_NE(large, nullptr);
+    EXPECT_EQ(large->Width(), 400);
+    EXPECT_EQ(art.Density(), 200);
+}
+
+TEST_F(VectorArtTest, ATextureNoScreenPassDrawsIsReleasedAndMadeAgainWhenDrawn) {
+    VectorArt drawn(Renderer(), "drawn", BOX, Vector2(200, 100));
+    VectorArt idle(Renderer(), "idle", BOX, Vector2(200, 100));
+    ASSERT_TRUE(drawn.TextureFor(100));
+    ASSERT_TRUE(idle.TextureFor(100));
+    for (int pass = 0; pass < 4; ++pass) {
+        ASSERT_TRUE(drawn.TextureFor(100));
+        VectorArt::EndScreenPass(2);
+    }
+    EXPECT_EQ(drawn.Density(), 100);
+    EXPECT_EQ(idle.Density(), 0) << "not drawn in the last two passes";
+    EXPECT_TRUE(idle.TextureFor(100));
+    EXPECT_EQ(idle.Density(), 100);
+}
+
+TEST_F(VectorArtTest, ADrawingThatCannotBeReadGivesNoTextureAndIsNotTriedEveryFrame) {
+    VectorArt broken(Renderer(), "broken", "<svg this is not", Vector2(10, 10));
+    EXPECT_EQ(broken.TextureFor(100), nullptr);
+    EXPECT_EQ(broken.TextureFor(100), nullptr);
+    EXPECT_EQ(broken.Density(), 0);
+}
+
+}  // namespace vb

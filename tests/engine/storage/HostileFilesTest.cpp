@@ -1,0 +1,142 @@
+#include "engine/app/AppPaths.h"
+#include "engine/services/JsonLines.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/JsonText.h"
+#include "engine/storage/PreferencesStore.h"
+#include "engine/ui/FontLibrary.h"
+#include "tests/engine/storage/LogCapture.h"
+#include "tests/engine/storage/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <sys/stat.h>
+
+namespace vb {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+unsigned Mode(const fs::path& path) {
+    struct stat info {};
+    EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 0777;
+}
+
+class HostileFilesTest : public ::testing::Test {
+protected:
+    HostileFilesTest() { AppPaths::SetDataDir(_dir.Path().string()); }
+    ~HostileFilesTest() override { AppPaths::SetDataDir(""); }
+    TempDir _dir;
+    TempDir _outside;
+    LogCapture _log;
+};
+
+TEST_F(HostileFilesTest, ReadersRefuseWhatIsNotARegularFileOfModestSize) {
+    fs::path fifo = _dir.Path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", _dir.Path() / "zero");
+    std::ofstream(_dir.Path() / "big") << "x";
+    fs::resize_file(_dir.Path() / "big", 100u << 20);
+    std::ofstream(_dir.Path() / "fine") << "{}";
+    const std::vector<std::pair<const char*, AtomicFile::ReadStatus>> cases = {
+        {"fifo", AtomicFile::ReadStatus::NOT_A_FILE}, {"zero", AtomicFile::ReadStatus::NOT_A_FILE},
+        {"big", AtomicFile::ReadStatus::TOO_LARGE},   {"fine", AtomicFile::ReadStatus::OK},
+        {"absent", AtomicFile::ReadStatus::MISSING},
+    };
+    for (const auto& [name, status] : cases) {
+        SCOPED_TRACE(name);
+        AtomicFile::ReadResult result = AtomicFile::Load(_dir.Path() / name);
+        EXPECT_EQ(result.status, status);
+        EXPECT_EQ(result.bytes, status == AtomicFile::ReadStatus::OK ? "{}" : "");
+    }
+    EXPECT_EQ(AtomicFile::Load(_dir.Path() / "fine", 1).status, AtomicFile::ReadStatus::TOO_LARGE);
+}
+
+TEST_F(HostileFilesTest, JsonNestedBeyondTheCapIsRefusedNotRecursedInto) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {deep, false},
+        {"{\"a\":" + std::string(65, '[') + std::string(65, ']') + "}", false},
+        {std::string(64, '[') + std::string(64, ']'), true},
+        {R"({"brackets in a string": "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})",
+         true},
+        {R"({"escaped quote \" [": [1]})", true},
+        {"not json", false},
+    };
+    for (const auto& [text, accepted] : cases) {
+        SCOPED_TRACE(text.substr(0, 40));
+        EXPECT_EQ(!JsonText::Parse(text).is_discarded(), accepted);
+        EXPECT_EQ(!JsonText::ParseOrdered(text).is_discarded(), accepted);
+    }
+}
+
+TEST_F(HostileFilesTest, WritersNeverFollowALinkOutOfTheDataFolder) {
+    fs::path victim = _outside.Path() / "victim";
+    std::ofstream(victim) << "untouched";
+    fs::create_symlink(victim, _dir.Path() / "analytics.jsonl");
+    EXPECT_FALSE(JsonLines::Append("analytics.jsonl", {{"event", "x"}}));
+    EXPECT_EQ(ReadBytes(victim), "untouched");
+
+    fs::create_symlink(_outside.Path(), _dir.Path() / "UserData");
+    EXPECT_FALSE(AtomicFile::Write(_dir.Path() / "UserData/PlayData.json", "{}"));
+    EXPECT_FALSE(fs::exists(_outside.Path() / "PlayData.json"));
+    EXPECT_FALSE(fs::exists(_outside.Path() / "PlayData.json.tmp"));
+    EXPECT_FALSE(DataFolder::CreatePrivateSubfolder(_dir.Path().string(), "UserData"));
+
+    // A store linked elsewhere is kept aside as a link; its target is never opened for writing.
+    fs::path outsideStore = _outside.Path() / "prefs.sqlite3";
+    std::ofstream(outsideStore) << "someone else's file";
+    fs::create_symlink(outsideStore, _dir.Path() / "prefs.sqlite3");
+    PreferencesStore store;
+    ASSERT_TRUE(store.Open(_dir.Path()));
+    EXPECT_TRUE(store.SetInt("a", 1));
+    EXPECT_EQ(ReadBytes(outsideStore), "someone else's file");
+    EXPECT_FALSE(fs::is_symlink(_dir.Path() / "prefs.sqlite3"));
+}
+
+TEST_F(HostileFilesTest, AnOpenDataFolderIsMadePrivateAgain) {
+    fs::path data = _dir.Path() / "data";
+    fs::create_directories(data / "UserData");
+    fs::permissions(data, fs::perms::all);
+    fs::permissions(data / "UserData", fs::perms::all);
+    std::optional<DataFolder> folder = DataFolder::Open(data.string());
+    ASSERT_TRUE(folder);
+    EXPECT_EQ(Mode(data), 0700u);
+    ASSERT_TRUE(folder->Subfolder("UserData"));
+    EXPECT_EQ(Mode(data / "UserData"), 0700u);
+}
+
+TEST_F(HostileFilesTest, KeptCopiesAreNumberedAndNeverReplaced) {
+    fs::path file = _dir.Path() / "PlayData.json";
+    for (const char* text : {"one", "two", "three"}) {
+        std::ofstream(file) << text;
+        ASSERT_TRUE(AtomicFile::KeepAside(file, ".bad"));
+    }
+    EXPECT_EQ(ReadBytes(_dir.Path() / "PlayData.json.bad"), "one");
+    EXPECT_EQ(ReadBytes(_dir.Path() / "PlayData.json.bad-2"), "two");
+    EXPECT_EQ(ReadBytes(_dir.Path() / "PlayData.json.bad-3"), "three");
+    EXPECT_FALSE(AtomicFile::KeepAside(file, ".bad")) << "nothing left to keep";
+}
+
+TEST(FontLibraryTest, ShutdownClosesEveryFont) {
+    ASSERT_NE(FontLibrary::Get(FontLibrary::SYSTEM_FONT, 20), nullptr);
+    ASSERT_NE(FontLibrary::Get(FontLibrary::SYSTEM_FONT, 31), nullptr);
+    EXPECT_EQ(FontLibrary::OpenCount(), 2);
+    FontLibrary::CloseAll();
+    EXPECT_EQ(FontLibrary::OpenCount(), 0);
+    EXPECT_NE(FontLibrary::Get(FontLibrary::SYSTEM_FONT, 20), nullptr) << "usable again after";
+    FontLibrary::CloseAll();
+}
+
+}  // namespace
+
+}  // namespace vb
