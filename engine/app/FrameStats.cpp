@@ -1,5 +1,7 @@
 #include "engine/app/FrameStats.h"
 
+#include <sys/resource.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -32,15 +34,22 @@ void FrameStats::EndFrame(bool shown) {
     }
 }
 
+double FrameStats::PeakMegabytes() {
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0) return -1;
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
 void FrameStats::Report(int64_t frames, double gameSeconds) const {
     if (!_on) return;
     double wall = std::chrono::duration<double>(Clock::now() - _start).count();
-    char line[256];
+    char line[320];
     std::snprintf(line, sizeof line,
-                  "frame stats: %lld frames (%lld shown), game %.3f s, wall %.3f s, slowest "
-                  "shown frame %.1f ms (frame %lld)",
+                  "frame stats: %lld frames (%lld shown), game %.3f s, wall %.3f s, wall/game "
+                  "%.3f, slowest shown frame %.1f ms (frame %lld), peak memory %.0f MB",
                   static_cast<long long>(frames), static_cast<long long>(_shown), gameSeconds, wall,
-                  _slowestShown * 1000.0, static_cast<long long>(_slowestFrame));
+                  gameSeconds > 0 ? wall / gameSeconds : 0.0, _slowestShown * 1000.0,
+                  static_cast<long long>(_slowestFrame), PeakMegabytes());
     Log::Line(line);
 }
 

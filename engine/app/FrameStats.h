@@ -5,9 +5,10 @@
 
 namespace vb {
 
-// Wall-clock figures of a run for the benchmarks: frames, game time against wall time and the
-// slowest frame the screen showed. Off unless VB_FRAME_STATS is set, so an ordinary headless
-// run reads no clock at all. Owned by the Runner's frame loop.
+// Wall-clock figures of a run for the benchmarks: frames, game time against wall time, the
+// slowest frame the screen showed and the peak memory. Off unless VB_FRAME_STATS is set or the
+// run is self-played, recorded or replayed, so an ordinary headless run reads no clock at all;
+// the figures are only printed, play never sees them. Owned by the Runner's frame loop.
 class FrameStats {
 public:
     static bool Wanted();
@@ -16,6 +17,8 @@ public:
     void BeginFrame();
     // `shown`: the frame reached the screen.
     void EndFrame(bool shown);
+    // Peak resident memory of this process in megabytes, or -1 when the system does not say.
+    static double PeakMegabytes();
     // One log line: "frame stats: ...".
     void Report(int64_t frames, double gameSeconds) const;
 

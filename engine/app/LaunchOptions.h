@@ -25,10 +25,10 @@ struct LaunchOptions {
     std::string ads = "ready";
     int64_t freeMegabytes = -1;  // -1: ask the device
     bool checkContent = false;
-    // Headless draws the screen only for screenshots unless every frame is asked for.
-    bool drawAllFrames = false;
     std::string record;  // where to write every input event of the run
     std::string replay;  // a recording to play back instead of other input
+    // Headless draws the screen only for screenshots unless every frame is asked for.
+    bool drawAllFrames = false;
 
     // Parses the arguments (without the program name); an error text when they are wrong.
     static LaunchOptions Parse(const std::vector<std::string>& args, std::string& error);

@@ -2,14 +2,12 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <filesystem>
 #include <future>
 
 #include "engine/app/AppPaths.h"
 #include "engine/app/Application.h"
 #include "engine/app/FrameStats.h"
-#include "engine/app/RunFigures.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/LocalClock.h"
@@ -98,7 +96,7 @@ bool Runner::Start(std::string& error) {
     // are cleared, so a click pressed and released between two frames is still seen.
     _engine->AddSystem(FramePhase::INPUT, [this] { PumpEvents(); });
     if (!StartInput(error)) return false;
-    // Known once the input has run: whether this frame keeps a screenshot.
+    // Known once the script and the player have run: whether this frame keeps a screenshot.
     _engine->AddSystem(FramePhase::INPUT, [this] { _render->SetScreenPass(DrawsScreen()); });
     // The interface reads the pointer after the script has fed it.
     _events = std::make_unique<EventSystem>();
@@ -283,6 +281,12 @@ void Runner::Stop() {
 
 bool Runner::CheckInputEnd(Exit& exit) {
     exit = Exit::DONE;
+    if (_script) {
+        auto state = _script->GetState();
+        if (state == ScriptPlayer::State::FINISHED || state == ScriptPlayer::State::QUIT ||
+            state == ScriptPlayer::State::FAILED)
+            _screenshotFailed = !FinishScreenshots() || _screenshotFailed;
+    }
     if (_screenshotFailed) {
         Log::Line("velvetbloom: screenshot failed");
         exit = Exit::BAD_SCRIPT;
@@ -290,6 +294,7 @@ bool Runner::CheckInputEnd(Exit& exit) {
     }
     if (_driver && _driver->GetState() == InputDriver::State::FAILED) {
         Log::Line("velvetbloom: " + _driver->Error());
+        (void)FinishScreenshots();
         _driver->Finish();
         exit = Exit::BAD_SCRIPT;
         return true;
@@ -331,9 +336,7 @@ Runner::Exit Runner::Run() {
         Log::Line("velvetbloom: " + error);
         return _context ? Exit::BAD_SCRIPT : Exit::PLATFORM_FAILED;
     }
-    FrameStats stats(FrameStats::Wanted());
-    using Clock = std::chrono::steady_clock;
-    const auto began = Clock::now();
+    FrameStats stats(FrameStats::Wanted() || _driver || _recording || _replaying);
     while (!_quit && !Application::QuitRequested() && !LimitReached(_frame)) {
         // Headless keeps to its fixed step and never looks at the clock.
         float delta = _options.headless ? _options.fixedDelta : _pacer.Delta();
@@ -359,14 +362,10 @@ Runner::Exit Runner::Run() {
         Stop();
         return Exit::BAD_SCRIPT;
     }
-    stats.Report(_frame, Time::UnscaledTimePrecise());
     Stop();
     Finish();
-    if (_driver || _recording || _replaying) {
-        // Measured for the report only: play never reads the wall clock.
-        const double wall = std::chrono::duration<double>(Clock::now() - began).count();
-        Log::Line(RunFigures::Line(_frame, Time::UnscaledTimePrecise(), wall));
-    }
+    // Measured for the report only: play never reads the wall clock.
+    stats.Report(_frame, Time::UnscaledTimePrecise());
     return Exit::DONE;
 }
 

@@ -67,13 +67,13 @@ private:
     bool Start(std::string& error);
     void InstallDeviceServices();
     void PumpEvents();
-    bool DrawsScreen() const;
     bool StartInput(std::string& error);
     void SendFocus(bool focused);
     void Replay();
     // True when the run ends here, with the exit status in `exit`.
     bool CheckInputEnd(Exit& exit);
     void Finish();
+    bool DrawsScreen() const;
     void Present();
     bool WriteScreenshot(const std::string& name);
     // Waits for the screenshots still being written; false when any failed.
@@ -93,7 +93,6 @@ private:
     std::unique_ptr<EventSystem> _events;
     DesktopDeviceServices* _deviceServices = nullptr;
     std::unique_ptr<ScriptPlayer> _script;
-    FramePacer _pacer;
     std::unique_ptr<InputDriver> _driver;
     int64_t _frame = 0;  // frames run so far: the number of the frame under way
     bool _recording = false;
@@ -101,6 +100,7 @@ private:
     bool _replaying = false;
     InputRecording _replay;
     size_t _replayNext = 0;
+    FramePacer _pacer;
     std::string _pendingScreenshot;
     std::vector<std::future<bool>> _screenshotWrites;
     bool _screenshotFailed = false;

@@ -12,7 +12,8 @@
 #include "game/doll/SequenceSO.h"
 #include "game/play/GamePlay.h"
 #include "game/play/IStep.h"
-#include "game/play/StepComplete.h"
+#include "game/steps/dressup/SelectItem.h"
+#include "game/steps/finale/CheckOut.h"
 #include "game/tools/autoplay/AutoPlayContext.h"
 #include "game/tools/autoplay/ScreenSight.h"
 #include "game/tools/autoplay/StepPlayer.h"
@@ -75,7 +76,7 @@ void AutoPlayer::Think(double now) {
             _inLobby = true;
             _screenSince = now;
             _shell.EnterLobby(now);
-            NoteDoll(now);
+            LeaveCheckOut(now);
             if (_finishAt >= 0) return;
             if (!_lobbyShot) Shoot("Lobby", "lobby_start");
             _lobbyShot = true;
@@ -92,27 +93,47 @@ void AutoPlayer::Think(double now) {
     PlayStep(*play->CurrentStep(), now);
 }
 
-void AutoPlayer::NoteDoll(double now) {
-    const int doll = UserData::CurrentDoll();
-    if (_doll >= 0 && doll != _doll) {
-        ++_dollsDone;
-        Log::Line("autoplay: doll " + std::to_string(_doll) + " done at " + Seconds(now));
-    }
-    if (doll != _doll) {
-        _doll = doll;
-        _screenOrder = 0;
-        _settingsDone = false;
-        _homeDone = false;
-        _settingsAt = _context->Pick(1, 4);
-        _homeAt = _context->Pick(5, 12);
-    }
-    _context->doll = doll;
+void AutoPlayer::LeaveCheckOut(double now) {
+    if (!_onCheckOut) return;
+    _onCheckOut = false;
+    ++_dollsDone;
+    Log::Line("autoplay: doll " + std::to_string(_doll) + " done at " + Seconds(now));
     if (_dollsDone >= _settings.dolls && _finishAt < 0) _finishAt = now + END_SETTLE_SECONDS;
+}
+
+void AutoPlayer::NoteDoll(int doll) {
+    if (doll == _doll && _dollsDone == _dollRun) return;
+    // A new doll, or the same doll again once the last one was finished (the random doll).
+    _doll = doll;
+    _dollRun = _dollsDone;
+    _dollName = "d" + std::to_string(doll);
+    for (int again = _plays[doll]++; again > 0; --again) _dollName += "r";
+    _screenOrder = 0;
+    _settingsDone = false;
+    _homeDone = false;
+    _settingsAt = _context->Pick(1, 4);
+    _homeAt = _context->Pick(5, 12);
+    _context->doll = doll;
+}
+
+int AutoPlayer::ShownDoll() {
+    // The doll on screen, by her record's number ("DollConfig/GamePlay/Doll_3").
+    GamePlay* play = Engine::Instance().FindFirst<GamePlay>();
+    if (play && play->CurrentDollData()) {
+        const std::string& path = play->CurrentDollData()->ResourcePath();
+        const size_t digits = path.find_last_not_of("0123456789");
+        if (digits != std::string::npos && digits + 1 < path.size())
+            return std::stoi(path.substr(digits + 1));
+    }
+    return UserData::CurrentDoll();
 }
 
 void AutoPlayer::BeginStep(IStep& step, double now) {
     _step = Ref<Component>(*dynamic_cast<Component*>(&step));
-    NoteDoll(now);
+    LeaveCheckOut(now);
+    if (_finishAt >= 0) return;
+    NoteDoll(ShownDoll());
+    _onCheckOut = dynamic_cast<CheckOut*>(&step) != nullptr;
     _context->stepIndex = UserData::CurrentStep();
     _screenSince = now;
     _hand.Clear();
@@ -128,7 +149,7 @@ void AutoPlayer::BeginStep(IStep& step, double now) {
         return;
     }
     // One picture per step of a doll; a revisit takes none.
-    _shot = !_seen.insert({_doll, _context->stepIndex, _stepName}).second;
+    _shot = !_seen.insert({_dollName, _context->stepIndex, _stepName}).second;
 }
 
 void AutoPlayer::PlayStep(IStep& step, double now) {
@@ -145,8 +166,7 @@ void AutoPlayer::PlayStep(IStep& step, double now) {
     if (now - _screenSince < SETTLE_SECONDS) return _hand.Pause(LOOK_SECONDS);
     if (!_shot) {
         _shot = true;
-        Shoot("Doll " + std::to_string(_doll),
-              "d" + std::to_string(_doll) + "_" + TwoDigits(++_screenOrder) + "_" + _stepName);
+        Shoot(_dollName, _dollName + "_" + TwoDigits(++_screenOrder) + "_" + _stepName);
         return _hand.Pause(LOOK_SECONDS);
     }
     // A sequence that ends without a check-out has no way on to the next doll: Next on its
@@ -175,7 +195,8 @@ bool AutoPlayer::IsLastStep() const {
 }
 
 bool AutoPlayer::RunErrand(IStep& step) {
-    if (dynamic_cast<StepComplete*>(&step)) return false;
+    // Only amid the catalog steps, where leaving and coming back loses nothing.
+    if (!dynamic_cast<SelectItem*>(&step)) return false;
     const int at = _context->stepIndex;
     if (!_settingsDone && at >= _settingsAt) {
         _settingsDone = true;

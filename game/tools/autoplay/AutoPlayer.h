@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
 #include <set>
@@ -55,7 +56,10 @@ private:
     void BeginStep(IStep& step, double now);
     // An errand in the middle of a doll (settings, home and back); true when one started.
     bool RunErrand(IStep& step);
-    void NoteDoll(double now);
+    // The check-out has been left: the doll is done.
+    void LeaveCheckOut(double now);
+    void NoteDoll(int doll);
+    static int ShownDoll();
     bool IsLastStep() const;
     void Shoot(const std::string& row, const std::string& name);
     void Fail(const std::string& why);
@@ -75,13 +79,17 @@ private:
     bool _inLobby = false;
     bool _lobbyShot = false;
     int _doll = -1;
+    int _dollRun = -1;  // dolls done when this doll began
+    std::string _dollName;
+    std::map<int, int> _plays;  // times each doll has been begun
+    bool _onCheckOut = false;
     int _dollsDone = 0;
     int _screenOrder = 0;
     int _settingsAt = 0;
     int _homeAt = 0;
     bool _settingsDone = false;
     bool _homeDone = false;
-    std::set<std::tuple<int, int, std::string>> _seen;
+    std::set<std::tuple<std::string, int, std::string>> _seen;
     double _finishAt = -1;
     GalleryIndex _gallery;
     State _state = State::RUNNING;

@@ -1,9 +1,7 @@
 #include "game/tools/autoplay/ScreenSight.h"
 
-#include "engine/app/ObjectLocator.h"
-#include "engine/core/GameObject.h"
+#include "engine/app/TapCheck.h"
 #include "engine/scene2d/Camera.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/UiLocator.h"
 
 namespace vb {
@@ -13,12 +11,11 @@ std::optional<Vector2> ScreenSight::Visible(const std::string& name) {
 }
 
 std::optional<Vector2> ScreenSight::Tappable(const std::string& name) {
-    std::optional<Vector2> point = UiLocator::Find(name);
-    if (!point) return std::nullopt;
-    GameObject* object = ObjectLocator::Find(name);
-    Button* button = object ? object->GetComponent<Button>() : nullptr;
-    if (button && !button->IsInteractable()) return std::nullopt;
-    return point;
+    return TapCheck::Find(name).point;
+}
+
+std::optional<Vector2> ScreenSight::Tappable(const GameObject& object) {
+    return TapCheck::Check(object).point;
 }
 
 std::optional<Vector2> ScreenSight::WorldToScreen(Vector3 world) {

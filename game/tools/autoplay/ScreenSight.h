@@ -16,9 +16,10 @@ class ScreenSight {
 public:
     ScreenSight() = delete;
 
-    // The screen point of the visible element called `name` when a tap there would press it
-    // (shown, not clipped, its button interactable), or nothing.
+    // Where a finger would press the object or element called `name` now (shown, inside its
+    // scroll view, interactable, not covered), or nothing.
     static std::optional<Vector2> Tappable(const std::string& name);
+    static std::optional<Vector2> Tappable(const GameObject& object);
     // The screen point of the element, shown or not pressable.
     static std::optional<Vector2> Visible(const std::string& name);
     static std::optional<Vector2> WorldToScreen(Vector3 world);

@@ -32,7 +32,7 @@ std::vector<Cell> ReachableCells() {
     for (int i = 0; i < catalog->PoolSize(); ++i) {
         ItemCatalog* cell = catalog->Cell(i);
         if (!cell || !cell->GetGameObject().ActiveInHierarchy()) continue;
-        if (auto at = ScreenSight::Tappable(cell->GetGameObject().Name()))
+        if (auto at = ScreenSight::Tappable(cell->GetGameObject()))
             cells.push_back({*at, cell->IsAdBadgeShown()});
     }
     return cells;
@@ -70,11 +70,30 @@ void SelectItemPlayer::Act(IStep& step, AutoPlayContext& context) {
     }
 }
 
-void SelectItemPlayer::Choose(AutoPlayContext& context) {
+bool SelectItemPlayer::TapRandomItem(AutoPlayContext& context) {
     std::vector<Cell> free;
     for (const Cell& cell : ReachableCells())
         if (!cell.ad) free.push_back(cell);
-    if (free.empty()) {
+    if (free.empty()) return false;
+    const Cell& cell =
+        free[static_cast<size_t>(context.Pick(0, static_cast<int>(free.size()) - 1))];
+    context.hand.Tap(cell.at);
+    context.hand.Pause(LOOK_SECONDS);
+    return true;
+}
+
+void SelectItemPlayer::MaybeTapSwatch(AutoPlayContext& context) {
+    Catalog* catalog = Engine::Instance().FindFirst<Catalog>();
+    if (!catalog || !catalog->IsVariableShown() || !context.Chance(0.7)) return;
+    const std::string swatch = "Swatch" + std::to_string(context.Pick(0, 2));
+    if (auto at = ScreenSight::Tappable(swatch)) {
+        context.hand.Tap(*at);
+        context.hand.Pause(LOOK_SECONDS);
+    }
+}
+
+void SelectItemPlayer::Choose(AutoPlayContext& context) {
+    if (!TapRandomItem(context)) {
         _waiting = "a catalog item without an ad badge within reach";
         if (++_tries > MAX_TRIES) {
             // Nothing to choose here: the step may still be done (a saved choice).
@@ -84,23 +103,13 @@ void SelectItemPlayer::Choose(AutoPlayContext& context) {
         context.hand.Pause(LOOK_SECONDS);
         return;
     }
-    const Cell& cell =
-        free[static_cast<size_t>(context.Pick(0, static_cast<int>(free.size()) - 1))];
-    context.hand.Tap(cell.at);
-    context.hand.Pause(LOOK_SECONDS);
     _stage = Stage::COLOUR;
     _waiting = "the chosen item to go on";
 }
 
 void SelectItemPlayer::Colour(AutoPlayContext& context) {
     _stage = Stage::LEAVE;
-    Catalog* catalog = Engine::Instance().FindFirst<Catalog>();
-    if (!catalog || !catalog->IsVariableShown() || !context.Chance(0.7)) return;
-    const std::string swatch = "Swatch" + std::to_string(context.Pick(0, 2));
-    if (auto at = ScreenSight::Tappable(swatch)) {
-        context.hand.Tap(*at);
-        context.hand.Pause(LOOK_SECONDS);
-    }
+    MaybeTapSwatch(context);
 }
 
 void SelectItemPlayer::Leave(IStep& step, AutoPlayContext& context) {

@@ -11,6 +11,11 @@ class SelectItemPlayer : public StepPlayer {
 public:
     void Act(IStep& step, AutoPlayContext& context) override;
 
+    // Taps a random item without an ad badge that a finger can reach; false when there is none.
+    static bool TapRandomItem(AutoPlayContext& context);
+    // Now and then taps one of the colour swatches, when they show.
+    static void MaybeTapSwatch(AutoPlayContext& context);
+
 private:
     enum class Stage { SCROLL, CHOOSE, COLOUR, LEAVE, LEFT };
 

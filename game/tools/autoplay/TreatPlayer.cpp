@@ -1,5 +1,7 @@
 #include "game/tools/autoplay/TreatPlayer.h"
 
+#include <cmath>
+
 #include "game/play/IStep.h"
 #include "game/tools/autoplay/AutoPlayContext.h"
 #include "game/tools/autoplay/ScreenSight.h"
@@ -10,12 +12,19 @@ namespace vb {
 namespace {
 constexpr float REACH_SECONDS = 0.5f;
 constexpr float HOLD_SECONDS = 0.3f;
+constexpr int MAX_TRIES = 12;
+
+std::pair<int, int> Key(Vector3 p) {
+    return {static_cast<int>(std::lround(p.x * 100)), static_cast<int>(std::lround(p.y * 100))};
+}
 }  // namespace
 
 void TreatPlayer::Act(IStep& step, AutoPlayContext& context) {
     GestureQueue& hand = context.hand;
     const std::optional<ToolSight::Tool> tool = ToolSight::FindTool(step.GetObject());
-    const std::vector<Vector3> targets = ToolSight::ArmedTargets(step.GetObject());
+    std::vector<Vector3> targets;
+    for (const Vector3& t : ToolSight::ArmedTargets(step.GetObject()))
+        if (_tries[Key(t)] < MAX_TRIES) targets.push_back(t);
     if (!tool || targets.empty()) {
         _waiting = tool ? "the step to finish after the last spot" : "the tool to show";
         if (hand.IsHeld()) hand.Release();
@@ -23,6 +32,9 @@ void TreatPlayer::Act(IStep& step, AutoPlayContext& context) {
         return;
     }
     const Vector3 target = targets[ToolSight::Nearest(targets, tool->tip)];
+    // A spot the tool cannot reach after a few goes is left: the steps that count coverage
+    // finish with a couple untouched.
+    ++_tries[Key(target)];
     const std::optional<Vector2> finger =
         ScreenSight::WorldToScreen(ToolSight::FingerFor(*tool, target));
     const std::optional<Vector2> grip = ScreenSight::WorldToScreen(tool->origin);
