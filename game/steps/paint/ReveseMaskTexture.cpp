@@ -12,7 +12,9 @@ namespace vb {
 namespace {
 // The whole texture a sprite is cut from, at the sprite's density.
 std::shared_ptr<const Sprite> WholeTexture(const Sprite& sprite) {
-    if (!sprite.IsValid()) return std::make_shared<const Sprite>(sprite);
+    // Vector art has no bitmap to be cut from: the drawing is already whole.
+    if (!sprite.texture || !sprite.texture->IsValid())
+        return std::make_shared<const Sprite>(sprite);
     Sprite whole = sprite;
     whole.source = PixelRect{0, 0, sprite.texture->Width(), sprite.texture->Height()};
     whole.size = Vector2(static_cast<float>(whole.source.w) / sprite.pixelsPerUnit,
