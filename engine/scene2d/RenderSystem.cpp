@@ -82,7 +82,10 @@ void RenderSystem::Render(RenderDevice& device) {
     std::stable_sort(screenCameras.begin(), screenCameras.end(), byDepth);
 
     for (Camera* camera : textureCameras) DrawCamera(*camera, device);
-    if (!_screenPass) return;
+    if (!_screenPass) {
+        PlaceOnScreen(screenCameras, device);
+        return;
+    }
     // Without a screen camera nothing would clear the screen: keep last frame's pixels out.
     device.SetTarget(nullptr);
     if (screenCameras.empty()) device.Clear(Color::Black());
@@ -100,6 +103,30 @@ void RenderSystem::Render(RenderDevice& device) {
     VectorArt::EndScreenPass(IDLE_SCREEN_PASSES);
 }
 
+void RenderSystem::PlaceOnScreen(const std::vector<Camera*>& cameras, RenderDevice& device) {
+    // Nothing reaches the screen this frame, but taps still need to know where things lie.
+    device.SetTarget(nullptr);
+    for (Camera* camera : cameras) {
+        DrawContext context = ContextFor(*camera, device);
+        for (Renderable* r : _world)
+            if (camera->Sees(r->GetGameObject().Layer())) r->Place(context);
+    }
+    DrawContext context;
+    context.device = &device;
+    context.view = Affine2D::Translation(_screenOffset);
+    for (Renderable* r : _screen) r->Place(context);
+}
+
+DrawContext RenderSystem::ContextFor(Camera& camera, RenderDevice& device) const {
+    DrawContext context;
+    context.device = &device;
+    context.camera = &camera;
+    context.view = camera.View();
+    context.zoomAhead = camera.ZoomAhead();
+    if (!camera.TargetTexture()) context.view = Affine2D::Translation(_screenOffset) * context.view;
+    return context;
+}
+
 void RenderSystem::RenderCamera(Camera& camera, RenderDevice& device) {
     CollectRenderables();
     DrawCamera(camera, device);
@@ -110,12 +137,7 @@ void RenderSystem::DrawCamera(Camera& camera, RenderDevice& device) {
     RenderTexture* target = camera.TargetTexture().get();
     device.SetTarget(target);
     if (camera.TakeClear()) device.Clear(camera.BackgroundColor());
-    DrawContext context;
-    context.device = &device;
-    context.camera = &camera;
-    context.view = camera.View();
-    context.zoomAhead = camera.ZoomAhead();
-    if (!target) context.view = Affine2D::Translation(_screenOffset) * context.view;
+    DrawContext context = ContextFor(camera, device);
     for (Renderable* r : _world) {
         if (!camera.Sees(r->GetGameObject().Layer())) continue;
         r->Draw(context);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/Vector2.h"
+#include "engine/scene2d/Renderable.h"
 
 namespace vb {
 
@@ -51,6 +52,8 @@ public:
 private:
     void CollectRenderables();
     void DrawCamera(Camera& camera, RenderDevice& device);
+    void PlaceOnScreen(const std::vector<Camera*>& cameras, RenderDevice& device);
+    DrawContext ContextFor(Camera& camera, RenderDevice& device) const;
 
     Engine* _engine = nullptr;
     RenderDevice* _device = nullptr;

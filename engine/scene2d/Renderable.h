@@ -36,6 +36,9 @@ public:
     virtual RenderSpace Space() const { return RenderSpace::WORLD; }
 
     virtual void Draw(DrawContext& context) = 0;
+    // Lays itself out for the pass without drawing: a frame that skips the screen still keeps
+    // what taps need to know (where an interface canvas lies on the screen).
+    virtual void Place(DrawContext& /*context*/) {}
 
 protected:
     Renderable() = default;

@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include <optional>
+
 #include <algorithm>
 #include <tuple>
 
@@ -108,10 +110,19 @@ Affine2D Canvas::CanvasToScreen() const {
 }
 
 void Canvas::Draw(DrawContext& context) {
-    if (!context.device || !IsRootCanvas()) return;
+    if (std::optional<Affine2D> toTarget = PlaceForTarget(context))
+        CanvasDrawer::Draw(*this, *context.device, *toTarget);
+}
+
+void Canvas::Place(DrawContext& context) {
+    (void)PlaceForTarget(context);
+}
+
+std::optional<Affine2D> Canvas::PlaceForTarget(DrawContext& context) {
+    if (!context.device || !IsRootCanvas()) return std::nullopt;
     if (_mode == CanvasMode::CAMERA && _camera &&
         static_cast<const void*>(context.camera) != _cameraKey)
-        return;
+        return std::nullopt;
     RenderDevice& device = *context.device;
     PixelRect viewport = device.Viewport();
     Vector2 targetSize{static_cast<float>(viewport.w), static_cast<float>(viewport.h)};
@@ -132,7 +143,7 @@ void Canvas::Draw(DrawContext& context) {
             Affine2D::Translation({static_cast<float>(viewport.x), static_cast<float>(viewport.y)});
         SetMapping(viewportOffset * toTarget);
     }
-    CanvasDrawer::Draw(*this, device, toTarget);
+    return toTarget;
 }
 
 std::vector<Canvas*> Canvas::RootCanvasesTopFirst() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <cstdint>
 #include <vector>
 
@@ -60,6 +62,7 @@ public:
     Affine2D ScreenToCanvas() const { return _screenToCanvas; }
 
     void Draw(DrawContext& context) override;
+    void Place(DrawContext& context) override;
 
     // Active root canvases, the one drawn last (on top) first.
     static std::vector<Canvas*> RootCanvasesTopFirst();
@@ -68,6 +71,8 @@ protected:
     void OnCreated() override;
 
 private:
+    // Lays the canvas out for the context's target; nothing when it is not drawn there.
+    std::optional<Affine2D> PlaceForTarget(DrawContext& context);
     void Resize(Vector2 targetSize);
     Affine2D FillTarget(Vector2 targetSize) const;
     Affine2D WorldPlacement() const;

@@ -1,5 +1,7 @@
 #include "game/tools/autoplay/ContinuePlayer.h"
 
+#include "engine/app/TapCheck.h"
+
 #include "game/tools/autoplay/AutoPlayContext.h"
 #include "game/tools/autoplay/ScreenSight.h"
 
@@ -11,13 +13,14 @@ constexpr float AFTER_TAP_SECONDS = 1.5f;
 }  // namespace
 
 void ContinuePlayer::Act(IStep& /*step*/, AutoPlayContext& context) {
-    if (auto at = ScreenSight::Tappable(_button)) {
+    const TapTarget target = TapCheck::Find(_button);
+    if (target.point) {
         _waiting = "the screen to go after " + _button + " was pressed";
-        context.hand.Tap(*at);
+        context.hand.Tap(*target.point);
         context.hand.Pause(AFTER_TAP_SECONDS);
         return;
     }
-    _waiting = _button + " to be pressable";
+    _waiting = _button + " to be pressable (" + target.problem + ")";
     context.hand.Pause(LOOK_SECONDS);
 }
 
