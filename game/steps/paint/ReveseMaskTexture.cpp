@@ -12,7 +12,8 @@ namespace vb {
 namespace {
 // The whole texture a sprite is cut from, at the sprite's density.
 std::shared_ptr<const Sprite> WholeTexture(const Sprite& sprite) {
-    if (!sprite.IsValid()) return std::make_shared<const Sprite>(sprite);
+    // Art not rasterised yet has no texture to measure: it is used as it is.
+    if (!sprite.IsValid() || !sprite.texture) return std::make_shared<const Sprite>(sprite);
     Sprite whole = sprite;
     whole.source = PixelRect{0, 0, sprite.texture->Width(), sprite.texture->Height()};
     whole.size = Vector2(static_cast<float>(whole.source.w) / sprite.pixelsPerUnit,
