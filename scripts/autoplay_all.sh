@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The long end-to-end run: a fresh install played through all eight dolls by the built-in
 # player, headless at full size, with its gallery; prints the run figures (wall time against
-# game time, peak memory). Then the same check as a test (VB_E2E_LONG turns it on).
+# game time, peak memory). Then the same check as the test CI runs at the small size.
 # Usage: scripts/autoplay_all.sh [OUTPUT_DIR]   (default /tmp/velvetbloom-autoplay)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -12,5 +12,5 @@ mkdir -p "$out"
     --data-dir "$out/data" --screenshot-dir "$out/gallery" | tee "$out/run.log" |
     grep -E '^(autoplay: (played|doll [0-9]+ done)|frame stats|state checksum|velvetbloom:)'
 echo "gallery: $out/gallery/index.html"
-VB_E2E_LONG=1 ctest --test-dir "$root/build" --output-on-failure \
+ctest --test-dir "$root/build" --output-on-failure \
     -R 'AutoplayTest.AFreshInstallPlaysAllEightDollsToTheRandomDoll' --timeout 7200

@@ -189,9 +189,8 @@ TEST(AutoplayTest, AKillInTheMiddleOfEachPhaseResumesAtTheSameStepWithEveryChoic
 }
 
 // The whole game from a fresh install: every doll unlocks in turn and the random doll joins the
-// lobby at the end. Long (all eight dolls): run by scripts/autoplay_all.sh, skipped otherwise.
+// lobby at the end. About half a minute headless at the small size.
 TEST(AutoplayTest, AFreshInstallPlaysAllEightDollsToTheRandomDoll) {
-    if (!std::getenv("VB_E2E_LONG")) GTEST_SKIP() << "set VB_E2E_LONG=1 (scripts/autoplay_all.sh)";
     TempDir dir;
     const fs::path data = dir.Path() / "data";
     GameRun played =
