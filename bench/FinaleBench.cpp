@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/HeadlessContext.h"
 #include "engine/app/AppPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -33,22 +34,6 @@ namespace {
 
 constexpr double FRAME_MS = 1000.0 / 60.0;
 constexpr int PAGE = 6;
-
-vb::SdlContext* Context() {
-    static std::unique_ptr<vb::SdlContext> context = [] {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        vb::SdlContextOptions options;
-        options.headless = true;
-        options.windowWidth = 1080;
-        options.windowHeight = 1920;
-        std::string error;
-        auto made = vb::SdlContext::Create(options, error);
-        if (!made) std::fprintf(stderr, "FinaleBench: no renderer: %s\n", error.c_str());
-        return made;
-    }();
-    return context.get();
-}
 
 double Ms(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since)
@@ -134,7 +119,7 @@ struct PhotoScene {
 // What the photo step does after its button: render the capture camera into a 720 x 980
 // texture, read it back and encode it at quality 75.
 void BM_CapturePathRenderReadEncode(benchmark::State& state) {
-    vb::SdlContext* context = Context();
+    vb::SdlContext* context = vb::bench::HeadlessContext();
     if (!context) {
         state.SkipWithError("no headless renderer");
         return;
@@ -185,7 +170,7 @@ std::vector<uint8_t> PhotoBytes(int n) {
 // One album page as the album shows it: six photo files read, decoded at thumbnail scale and
 // uploaded as textures.
 void BM_AlbumPageSixPhotos(benchmark::State& state) {
-    vb::SdlContext* context = Context();
+    vb::SdlContext* context = vb::bench::HeadlessContext();
     if (!context) {
         state.SkipWithError("no headless renderer");
         return;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "bench/HeadlessContext.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -25,22 +26,6 @@
 // pixels a unit) with a backdrop and the dirt layer, once wiped through a mask whose camera
 // draws a moving stamp, once drawn as a plain sprite.
 namespace {
-
-vb::SdlContext* Context() {
-    static std::unique_ptr<vb::SdlContext> context = [] {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        vb::SdlContextOptions options;
-        options.headless = true;
-        options.windowWidth = 1080;
-        options.windowHeight = 1920;
-        std::string error;
-        auto made = vb::SdlContext::Create(options, error);
-        if (!made) std::fprintf(stderr, "MaskBench: no renderer: %s\n", error.c_str());
-        return made;
-    }();
-    return context.get();
-}
 
 void Finish(SDL_Renderer* renderer) {
     uint8_t pixel[4];
@@ -155,7 +140,7 @@ double TimeFrames(benchmark::State& state, SDL_Renderer* renderer, Scene& scene)
 }
 
 void BM_FrameWithAMaskedLayer(benchmark::State& state) {
-    vb::SdlContext* context = Context();
+    vb::SdlContext* context = vb::bench::HeadlessContext();
     if (!context) return state.SkipWithError("no headless renderer");
     Scene scene(*context, true);
     g_figures.maskedMs = TimeFrames(state, context->Renderer(), scene);
@@ -169,7 +154,7 @@ void BM_FrameWithAMaskedLayer(benchmark::State& state) {
 BENCHMARK(BM_FrameWithAMaskedLayer)->Unit(benchmark::kMillisecond);
 
 void BM_FrameWithThePlainLayer(benchmark::State& state) {
-    vb::SdlContext* context = Context();
+    vb::SdlContext* context = vb::bench::HeadlessContext();
     if (!context) return state.SkipWithError("no headless renderer");
     Scene scene(*context, false);
     g_figures.plainMs = TimeFrames(state, context->Renderer(), scene);

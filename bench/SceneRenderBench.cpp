@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/HeadlessContext.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -24,23 +25,6 @@ namespace {
 
 constexpr int SPRITES = 500;
 constexpr int TEXTURES = 6;
-
-// One headless context per process: SDL starts once.
-vb::SdlContext* Context() {
-    static std::unique_ptr<vb::SdlContext> context = [] {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        vb::SdlContextOptions options;
-        options.headless = true;
-        options.windowWidth = 1080;
-        options.windowHeight = 1920;
-        std::string error;
-        auto made = vb::SdlContext::Create(options, error);
-        if (!made) std::fprintf(stderr, "SceneRenderBench: no renderer: %s\n", error.c_str());
-        return made;
-    }();
-    return context.get();
-}
 
 std::vector<std::shared_ptr<vb::Texture>> Textures(SDL_Renderer* renderer) {
     std::vector<std::shared_ptr<vb::Texture>> textures;
@@ -87,7 +71,7 @@ double TimeFrames(benchmark::State& state, SDL_Renderer* renderer, Body body) {
 
 // 500 sprites over six textures, scattered, turned and in mixed orders, one camera.
 void BM_RenderSystemFrame500Sprites(benchmark::State& state) {
-    vb::SdlContext* context = Context();
+    vb::SdlContext* context = vb::bench::HeadlessContext();
     if (!context) {
         state.SkipWithError("no headless renderer");
         return;
@@ -122,7 +106,7 @@ BENCHMARK(BM_RenderSystemFrame500Sprites)->Unit(benchmark::kMillisecond);
 
 // The floor: the same number of quads straight to SDL_RenderGeometry, no scene, no sorting.
 void BM_BareGeometry500Quads(benchmark::State& state) {
-    vb::SdlContext* context = Context();
+    vb::SdlContext* context = vb::bench::HeadlessContext();
     if (!context) {
         state.SkipWithError("no headless renderer");
         return;
@@ -160,7 +144,7 @@ BENCHMARK(BM_BareGeometry500Quads)->Unit(benchmark::kMillisecond);
 
 // Every SVG under content/Sprites rasterised as the loader does (2x oversampling), once.
 void BM_RasteriseAllContentSvg(benchmark::State& state) {
-    vb::SdlContext* context = Context();
+    vb::SdlContext* context = vb::bench::HeadlessContext();
     if (!context) {
         state.SkipWithError("no headless renderer");
         return;
