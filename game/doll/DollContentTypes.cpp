@@ -6,10 +6,10 @@
 #include "game/doll/ItemSubPiece.h"
 #include "game/doll/ItemWearable.h"
 #include "game/play/CameraFocus.h"
+#include "game/services/SFXManager.h"
 #include "game/tools/DollShowcase.h"
 #include "game/tools/GameDesign.h"
 #include "game/tools/ItemWearablePreview.h"
-#include "game/ui/SFXManager.h"
 
 namespace vb {
 

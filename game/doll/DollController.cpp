@@ -17,7 +17,7 @@
 #include "game/doll/ItemWearable.h"
 #include "game/doll/ItemWearableSO.h"
 #include "game/play/GamePlay.h"
-#include "game/ui/SFXManager.h"
+#include "game/services/SFXManager.h"
 
 namespace vb {
 

@@ -20,11 +20,11 @@
 #include "game/play/ProgressBar.h"
 #include "game/play/StepTemplates.h"
 #include "game/services/FirebaseData.h"
+#include "game/services/SFXManager.h"
 #include "game/steps/dressup/Catalog.h"
 #include "game/steps/dressup/ItemCatalog.h"
 #include "game/steps/dressup/SelectItem.h"
 #include "game/ui/MainView.h"
-#include "game/ui/SFXManager.h"
 #include "game/ui/UIManager.h"
 
 namespace vb {

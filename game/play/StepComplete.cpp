@@ -13,7 +13,7 @@
 #include "game/play/StepTemplates.h"
 #include "game/services/AdsManager.h"
 #include "game/services/FirebaseManager.h"
-#include "game/ui/SFXManager.h"
+#include "game/services/SFXManager.h"
 
 namespace vb {
 

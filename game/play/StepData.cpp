@@ -3,7 +3,7 @@
 #include "engine/content/Fields.h"
 #include "game/core/UserData.h"
 #include "game/play/GamePlay.h"
-#include "game/ui/SFXManager.h"
+#include "game/services/SFXManager.h"
 
 namespace vb {
 

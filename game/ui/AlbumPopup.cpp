@@ -17,9 +17,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/services/SFXManager.h"
 #include "game/steps/finale/PhotoFiles.h"
 #include "game/ui/DollPhoto.h"
-#include "game/ui/SFXManager.h"
 #include "game/ui/UIManager.h"
 
 namespace vb {

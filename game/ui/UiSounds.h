@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/Configs.h"
-#include "game/ui/SFXManager.h"
+#include "game/services/SFXManager.h"
 
 namespace vb {
 

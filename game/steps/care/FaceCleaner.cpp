@@ -6,9 +6,9 @@
 #include "engine/scene2d/Camera.h"
 #include "game/play/FocusPoint.h"
 #include "game/services/FirebaseManager.h"
+#include "game/services/SFXManager.h"
 #include "game/steps/care/CareTool.h"
 #include "game/steps/paint/MaskTexture.h"
-#include "game/ui/SFXManager.h"
 #include "game/ui/UIManager.h"
 
 namespace vb {

@@ -9,7 +9,7 @@
 #include "game/doll/DollController.h"
 #include "game/play/GamePlay.h"
 #include "game/services/FirebaseManager.h"
-#include "game/ui/SFXManager.h"
+#include "game/services/SFXManager.h"
 #include "game/ui/UIManager.h"
 
 namespace vb {

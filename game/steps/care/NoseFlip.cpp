@@ -10,8 +10,8 @@
 #include "game/doll/DollController.h"
 #include "game/play/GamePlay.h"
 #include "game/services/FirebaseManager.h"
+#include "game/services/SFXManager.h"
 #include "game/steps/care/CurlEf.h"
-#include "game/ui/SFXManager.h"
 #include "game/ui/UIManager.h"
 
 namespace vb {

@@ -21,8 +21,8 @@
 #include "game/play/GamePlay.h"
 #include "game/services/AdsManager.h"
 #include "game/services/FirebaseManager.h"
+#include "game/services/SFXManager.h"
 #include "game/steps/finale/PhotoFiles.h"
-#include "game/ui/SFXManager.h"
 #include "game/ui/UIManager.h"
 
 namespace vb {

@@ -13,8 +13,8 @@
 #include "game/doll/DollDataSO.h"
 #include "game/doll/ItemWearableSO.h"
 #include "game/play/GamePlay.h"
+#include "game/services/SFXManager.h"
 #include "game/ui/MainView.h"
-#include "game/ui/SFXManager.h"
 
 namespace vb {
 

@@ -6,10 +6,10 @@
 #include "engine/scene2d/Camera.h"
 #include "game/play/FocusPoint.h"
 #include "game/services/FirebaseManager.h"
+#include "game/services/SFXManager.h"
 #include "game/steps/care/CareTool.h"
 #include "game/steps/paint/PaintBrush.h"
 #include "game/steps/paint/ReveseMaskTexture.h"
-#include "game/ui/SFXManager.h"
 #include "game/ui/UIManager.h"
 
 namespace vb {

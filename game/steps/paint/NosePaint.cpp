@@ -10,9 +10,9 @@
 #include "game/play/FocusPoint.h"
 #include "game/play/GamePlay.h"
 #include "game/services/FirebaseManager.h"
+#include "game/services/SFXManager.h"
 #include "game/steps/paint/PaintBrush.h"
 #include "game/steps/paint/ReveseMaskTexture.h"
-#include "game/ui/SFXManager.h"
 #include "game/ui/UIManager.h"
 
 namespace vb {

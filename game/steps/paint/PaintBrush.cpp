@@ -2,8 +2,8 @@
 
 #include "engine/core/Input.h"
 #include "game/play/FocusPoint.h"
+#include "game/services/SFXManager.h"
 #include "game/steps/care/CareTool.h"
-#include "game/ui/SFXManager.h"
 
 namespace vb {
 

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/UserData.h"
 #include "game/core/Utils.h"
-#include "game/ui/SFXManager.h"
+#include "game/services/SFXManager.h"
 #include "game/ui/UiSounds.h"
 
 namespace vb {

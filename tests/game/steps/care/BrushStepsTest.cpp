@@ -7,10 +7,10 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/scene2d/MaskedQuadRenderer.h"
 #include "engine/scene2d/SpriteRenderer.h"
+#include "game/services/SFXManager.h"
 #include "game/steps/care/FaceCleaner.h"
 #include "game/steps/care/FaceShave.h"
 #include "game/steps/paint/MaskTexture.h"
-#include "game/ui/SFXManager.h"
 #include "tests/game/steps/care/CareStepsFixture.h"
 
 namespace vb::test {

@@ -23,11 +23,11 @@
 #include "game/play/FocusPoint.h"
 #include "game/services/FirebaseData.h"
 #include "game/services/FirebaseManager.h"
+#include "game/services/SFXManager.h"
 #include "game/steps/care/AcnePicker.h"
 #include "game/steps/care/FaceCream.h"
 #include "game/steps/care/Perfume.h"
 #include "game/steps/care/SwellingReduction.h"
-#include "game/ui/SFXManager.h"
 #include "game/ui/UIManager.h"
 #include "tests/game/play/PlayTestSupport.h"
 

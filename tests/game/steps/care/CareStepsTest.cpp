@@ -7,7 +7,7 @@
 #include "engine/content/Template.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/scene2d/SortingLayers.h"
-#include "game/ui/SFXManager.h"
+#include "game/services/SFXManager.h"
 #include "tests/game/steps/care/CareStepsFixture.h"
 
 namespace vb::test {

@@ -6,9 +6,9 @@
 #include "engine/content/AssetLoaders.h"
 #include "engine/content/Template.h"
 #include "engine/scene2d/SpriteRenderer.h"
+#include "game/services/SFXManager.h"
 #include "game/steps/care/FaceWash.h"
 #include "game/steps/care/FacialGelWash.h"
-#include "game/ui/SFXManager.h"
 #include "tests/game/steps/care/CareStepsFixture.h"
 
 namespace vb::test {

@@ -10,13 +10,13 @@
 #include "game/doll/ItemWearable.h"
 #include "game/doll/ItemWearableSO.h"
 #include "game/play/NavigationButton.h"
+#include "game/services/SFXManager.h"
 #include "game/steps/dressup/Catalog.h"
 #include "game/steps/dressup/ItemCatalog.h"
 #include "game/steps/paint/CheekPaint.h"
 #include "game/steps/paint/FacialGelPaint.h"
 #include "game/steps/paint/NosePaint.h"
 #include "game/steps/paint/ReveseMaskTexture.h"
-#include "game/ui/SFXManager.h"
 #include "tests/game/steps/care/CareStepsFixture.h"
 
 namespace vb::test {

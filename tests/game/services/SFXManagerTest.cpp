@@ -1,4 +1,4 @@
-#include "game/ui/SFXManager.h"
+#include "game/services/SFXManager.h"
 
 #include <fstream>
 
