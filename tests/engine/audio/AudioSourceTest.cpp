@@ -228,18 +228,22 @@ TEST(AudioSystemDeathTest, UnopenableDeviceLogsOnceAndKeepsTheTiming) {
     EXPECT_EXIT(
         {
             setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-            TempDir folder;
-            WriteSineWav(folder.Path() / "half.wav", 0.5);
-            Engine engine;
-            auto clip = AudioClip::Load((folder.Path() / "half.wav").string());
-            auto& source = GameObject::Create("speaker").AddComponent<AudioSource>();
-            source.SetClip(clip);
-            source.Play();
-            bool early = source.IsPlaying();
-            engine.Frame(0.25f);
-            engine.Frame(0.25f);
-            bool late = source.IsPlaying();
-            std::exit(clip && early && !late ? 0 : 1);
+            // In a scope of its own: std::exit skips the destructors, and the folder must go.
+            bool silentButOnTime = [] {
+                TempDir folder;
+                WriteSineWav(folder.Path() / "half.wav", 0.5);
+                Engine engine;
+                auto clip = AudioClip::Load((folder.Path() / "half.wav").string());
+                auto& source = GameObject::Create("speaker").AddComponent<AudioSource>();
+                source.SetClip(clip);
+                source.Play();
+                bool early = source.IsPlaying();
+                engine.Frame(0.25f);
+                engine.Frame(0.25f);
+                bool late = source.IsPlaying();
+                return clip && early && !late;
+            }();
+            std::exit(silentButOnTime ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "the sound device could not open");
 }
