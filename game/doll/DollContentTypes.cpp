@@ -7,9 +7,6 @@
 #include "game/doll/ItemWearable.h"
 #include "game/play/CameraFocus.h"
 #include "game/services/SFXManager.h"
-#include "game/tools/DollShowcase.h"
-#include "game/tools/GameDesign.h"
-#include "game/tools/ItemWearablePreview.h"
 
 namespace vb {
 
@@ -20,9 +17,6 @@ void DollContentTypes::Register(TypeRegistry& registry) {
     DeclareType<DollController>(registry, "DollController");
     DeclareType<CameraFocus>(registry, "CameraFocus");
     DeclareType<SFXManager>(registry, "SFXManager");
-    DeclareType<DollShowcase>(registry, "DollShowcase");
-    DeclareType<ItemWearablePreview>(registry, "ItemWearablePreview");
-    DeclareType<GameDesign>(registry, "GameDesign");
 }
 
 }  // namespace vb
