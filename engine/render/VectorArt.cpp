@@ -17,9 +17,11 @@ struct Registry {
     std::vector<VectorArt*> arts;
     int64_t pass = 0;
 };
+// Never destroyed: drawings held by other statics (the content cache) unregister at exit,
+// after a registry destroyed in turn would be gone.
 Registry& TheRegistry() {
-    static Registry registry;
-    return registry;
+    static Registry* registry = new Registry;
+    return *registry;
 }
 }  // namespace
 
