@@ -21,6 +21,7 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/render/ImageLoader.h"
 #include "engine/render/PictureCache.h"
+#include "engine/render/RasterWorker.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/VectorArt.h"
 #include "engine/scene2d/RenderSystem.h"
@@ -50,6 +51,7 @@ Runner::~Runner() {
     _render.reset();
     _sprites.reset();
     VectorArt::ReleaseAll();
+    RasterWorker::Stop();
     PictureCache::Flush();
     _flatLoader.reset();
     _loader.reset();
@@ -99,6 +101,8 @@ bool Runner::Start(std::string& error) {
     Random::Seed(_options.seed);
     // A fixed step reads no wall clock, dates included.
     if (_options.headless) LocalClock::UseFixedStart(FIXED_CALENDAR_START);
+    // A window shows what it has while sharper pictures are made; a fixed step waits for them.
+    VectorArt::SetExact(_options.headless);
     // Platform events are read in the frame's input step, after the pointer's per-frame edges
     // are cleared, so a click pressed and released between two frames is still seen.
     _engine->AddSystem(FramePhase::INPUT, [this] { PumpEvents(); });
