@@ -71,10 +71,13 @@ public:
 
     // Called once per screen pass; textures not used in the last `idlePasses` passes go.
     static void EndScreenPass(int64_t idlePasses);
-    // When a view or a step is gone: the first screen pass of a later frame releases every
-    // texture not drawn since this frame (nor uploaded for what comes next), instead of
-    // keeping them for the idle passes.
+    // When a view or a step is gone: the end of the next frame releases every texture not
+    // drawn since this frame (nor uploaded for what comes next), instead of keeping them for
+    // the idle passes. A frame that skips the screen sweeps too: what is still shown is made
+    // again when next drawn.
     static void ReleaseUnusedSoon();
+    // Called at the end of every frame, drawn or not.
+    static void EndFrame();
     static void ReleaseAll();
     static int LiveTextures();
     static int64_t LiveBytes();
