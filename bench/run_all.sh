@@ -56,6 +56,19 @@ first_start=$(cut -d' ' -f1 "$work/first")
 game_rss=$(median < "$work/game_rss")
 empty_rss=$(median < "$work/empty_rss")
 
+# Memory at the lobby as a player sees it: every frame drawn, so its pictures are on the GPU
+# (the start runs above draw the screen only once it is ready).
+: > "$work/lobby_rss"
+for _ in $(seq "$repeat"); do
+    read -r _ rss < <(measure "$work/lobby_drawn.log" "$game" "${game_args[@]}" \
+        --data-dir "$work/data" --script "$lobby" --draw-all-frames)
+    echo "$rss" >> "$work/lobby_rss"
+done
+lobby_rss=$(median < "$work/lobby_rss")
+# Pictures on the GPU at a run's peak, in MiB (the driver holds their pixels in this process).
+texture_peak() { sed -n 's/.*texture stats: peak [0-9]* textures, \([0-9.]*\) MiB.*/\1/p' "$1" | tail -1; }
+lobby_textures=$(texture_peak "$work/lobby_drawn.log")
+
 # Doll 0's play: fast (the screen drawn only for screenshots), then drawn every frame. The
 # first fast run fills the picture cache; the measured runs start from its copy, as a later
 # start of the game would.
@@ -69,6 +82,13 @@ read -r _ _ < <(measure "$work/fast.log" "$game" "${game_args[@]}" --data-dir "$
 read -r _ play_rss < <(measure "$work/drawn.log" "$game" "${game_args[@]}" \
     --data-dir "$work/drawn" --script "$play" --screenshot-dir "$work/drawn_shots" \
     --draw-all-frames)
+# The whole of doll 0 (skin care, make-up, dress-up, the finale) played by the built-in
+# player; the screen is drawn for its one screenshot a step.
+mkdir -p "$work/whole" && cp -r "$work/cold/PictureCache" "$work/whole/"
+read -r _ whole_rss < <(measure "$work/whole.log" "$game" "${game_args[@]}" \
+    --data-dir "$work/whole" --autoplay 1 --seed 11 --screenshot-dir "$work/whole_shots")
+play_textures=$(texture_peak "$work/drawn.log")
+whole_textures=$(texture_peak "$work/whole.log")
 cold_game=$(stat_of "$work/cold.log" "game")
 cold_wall=$(stat_of "$work/cold.log" "wall")
 game_time=$(stat_of "$work/fast.log" "game")
@@ -79,7 +99,8 @@ slowest_frame=$(sed -n 's/.*(frame \([0-9]*\)).*/\1/p' "$work/drawn.log" | tail 
 awk -v gs="$game_start" -v es="$empty_start" -v fs="$first_start" -v gr="$game_rss" \
     -v er="$empty_rss" -v pr="$play_rss" -v gt="$game_time" -v wt="$wall_time" \
     -v sl="$slowest" -v sf="$slowest_frame" -v size="$size" -v n="$repeat" \
-    -v cg="$cold_game" -v cw="$cold_wall" 'BEGIN {
+    -v cg="$cold_game" -v cw="$cold_wall" -v lr="$lobby_rss" -v wr="$whole_rss" \
+    -v lt="$lobby_textures" -v pt="$play_textures" -v wtx="$whole_textures" 'BEGIN {
     printf "Velvet Bloom benchmarks, headless %s, median of %d (software GL on this machine)\n", size, n
     line = "%-50s %12s %12s %12s %10s  %s\n"
     printf line, "measure", "game", "baseline", "ratio/diff", "goal", "met"
@@ -87,10 +108,15 @@ awk -v gs="$game_start" -v es="$empty_start" -v fs="$first_start" -v gr="$game_r
     printf line, "start to an interactive lobby (s)", gs, es, sprintf("%.2fx", r), "<= 2x", (r <= 2 ? "yes" : "no")
     r = fs / es
     printf line, "  first start, empty picture cache (s)", fs, es, sprintf("%.2fx", r), "-", "-"
-    d = (gr - er) / 1024
-    printf line, "peak resident at the lobby (MiB)", sprintf("%.1f", gr / 1024), sprintf("%.1f", er / 1024), sprintf("+%.1f", d), "< +64", (d < 64 ? "yes" : "no")
+    d = (lr - er) / 1024
+    printf line, "peak resident at the lobby, drawn (MiB)", sprintf("%.1f", lr / 1024), sprintf("%.1f", er / 1024), sprintf("+%.1f", d), "< +64", (d < 64 ? "yes" : "no")
+    printf line, "  of it pictures on the GPU (MiB)", lt, "-", "-", "-", "-"
     d = (pr - er) / 1024
     printf line, "peak resident over doll 0 care play, drawn (MiB)", sprintf("%.1f", pr / 1024), sprintf("%.1f", er / 1024), sprintf("+%.1f", d), "< +64", (d < 64 ? "yes" : "no")
+    printf line, "  of it pictures on the GPU (MiB)", pt, "-", "-", "-", "-"
+    d = (wr - er) / 1024
+    printf line, "peak resident over all of doll 0, autoplay (MiB)", sprintf("%.1f", wr / 1024), sprintf("%.1f", er / 1024), sprintf("+%.1f", d), "< +64", (d < 64 ? "yes" : "no")
+    printf line, "  of it pictures on the GPU (MiB)", wtx, "-", "-", "-", "-"
     r = gt / wt
     printf line, "doll 0 care play: game time / wall time (s)", gt, wt, sprintf("%.1fx", r), ">= 20x", (r >= 20 ? "yes" : "no")
     r = cg / cw
