@@ -71,12 +71,11 @@ public:
 
     // Called once per screen pass; textures not used in the last `idlePasses` passes go.
     static void EndScreenPass(int64_t idlePasses);
-    // When a view or a step is gone: the end of the next frame releases every texture not
-    // drawn since this frame (nor uploaded for what comes next), instead of keeping them for
-    // the idle passes. A frame that skips the screen sweeps too: what is still shown is made
-    // again when next drawn.
+    // When a view or a step is gone: the next screen pass of a later frame releases every
+    // texture not drawn since this frame (nor uploaded for what comes next), instead of
+    // keeping them for the idle passes.
     static void ReleaseUnusedSoon();
-    // Called at the end of every frame, drawn or not.
+    // Called after each screen pass, once EndScreenPass has run.
     static void EndFrame();
     static void ReleaseAll();
     static int LiveTextures();
