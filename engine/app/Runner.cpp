@@ -17,6 +17,7 @@
 #include "engine/device/DesktopDeviceServices.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/SdlContext.h"
+#include "engine/platform/ViewFit.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/ImageLoader.h"
 #include "engine/render/PictureCache.h"
@@ -63,6 +64,12 @@ bool Runner::Start(std::string& error) {
     platform.headless = _options.headless;
     platform.windowWidth = _options.width;
     platform.windowHeight = _options.height;
+    // The view takes the screen's shape, so a tall phone or a tablet is filled, not barred.
+    const Vector2 reference = ViewFit::ShapedLike(
+        {static_cast<float>(platform.referenceWidth), static_cast<float>(platform.referenceHeight)},
+        {static_cast<float>(_options.width), static_cast<float>(_options.height)});
+    platform.referenceWidth = static_cast<int>(reference.x);
+    platform.referenceHeight = static_cast<int>(reference.y);
     platform.vsync = Application::VSync();
     _context = SdlContext::Create(platform, error);
     if (!_context) return false;

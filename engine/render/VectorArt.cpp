@@ -18,9 +18,11 @@ struct Registry {
     int64_t pass = 0;
     bool exact = true;
 };
+// Never destroyed: drawings held by other statics (the content cache) unregister at exit,
+// after a registry destroyed in turn would be gone.
 Registry& TheRegistry() {
-    static Registry registry;
-    return registry;
+    static Registry* registry = new Registry;
+    return *registry;
 }
 }  // namespace
 

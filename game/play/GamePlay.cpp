@@ -13,6 +13,7 @@
 #include "game/core/UserData.h"
 #include "game/doll/DollController.h"
 #include "game/doll/DollDataSO.h"
+#include "game/doll/DollReaction.h"
 #include "game/doll/ItemWearable.h"
 #include "game/doll/SequenceSO.h"
 #include "game/play/CameraFocus.h"
@@ -474,14 +475,25 @@ void GamePlay::CheckSelectCatalog(ItemCatalog& item, bool isEnableEffect) {
         // The sparkle only for a click that leaves the step complete.
         const bool sparkle = isEnableEffect && step && step->IsComplete();
         doll->CreateSlotVisual(item.Data(), false, sparkle);
+        if (isEnableEffect) PopWornItem(item.Data()->Type());
     }
     CheckNavigateButton();
 }
 
-void GamePlay::CheckSelectVariable(const std::shared_ptr<const ItemWearableSO>& data, int index) {
+void GamePlay::CheckSelectVariable(const std::shared_ptr<const ItemWearableSO>& data, int index,
+                                   bool isEnableEffect) {
     DollController* doll = _currentDoll.Get();
     if (!doll || !data) return;
     doll->UpdateSlotVisual(DollController::GetWearableSlot(data->Type()), index);
+    if (isEnableEffect) PopWornItem(data->Type());
+}
+
+void GamePlay::PopWornItem(Slot type) {
+    DollController* doll = _currentDoll.Get();
+    DollReaction* reaction = doll ? doll->GetComponent<DollReaction>() : nullptr;
+    ItemWearable* item =
+        reaction ? doll->GetCurrentItem(DollController::GetWearableSlot(type)) : nullptr;
+    if (item) reaction->PopItem(*item);
 }
 
 bool GamePlay::CheckDefaultItem(const std::shared_ptr<const ItemWearableSO>& item) const {

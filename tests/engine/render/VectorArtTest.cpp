@@ -4,6 +4,7 @@
 
 #include "engine/render/PictureCache.h"
 #include "engine/render/RasterWorker.h"
+#include "support/CaseName.h"
 #include "tests/engine/render/RenderTestFixture.h"
 
 namespace vb {
@@ -32,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DensityCase{"JustAboveAStep", 50.5f, 70.71f},
                       DensityCase{"LobbyPreview", 49, 50}, DensityCase{"ClosestFraming", 192, 200},
                       DensityCase{"PastTheLargest", 5000, VectorArt::MAX_DENSITY}),
-    [](const ::testing::TestParamInfo<DensityCase>& info) { return info.param.name; });
+    test::CaseNamed());
 
 class VectorArtTest : public RenderTest {};
 

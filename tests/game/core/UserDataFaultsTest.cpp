@@ -14,6 +14,7 @@
 #include "game/core/Configs.h"
 #include "game/core/UserData.h"
 #include "game/ui/UIManager.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 #include "support/NoFileOverride.h"
 #include "tests/engine/storage/TempDir.h"
@@ -169,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                   false},
         StoreCase{"ReadOnly", [](const fs::path& s) { fs::permissions(s, fs::perms::owner_read); },
                   true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseNamed());
 
 TEST_F(UserDataFaultsTest, OnlyATrueFirstStartWipes) {
     // No store and no play file: the fresh-install reset runs and writes an empty list.
@@ -218,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlayFileCase{"DataNestedDeep",
                                    R"({"Data":[{"SelectIndex":1,"SelectVariable":0,"x":)" +
                                        Nested(5000) + "}]}"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseNamed());
 
 TEST_F(UserDataFaultsTest, TheLargest32BitValuesStillRead) {
     std::vector<SelectItemData> read;
@@ -262,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
                             fs::resize_file(f, 100u << 20);  // sparse: no time, no disk
                         }},
         SpecialFileCase{"Directory", [](const fs::path& f) { fs::create_directory(f); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseNamed());
 
 TEST_F(UserDataFaultsTest, EveryBadCopyIsKeptUnderItsOwnNumber) {
     Install();
@@ -362,7 +363,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, IoFaultTest,
                                            IoFaultCase{"FlushError", AtomicFile::Step::SYNC, EIO},
                                            IoFaultCase{"ReadOnlyFolder", AtomicFile::Step::CREATE,
                                                        EROFS}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseNamed());
 
 TEST_F(UserDataFaultsTest, AReadOnlyDataFolderPlaysOnWithOneToast) {
     Install();
