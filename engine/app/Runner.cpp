@@ -17,9 +17,11 @@
 #include "engine/device/DesktopDeviceServices.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/SdlContext.h"
+#include "engine/platform/ViewFit.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/ImageLoader.h"
 #include "engine/render/PictureCache.h"
+#include "engine/render/RasterWorker.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/VectorArt.h"
 #include "engine/scene2d/RenderSystem.h"
@@ -49,6 +51,7 @@ Runner::~Runner() {
     _render.reset();
     _sprites.reset();
     VectorArt::ReleaseAll();
+    RasterWorker::Stop();
     PictureCache::Flush();
     _flatLoader.reset();
     _loader.reset();
@@ -61,6 +64,12 @@ bool Runner::Start(std::string& error) {
     platform.headless = _options.headless;
     platform.windowWidth = _options.width;
     platform.windowHeight = _options.height;
+    // The view takes the screen's shape, so a tall phone or a tablet is filled, not barred.
+    const Vector2 reference = ViewFit::ShapedLike(
+        {static_cast<float>(platform.referenceWidth), static_cast<float>(platform.referenceHeight)},
+        {static_cast<float>(_options.width), static_cast<float>(_options.height)});
+    platform.referenceWidth = static_cast<int>(reference.x);
+    platform.referenceHeight = static_cast<int>(reference.y);
     platform.vsync = Application::VSync();
     _context = SdlContext::Create(platform, error);
     if (!_context) return false;
@@ -92,6 +101,8 @@ bool Runner::Start(std::string& error) {
     Random::Seed(_options.seed);
     // A fixed step reads no wall clock, dates included.
     if (_options.headless) LocalClock::UseFixedStart(FIXED_CALENDAR_START);
+    // A window shows what it has while sharper pictures are made; a fixed step waits for them.
+    VectorArt::SetExact(_options.headless);
     // Platform events are read in the frame's input step, after the pointer's per-frame edges
     // are cleared, so a click pressed and released between two frames is still seen.
     _engine->AddSystem(FramePhase::INPUT, [this] { PumpEvents(); });

@@ -78,12 +78,15 @@ void CameraFocus::AimAt(Vector3 framing) {
     _appliedInset = ScreenInsets::Bottom();
     float size = framing.z + _offSet;
     float y = framing.y;
-    // A banner over the bottom of the screen lifts the bottom bar (the catalog) by its height:
-    // the framing keeps its top edge and shrinks so that what sat just above the bar still
-    // does.
-    const float above = Canvas::ScreenSize().y - BOTTOM_BAR;
-    if (_appliedInset > 0 && _appliedInset < above) {
-        const float whole = size * above / (above - _appliedInset);
+    // The framings are made for the design screen with the bottom bar (the catalog) over its
+    // bottom. Where less of the screen is left above the bar (the bar grows with the screen's
+    // width on a tablet; a banner lifts it), the framing keeps its top edge and takes in more,
+    // so what sat just above the bar still does.
+    const Vector2 screen = Canvas::ScreenSize();
+    const float designShare = 1 - BOTTOM_BAR / DESIGN_SCREEN.y;
+    const float share = 1 - (BOTTOM_BAR * screen.x / DESIGN_SCREEN.x + _appliedInset) / screen.y;
+    if (share > 0 && share < designShare) {
+        const float whole = size * designShare / share;
         y += size - whole;
         size = whole;
     }

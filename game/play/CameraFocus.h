@@ -22,8 +22,10 @@ public:
     static constexpr int FRAMING_COUNT = static_cast<int>(Configs::CAMERA_FOCUS::HEAD) + 1;
     static constexpr float CAMERA_Z = -10;
     static constexpr float WIDE_SCREEN_OFFSET = 1.5f;
-    // Reference pixels of the bar along the bottom (the catalog) that a banner pushes up.
+    // Reference pixels of the bar along the bottom (the catalog) that a banner pushes up, on
+    // the screen the framings are made for; the play interface scales with the screen's width.
     static constexpr float BOTTOM_BAR = 620;
+    static constexpr Vector2 DESIGN_SCREEN{1080, 1920};
 
     static void DeclareFields(Fields<CameraFocus>& fields);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/engine/render/RenderTestFixture.h"
+#include "tests/engine/storage/TempDir.h"
 
 namespace vb {
 
@@ -19,11 +20,7 @@ protected:
     void SetUp() override {
         RenderTest::SetUp();
         if (IsSkipped()) return;
-        _root = fs::path(::testing::TempDir()) /
-                ("vb_image_loader_" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(_root);
-        fs::create_directories(_root);
+        _root = _folder.Path();
         _loader = std::make_unique<ImageLoader>(
             Renderer(), [this](std::string_view resource) -> std::optional<std::string> {
                 for (const char* ext : {".svg", ".png", ".sprite.json"}) {
@@ -67,6 +64,7 @@ protected:
     static constexpr Color BLUE{0x6a / 255.0f, 0x9b / 255.0f, 0xe8 / 255.0f, 1};
     static constexpr Color GREEN{0x22 / 255.0f, 0xaa / 255.0f, 0x44 / 255.0f, 1};
 
+    TempDir _folder;
     fs::path _root;
     std::unique_ptr<ImageLoader> _loader;
 };

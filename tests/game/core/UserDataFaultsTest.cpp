@@ -14,6 +14,7 @@
 #include "game/core/Configs.h"
 #include "game/core/UserData.h"
 #include "game/ui/UIManager.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 #include "support/NoFileOverride.h"
 #include "tests/engine/storage/TempDir.h"
@@ -169,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                   false},
         StoreCase{"ReadOnly", [](const fs::path& s) { fs::permissions(s, fs::perms::owner_read); },
                   true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseNamed());
 
 TEST_F(UserDataFaultsTest, OnlyATrueFirstStartWipes) {
     // No store and no play file: the fresh-install reset runs and writes an empty list.
@@ -178,6 +179,61 @@ TEST_F(UserDataFaultsTest, OnlyATrueFirstStartWipes) {
     EXPECT_EQ(ReadFile(PlayFile()), R"({"Data":[]})");
     EXPECT_EQ(Prefs::GetInt(Configs::IsClearData, -1), 0);
 }
+
+// ---- Stopped between the photo that finishes a doll and leaving her check-out --------------
+
+struct FinishedDollCase {
+    const char* name;
+    int note;      // the finished doll the store notes
+    int current;   // curenDoll as the stop left it
+    int unlocked;  // dollUnlocked as the stop left it
+    bool acted;    // the note matches: the next doll begins afresh
+};
+
+void PrintTo(const FinishedDollCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FinishedDollTest : public UserDataFaultsTest,
+                         public ::testing::WithParamInterface<FinishedDollCase> {};
+
+// Without the note the next doll opened on her check-out in the finished doll's clothes.
+TEST_P(FinishedDollTest, TheNextDollBeginsAfreshOnlyWhenTheNoteMatches) {
+    const FinishedDollCase& c = GetParam();
+    Install();
+    ASSERT_TRUE(Prefs::Open(dir.Path()));
+    Prefs::SetInt(Configs::FINISHED_DOLL, c.note);
+    UserData::SetCurrentDoll(c.current);
+    UserData::SetDollUnlocked(c.unlocked);
+    UserData::SetLatestStep(27);
+    Prefs::Close();
+
+    UserData& data = Start();
+    EXPECT_FALSE(Prefs::HasKey(Configs::FINISHED_DOLL));
+    if (c.acted) {
+        EXPECT_EQ(UserData::CurrentDoll(), c.note + 1);
+        EXPECT_EQ(UserData::DollUnlocked(), std::max(c.unlocked, c.note + 1));
+        EXPECT_EQ(UserData::CurrentStep(), 0);
+        EXPECT_EQ(UserData::LatestStep(), 0);
+        EXPECT_TRUE(data.ListPlayData().empty());
+        EXPECT_EQ(ReadFile(PlayFile()), R"({"Data":[]})");
+    } else {
+        EXPECT_EQ(UserData::CurrentDoll(), c.current);
+        EXPECT_EQ(UserData::CurrentStep(), 27);
+        EXPECT_EQ(data.ListPlayData(), CHOICES);
+        EXPECT_EQ(ReadFile(PlayFile()), savedPlayFile);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FinishedDollTest,
+    ::testing::Values(FinishedDollCase{"StoppedAfterTheNote", 1, 1, 1, true},
+                      FinishedDollCase{"StoppedAfterTheNextDoll", 1, 2, 1, true},
+                      FinishedDollCase{"StoppedOnTheCheckOut", 1, 2, 2, true},
+                      FinishedDollCase{"ReplayOfAnEarlierDoll", 0, 1, 5, true},
+                      FinishedDollCase{"NoteOfAnotherDoll", 4, 1, 5, false},
+                      FinishedDollCase{"NoteOutOfRange", INT_MAX, 1, 5, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Play files that are not what the game wrote ---------------------------------------------
 
@@ -218,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlayFileCase{"DataNestedDeep",
                                    R"({"Data":[{"SelectIndex":1,"SelectVariable":0,"x":)" +
                                        Nested(5000) + "}]}"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseNamed());
 
 TEST_F(UserDataFaultsTest, TheLargest32BitValuesStillRead) {
     std::vector<SelectItemData> read;
@@ -262,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
                             fs::resize_file(f, 100u << 20);  // sparse: no time, no disk
                         }},
         SpecialFileCase{"Directory", [](const fs::path& f) { fs::create_directory(f); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseNamed());
 
 TEST_F(UserDataFaultsTest, EveryBadCopyIsKeptUnderItsOwnNumber) {
     Install();
@@ -362,7 +418,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, IoFaultTest,
                                            IoFaultCase{"FlushError", AtomicFile::Step::SYNC, EIO},
                                            IoFaultCase{"ReadOnlyFolder", AtomicFile::Step::CREATE,
                                                        EROFS}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseNamed());
 
 TEST_F(UserDataFaultsTest, AReadOnlyDataFolderPlaysOnWithOneToast) {
     Install();

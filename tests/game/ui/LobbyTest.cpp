@@ -7,6 +7,7 @@
 #include "game/doll/DollController.h"
 #include "game/ui/Lobby.h"
 #include "game/ui/popups/ConfirmPopup.h"
+#include "support/CaseName.h"
 #include "tests/game/ui/ShellFixture.h"
 
 namespace vb::test {
@@ -190,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SavedDollTest,
                                            SavedDollCase{"PastTheEndWithRandom", 7, 9999, 8},
                                            SavedDollCase{"Negative", 0, -1, 0},
                                            SavedDollCase{"NegativeLater", 3, -1, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseNamed());
 
 TEST_F(LobbyTest, TheRandomDollJoinsOnceTheSeventhDollIsUnlocked) {
     Open(6, 6);

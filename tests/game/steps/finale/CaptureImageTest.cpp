@@ -4,10 +4,13 @@
 #include <fstream>
 
 #include "engine/render/ImageCodec.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
+#include "game/core/Configs.h"
 #include "game/steps/finale/CheckOut.h"
 #include "game/steps/finale/PhotoFiles.h"
 #include "game/ui/popups/ConfirmPopup.h"
+#include "support/CaseName.h"
 #include "tests/game/steps/finale/FinaleFixture.h"
 
 namespace vb::test {
@@ -173,6 +176,8 @@ TEST_P(CaptureProgressionTest, APhotoFinishesTheDollAndUnlocksTheNext) {
     EXPECT_EQ(UserData::CurrentDoll(), c.currentAfter);
     EXPECT_EQ(UserData::DollUnlocked(), c.unlockedAfter);
     EXPECT_TRUE(play->IsCompleteDoll());
+    EXPECT_EQ(Prefs::GetInt(Configs::FINISHED_DOLL, -1), c.doll)
+        << "the steps still saved are noted as the finished doll's";
 }
 
 INSTANTIATE_TEST_SUITE_P(Dolls, CaptureProgressionTest,
@@ -181,6 +186,6 @@ INSTANTIATE_TEST_SUITE_P(Dolls, CaptureProgressionTest,
                                            ProgressionCase{"ReplayOfDollTwo", 2, 5, 3, 5},
                                            ProgressionCase{"LastDollBringsTheRandomDoll", 7, 7, 8,
                                                            8}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseNamed());
 
 }  // namespace vb::test
