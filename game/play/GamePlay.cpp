@@ -369,8 +369,10 @@ void GamePlay::PlaceStep(GameObject& object, IStep& step) {
     if (GameObject* parent = _stepParent.Get())
         object.GetTransform().SetParent(&parent->GetTransform(), true);
     object.GetTransform().SetPosition(step.GetDesignatedPosition());
-    if (CameraFocus* camera = CameraFocus::Instance())
+    if (CameraFocus* camera = CameraFocus::Instance()) {
+        camera->SetCatalogShown(step.IsEnableCatalog());
         camera->FocusCamera(step.GetFocusPoint(), false);
+    }
 }
 
 void GamePlay::ShowStepComplete() {
