@@ -30,6 +30,9 @@ public:
     static void DeclareFields(Fields<CameraFocus>& fields);
 
     void FocusCamera(Configs::CAMERA_FOCUS focusPoint, bool isSnap);
+    // Whether the step in play shows the catalog: it grows with the screen's width, so on a
+    // tablet the framing makes room for it; a change glides to the same framing made anew.
+    void SetCatalogShown(bool shown) { _catalogShown = shown; }
 
     Configs::CAMERA_FOCUS CurrentFocus() const { return _currentFocus; }
     bool IsFocusing() const { return _isFocusing; }
@@ -50,6 +53,8 @@ private:
     std::array<Vector3, FRAMING_COUNT> _focusConfig{};
     bool _hasFocused = false;
     float _appliedInset = 0;
+    bool _catalogShown = false;
+    bool _appliedCatalog = false;
     Ref<Camera> _camera;
     Configs::CAMERA_FOCUS _currentFocus = Configs::CAMERA_FOCUS::BODY;
     bool _isFocusing = false;

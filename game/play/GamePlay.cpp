@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/PictureSet.h"
+#include "engine/render/VectorArt.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -330,6 +331,8 @@ void GamePlay::LoadStep(bool isLoad, int direction) {
     if (GameObject* parent = _stepParent.Get())
         for (const auto& child : parent->Children())
             if (!child->IsDestroying()) GameObject::Destroy(*child);
+    // The old step's tools and art are not drawn again.
+    VectorArt::ReleaseUnusedSoon();
     if (direction > 0 && _lastStepCatalog != Phase::UTILITIES && phase != _lastStepCatalog) {
         ShowStepComplete();
         return;
@@ -369,8 +372,10 @@ void GamePlay::PlaceStep(GameObject& object, IStep& step) {
     if (GameObject* parent = _stepParent.Get())
         object.GetTransform().SetParent(&parent->GetTransform(), true);
     object.GetTransform().SetPosition(step.GetDesignatedPosition());
-    if (CameraFocus* camera = CameraFocus::Instance())
+    if (CameraFocus* camera = CameraFocus::Instance()) {
+        camera->SetCatalogShown(step.IsEnableCatalog());
         camera->FocusCamera(step.GetFocusPoint(), false);
+    }
 }
 
 void GamePlay::ShowStepComplete() {

@@ -137,8 +137,9 @@ TEST_F(CameraFocusTest, ABannerKeepsTheFramingAboveTheLiftedCatalog) {
 
 namespace vb::test {
 
-// On a tablet the catalog, scaled with the screen's width, covers more of it: the framing keeps
-// its top edge and takes in more, so what stood just above the catalog on the phone still does.
+// On a tablet a shown catalog, scaled with the screen's width, covers more of it: the framing
+// keeps its top edge and takes in more, so what stood just above the catalog on the phone still
+// does. A step without the catalog keeps the plain framing.
 TEST_F(CameraFocusTest, ATabletKeepsWhatStoodAboveTheCatalogOnThePhoneInView) {
     CameraFocus& phone = MakeCamera({1080, 1920});
     phone.FocusCamera(Focus::BODY_SHRINK, true);
@@ -152,6 +153,10 @@ TEST_F(CameraFocusTest, ATabletKeepsWhatStoodAboveTheCatalogOnThePhoneInView) {
     Canvas::SetScreenSize(tablet);
     CameraFocus& focus = MakeCamera({1536, 2048});
     focus.FocusCamera(Focus::BODY_SHRINK, true);
+    const float bare = camera->OrthographicSize();
+    EXPECT_FLOAT_EQ(bare, focus.Framing(Focus::BODY_SHRINK).z + focus.Offset());  // no catalog
+    focus.SetCatalogShown(true);
+    Seconds(1.2f);
     const float bar = CameraFocus::BOTTOM_BAR * tablet.x / 1080;
     // Both stay in view, between the top of the screen and the taller catalog (the wider
     // screen's offset lets a little more in).
