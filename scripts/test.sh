@@ -11,11 +11,12 @@ play_data="$(mktemp -d)"
 trap 'rm -rf "$play_data"' EXIT
 SDL_AUDIODRIVER=dummy "$root/scripts/play.sh" --headless --frames 30 --data-dir "$play_data"
 ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)" --timeout 600
-# The sanitizer checks (a second, clang build in build-san/: a few minutes more on a quiet
-# machine): each fuzz target for 20 s and a one-minute monkey soak under LeakSanitizer. Opt in
-# with VB_SANITIZER_CHECKS=1; the long forms are scripts/fuzz.sh and scripts/soak.sh.
-if [[ "${VB_SANITIZER_CHECKS:-0}" == 1 ]]; then
+# The sanitizer checks, in every run (VB_SANITIZER_CHECKS=0 skips them): the game and the fuzz
+# targets built with clang, ASan, LSan and UBSan in build-san/, each fuzz target for a fixed
+# number of runs from a fixed seed, and a five-minute (game time) monkey soak. Any finding or
+# leak fails. The long forms are scripts/fuzz.sh and scripts/soak.sh.
+if [[ "${VB_SANITIZER_CHECKS:-1}" != 0 ]]; then
     "$root/scripts/sanitize-build.sh"
-    "$root/scripts/fuzz.sh" 20
-    python3 "$root/scripts/soak.py" --game "$root/build-san/app/velvetbloom" --minutes 1
+    "$root/scripts/fuzz.sh" --runs 200000
+    python3 "$root/scripts/soak.py" --game "$root/build-san/app/velvetbloom" --minutes 5
 fi

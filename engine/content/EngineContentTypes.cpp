@@ -236,6 +236,14 @@ void EngineContentTypes::RegisterWorld(TypeRegistry& r) {
                         [](P& p, const bool& v) { p.MutableSettings().playOnStart = v; })
         .Property<int>("maxParticles",
                        [](P& p, const int& v) { p.MutableSettings().maxParticles = v; })
+        .Property<float>("startDelay",
+                         [](P& p, const float& v) { p.MutableSettings().startDelay = v; })
+        .Property<float>("drag", [](P& p, const float& v) { p.MutableSettings().drag = v; })
+        .Property<float>("growTime", [](P& p, const float& v) { p.MutableSettings().growTime = v; })
+        .Property<float>("twinkleRate",
+                         [](P& p, const float& v) { p.MutableSettings().twinkleRate = v; })
+        .Property<float>("twinkleDepth",
+                         [](P& p, const float& v) { p.MutableSettings().twinkleDepth = v; })
         .Property<std::vector<SpriteField>>("sprites", [](P& p, const std::vector<SpriteField>& v) {
             p.MutableSettings().sprites.clear();
             for (const SpriteField& s : v) p.MutableSettings().sprites.push_back(s.Asset());

@@ -3,6 +3,7 @@
 #include "engine/content/Fields.h"
 #include "game/doll/BlinkEffect.h"
 #include "game/doll/DollController.h"
+#include "game/doll/DollReaction.h"
 #include "game/doll/ItemSubPiece.h"
 #include "game/doll/ItemWearable.h"
 #include "game/play/CameraFocus.h"
@@ -15,6 +16,7 @@ void DollContentTypes::Register(TypeRegistry& registry) {
     DeclareType<ItemSubPiece>(registry, "ItemSubPiece");
     DeclareType<BlinkEffect>(registry, "BlinkEffect");
     DeclareType<DollController>(registry, "DollController");
+    DeclareType<DollReaction>(registry, "DollReaction");
     DeclareType<CameraFocus>(registry, "CameraFocus");
     DeclareType<SFXManager>(registry, "SFXManager");
 }

@@ -1,8 +1,8 @@
 // Stops the game's save sequence at every point where it touches the disk, and the real game at
-// random instants of its longest play, then starts again and checks that what it finds is the
+// random instants of a self-played run, then starts again and checks that what it finds is the
 // old state or the new one, never a torn one, and that play resumes from it.
 //
-//   vb_crashpoints [--game BIN --script FILE --kills N --max-ms MS --seed S]
+//   vb_crashpoints [--game BIN --kills N --max-ms MS --seed S]
 //
 // Prints every crash point tried and every failure; exits 1 when there is any failure.
 
@@ -10,14 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/app/AppPaths.h"
@@ -25,6 +22,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Prefs.h"
 #include "game/core/UserData.h"
+#include "tests/harness/AutoplayKills.h"
 #include "tests/harness/CrashVfs.h"
 
 namespace fs = std::filesystem;
@@ -189,75 +187,23 @@ int RunSavePoints(const fs::path& work) {
     return static_cast<int>(points.size()) + 1;
 }
 
-int RunGameKills(const fs::path& work, const std::string& game, const std::string& script,
-                 int kills, int maxMs, unsigned seed) {
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<int> delay(300, std::max(300, maxMs));
-    std::printf("game kills: %d random instants of %s (seed %u)\n", kills, script.c_str(), seed);
-    fs::path dir = work / "game";
-    for (int k = 0; k < kills; ++k) {
-        int ms = delay(random);
-        std::printf("  kill %d after %d ms\n", k + 1, ms);
-        std::fflush(stdout);
-        pid_t child = ::fork();
-        if (child == 0) {
-            ::setenv("LP_NUM_THREADS", "2", 0);
-            std::freopen("/dev/null", "w", stdout);
-            std::freopen("/dev/null", "w", stderr);
-            std::string dataDir = dir.string();
-            ::execl(game.c_str(), game.c_str(), "--headless", "--size", "540x960", "--data-dir",
-                    dataDir.c_str(), "--script", script.c_str(), "--ads", "none",
-                    static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        std::string where = "kill " + std::to_string(k + 1);
-        for (const auto& entry : fs::recursive_directory_iterator(dir)) {
-            std::string name = entry.path().filename().string();
-            if (name.find(".bad") != std::string::npos ||
-                name.find(".corrupt-") != std::string::npos)
-                Fail(where, "a file was found damaged and kept aside: " + name);
-        }
-        std::vector<SelectItemData> onDisk;
-        if (fs::exists(dir / "UserData/PlayData.json") &&
-            !UserData::Parse(ReadFile(dir / "UserData/PlayData.json"), onDisk))
-            Fail(where, "the play file does not parse");
-        // The restart must come up and run; the play then goes on from where it stopped.
-        std::string command = "LP_NUM_THREADS=2 " + game +
-                              " --headless --size 540x960 --data-dir " + dir.string() +
-                              " --frames 30 --ads none >/dev/null 2>&1";
-        int restart = std::system(command.c_str());
-        if (!WIFEXITED(restart) || WEXITSTATUS(restart) != 0)
-            Fail(where, "the restart ended with status " + std::to_string(restart));
-    }
-    return kills;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string game;
-    std::string script;
-    int kills = 0;
-    int maxMs = 25000;
-    unsigned seed = 17;
+    harness::AutoplayKills::Settings kills;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string flag = argv[i];
-        if (flag == "--game") game = argv[i + 1];
-        if (flag == "--script") script = argv[i + 1];
-        if (flag == "--kills") kills = std::atoi(argv[i + 1]);
-        if (flag == "--max-ms") maxMs = std::atoi(argv[i + 1]);
-        if (flag == "--seed") seed = static_cast<unsigned>(std::atoi(argv[i + 1]));
+        if (flag == "--game") kills.game = argv[i + 1];
+        if (flag == "--kills") kills.kills = std::atoi(argv[i + 1]);
+        if (flag == "--max-ms") kills.maxMs = std::atoi(argv[i + 1]);
+        if (flag == "--seed") kills.seed = static_cast<unsigned>(std::atoi(argv[i + 1]));
     }
     fs::path work = fs::temp_directory_path() / ("vb-crashpoints-" + std::to_string(::getpid()));
     fs::remove_all(work);
     fs::create_directories(work);
     int tried = RunSavePoints(work);
-    if (kills > 0 && !game.empty() && !script.empty())
-        tried += RunGameKills(work, game, script, kills, maxMs, seed);
+    if (kills.kills > 0 && !kills.game.empty())
+        tried += harness::AutoplayKills(kills, Fail).Run(work);
     fs::remove_all(work);
     std::printf("crash points tried: %d, failures: %d\n", tried, failures);
     return failures == 0 ? 0 : 1;
