@@ -79,11 +79,15 @@ void CameraFocus::AimAt(Vector3 framing) {
     _appliedCatalog = _catalogShown;
     float size = framing.z + _offSet;
     float y = framing.y;
+    const Vector2 screen = Canvas::ScreenSize();
+    // A screen narrower than the design (a tall phone) keeps the design's width in view, so
+    // nothing placed near the sides (a tool waiting at its starting place) falls off it.
+    const float tallness = (screen.y / screen.x) / (DESIGN_SCREEN.y / DESIGN_SCREEN.x);
+    if (tallness > 1) size *= tallness;
     // The framings are made for the design screen with the bottom bar (the catalog) over its
     // bottom. Where less of the screen is left above the bar (a shown catalog grows with the
     // screen's width on a tablet; a banner lifts the bar), the framing keeps its top edge and
     // takes in more, so what sat just above the bar still does.
-    const Vector2 screen = Canvas::ScreenSize();
     const float bar = BOTTOM_BAR * (_appliedCatalog ? screen.x / DESIGN_SCREEN.x : 1);
     const float designShare = 1 - BOTTOM_BAR / DESIGN_SCREEN.y;
     const float share = 1 - (bar + _appliedInset) / screen.y;

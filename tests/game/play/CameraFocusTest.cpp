@@ -167,3 +167,27 @@ TEST_F(CameraFocusTest, ATabletKeepsWhatStoodAboveTheCatalogOnThePhoneInView) {
 }
 
 }  // namespace vb::test
+
+namespace vb::test {
+
+// A tall phone sees the same width of the world as the phone the framings are made for (and
+// more above and below), so a tool waiting near a side stays on the screen.
+TEST_F(CameraFocusTest, ATallPhoneKeepsTheDesignsWidthInView) {
+    CameraFocus& phone = MakeCamera({1080, 1920});
+    phone.FocusCamera(Focus::FACE, true);
+    const Vector3 left = camera->ScreenToWorld({0, 960});
+    const Vector3 right = camera->ScreenToWorld({1080, 960});
+    GameObject::DestroyImmediate(phone.GetGameObject());
+    CameraFocus::Reset();
+
+    const Vector2 tall{1080, 2340};
+    Camera::SetReferenceSize(tall);
+    Canvas::SetScreenSize(tall);
+    CameraFocus& focus = MakeCamera(tall);
+    focus.FocusCamera(Focus::FACE, true);
+    EXPECT_NEAR(camera->WorldToScreen(left).x, 0, 0.5f);
+    EXPECT_NEAR(camera->WorldToScreen(right).x, 1080, 0.5f);
+    Camera::SetReferenceSize({1080, 1920});
+}
+
+}  // namespace vb::test
