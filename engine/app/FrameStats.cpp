@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/core/Log.h"
 
@@ -14,7 +15,12 @@ bool FrameStats::Wanted() {
     return value != nullptr && *value != '\0' && *value != '0';
 }
 
-FrameStats::FrameStats(bool on) : _on(on) {
+bool FrameStats::ListsSlowFrames() {
+    const char* value = std::getenv("VB_FRAME_STATS");
+    return value != nullptr && std::string_view(value) == "2";
+}
+
+FrameStats::FrameStats(bool on) : _on(on), _listSlow(on && ListsSlowFrames()) {
     if (_on) _start = Clock::now();
 }
 
@@ -28,6 +34,15 @@ void FrameStats::EndFrame(bool shown) {
     if (!shown) return;
     ++_shown;
     double seconds = std::chrono::duration<double>(Clock::now() - _frameStart).count();
+    if (seconds > SLOW_SECONDS) {
+        ++_slowShown;
+        if (_listSlow) {
+            char line[96];
+            std::snprintf(line, sizeof line, "slow frame %lld: %.1f ms",
+                          static_cast<long long>(_frame), seconds * 1000.0);
+            Log::Line(line);
+        }
+    }
     if (seconds > _slowestShown) {
         _slowestShown = seconds;
         _slowestFrame = _frame;
@@ -46,10 +61,13 @@ void FrameStats::Report(int64_t frames, double gameSeconds) const {
     char line[320];
     std::snprintf(line, sizeof line,
                   "frame stats: %lld frames (%lld shown), game %.3f s, wall %.3f s, wall/game "
-                  "%.3f, slowest shown frame %.1f ms (frame %lld), peak memory %.0f MB",
+                  "%.3f, slowest shown frame %.1f ms (frame %lld), %lld shown frames over %.0f ms, "
+                  "peak memory "
+                  "%.0f MB",
                   static_cast<long long>(frames), static_cast<long long>(_shown), gameSeconds, wall,
                   gameSeconds > 0 ? wall / gameSeconds : 0.0, _slowestShown * 1000.0,
-                  static_cast<long long>(_slowestFrame), PeakMegabytes());
+                  static_cast<long long>(_slowestFrame), static_cast<long long>(_slowShown),
+                  SLOW_SECONDS * 1000.0, PeakMegabytes());
     Log::Line(line);
 }
 

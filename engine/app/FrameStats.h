@@ -6,12 +6,16 @@
 namespace vb {
 
 // Wall-clock figures of a run for the benchmarks: frames, game time against wall time, the
-// slowest frame the screen showed and the peak memory. Off unless VB_FRAME_STATS is set or the
-// run is self-played, recorded or replayed, so an ordinary headless run reads no clock at all;
-// the figures are only printed, play never sees them. Owned by the Runner's frame loop.
+// slowest frame the screen showed, how many shown frames were slow, and the peak memory. Off unless
+// VB_FRAME_STATS is set or the run is self-played, recorded or replayed, so an ordinary headless
+// run reads no clock at all; the figures are only printed, play never sees them. Owned by the
+// Runner's frame loop.
 class FrameStats {
 public:
     static bool Wanted();
+    // VB_FRAME_STATS=2 also logs every shown frame slower than SLOW_SECONDS.
+    static bool ListsSlowFrames();
+    static constexpr double SLOW_SECONDS = 0.050;
     explicit FrameStats(bool on);
 
     void BeginFrame();
@@ -31,6 +35,8 @@ private:
     int64_t _slowestFrame = 0;
     int64_t _frame = 0;
     int64_t _shown = 0;
+    int64_t _slowShown = 0;
+    bool _listSlow = false;
 };
 
 }  // namespace vb

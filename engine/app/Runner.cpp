@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <future>
 
@@ -17,9 +18,11 @@
 #include "engine/device/DesktopDeviceServices.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/SdlContext.h"
+#include "engine/platform/ViewFit.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/ImageLoader.h"
 #include "engine/render/PictureCache.h"
+#include "engine/render/RasterWorker.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/VectorArt.h"
 #include "engine/scene2d/RenderSystem.h"
@@ -35,6 +38,18 @@ namespace {
 constexpr const char* PICTURE_CACHE_FOLDER = "PictureCache";
 // 2026-01-01 10:00:00 UTC: where the calendar of a headless run starts.
 constexpr int64_t FIXED_CALENDAR_START = 1767261600;
+
+// For the memory benchmark: how much of the peak the pictures on the GPU were.
+void LogTextureTotals() {
+    Texture::Totals peak = Texture::Peak();
+    Texture::Totals live = Texture::Live();
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "texture stats: peak %d textures, %.1f MiB; %d textures, %.1f MiB at the end",
+                  peak.count, static_cast<double>(peak.bytes) / (1 << 20), live.count,
+                  static_cast<double>(live.bytes) / (1 << 20));
+    Log::Line(line);
+}
 }  // namespace
 
 Runner::Runner(LaunchOptions options, Hooks hooks)
@@ -49,6 +64,7 @@ Runner::~Runner() {
     _render.reset();
     _sprites.reset();
     VectorArt::ReleaseAll();
+    RasterWorker::Stop();
     PictureCache::Flush();
     _flatLoader.reset();
     _loader.reset();
@@ -61,6 +77,12 @@ bool Runner::Start(std::string& error) {
     platform.headless = _options.headless;
     platform.windowWidth = _options.width;
     platform.windowHeight = _options.height;
+    // The view takes the screen's shape, so a tall phone or a tablet is filled, not barred.
+    const Vector2 reference = ViewFit::ShapedLike(
+        {static_cast<float>(platform.referenceWidth), static_cast<float>(platform.referenceHeight)},
+        {static_cast<float>(_options.width), static_cast<float>(_options.height)});
+    platform.referenceWidth = static_cast<int>(reference.x);
+    platform.referenceHeight = static_cast<int>(reference.y);
     platform.vsync = Application::VSync();
     _context = SdlContext::Create(platform, error);
     if (!_context) return false;
@@ -80,9 +102,11 @@ bool Runner::Start(std::string& error) {
     _loader = std::make_unique<ImageLoader>(
         _context->Renderer(), SpriteCache::ContentResolver(SpriteCache::DefaultContentRoot()),
         ImageLoader::DEFAULT_OVERSAMPLING, true);
+    // Interface art too, but never beyond its own size: what is hidden costs nothing and
+    // what is gone is released like the rest.
     _flatLoader = std::make_unique<ImageLoader>(
-        _context->Renderer(), SpriteCache::ContentResolver(SpriteCache::DefaultContentRoot()),
-        1.0f);
+        _context->Renderer(), SpriteCache::ContentResolver(SpriteCache::DefaultContentRoot()), 1.0f,
+        true, ImageLoader::PIXELS_PER_UNIT);
     _sprites = std::make_unique<SpriteCache>(*_loader);
     _engine = std::make_unique<Engine>();
     _render = std::make_unique<RenderSystem>();
@@ -92,6 +116,8 @@ bool Runner::Start(std::string& error) {
     Random::Seed(_options.seed);
     // A fixed step reads no wall clock, dates included.
     if (_options.headless) LocalClock::UseFixedStart(FIXED_CALENDAR_START);
+    // A window shows what it has while sharper pictures are made; a fixed step waits for them.
+    VectorArt::SetExact(_options.headless);
     // Platform events are read in the frame's input step, after the pointer's per-frame edges
     // are cleared, so a click pressed and released between two frames is still seen.
     _engine->AddSystem(FramePhase::INPUT, [this] { PumpEvents(); });
@@ -366,6 +392,7 @@ Runner::Exit Runner::Run() {
     Finish();
     // Measured for the report only: play never reads the wall clock.
     stats.Report(_frame, Time::UnscaledTimePrecise());
+    if (FrameStats::Wanted()) LogTextureTotals();
     return Exit::DONE;
 }
 

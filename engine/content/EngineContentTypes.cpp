@@ -1,6 +1,9 @@
 #include "engine/content/EngineContentTypes.h"
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/BezierPath.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Fields.h"
@@ -66,6 +69,13 @@ void SelectableFields(Fields<T>& f) {
         });
 }
 
+// What a template says of its character animation: the animation that holds the first pose and
+// whether it loops.
+struct StartingAnimation {
+    std::string name;
+    bool loop = false;
+};
+
 template <class T>
 void GraphicFields(Fields<T>& f) {
     f.template Property<Color>("color", [](T& g, const Color& c) {
@@ -81,6 +91,8 @@ void EngineContentTypes::Register(TypeRegistry& registry) {
     RegisterWorld(registry);
     RegisterInterface(registry);
     RegisterLayouts(registry);
+    RegisterSkeletonAnimation(registry);
+    RegisterAnimator(registry);
 }
 
 void EngineContentTypes::RegisterEnums(TypeRegistry& r) {
@@ -224,6 +236,14 @@ void EngineContentTypes::RegisterWorld(TypeRegistry& r) {
                         [](P& p, const bool& v) { p.MutableSettings().playOnStart = v; })
         .Property<int>("maxParticles",
                        [](P& p, const int& v) { p.MutableSettings().maxParticles = v; })
+        .Property<float>("startDelay",
+                         [](P& p, const float& v) { p.MutableSettings().startDelay = v; })
+        .Property<float>("drag", [](P& p, const float& v) { p.MutableSettings().drag = v; })
+        .Property<float>("growTime", [](P& p, const float& v) { p.MutableSettings().growTime = v; })
+        .Property<float>("twinkleRate",
+                         [](P& p, const float& v) { p.MutableSettings().twinkleRate = v; })
+        .Property<float>("twinkleDepth",
+                         [](P& p, const float& v) { p.MutableSettings().twinkleDepth = v; })
         .Property<std::vector<SpriteField>>("sprites", [](P& p, const std::vector<SpriteField>& v) {
             p.MutableSettings().sprites.clear();
             for (const SpriteField& s : v) p.MutableSettings().sprites.push_back(s.Asset());
@@ -331,6 +351,57 @@ void EngineContentTypes::RegisterLayouts(TypeRegistry& r) {
                            [](ContentSizeFitter& c, const FitMode& v) { c.SetHorizontalFit(v); })
         .Property<FitMode>("verticalFit",
                            [](ContentSizeFitter& c, const FitMode& v) { c.SetVerticalFit(v); });
+}
+
+void EngineContentTypes::RegisterSkeletonAnimation(TypeRegistry& r) {
+    r.Enum<AnimatedProperty>("AnimatedProperty", {{"POSITION_X", AnimatedProperty::POSITION_X},
+                                                  {"POSITION_Y", AnimatedProperty::POSITION_Y},
+                                                  {"ROTATION_Z", AnimatedProperty::ROTATION_Z},
+                                                  {"SCALE_X", AnimatedProperty::SCALE_X},
+                                                  {"SCALE_Y", AnimatedProperty::SCALE_Y},
+                                                  {"ALPHA", AnimatedProperty::ALPHA}});
+    r.Enum<KeyInterpolation>("KeyInterpolation", {{"LINEAR", KeyInterpolation::LINEAR},
+                                                  {"STEP", KeyInterpolation::STEP},
+                                                  {"SMOOTH", KeyInterpolation::SMOOTH}});
+    Fields<Keyframe>("Keyframe", r)
+        .Field("time", &Keyframe::time)
+        .Field("value", &Keyframe::value)
+        .Field("toNext", &Keyframe::toNext);
+    Fields<AnimationTrack>("AnimationTrack", r)
+        .Field("path", &AnimationTrack::path)
+        .Field("property", &AnimationTrack::property)
+        .Field("keys", &AnimationTrack::keys);
+    Fields<AnimationClip>("AnimationClip", r)
+        .Field("name", &AnimationClip::name)
+        .Field("length", &AnimationClip::length)
+        .Field("tracks", &AnimationClip::tracks);
+    Fields<StartingAnimation>("StartingAnimation", r)
+        .Field("name", &StartingAnimation::name)
+        .Field("loop", &StartingAnimation::loop);
+    using S = SkeletonAnimation;
+    Fields<S>("SkeletonAnimation", r)
+        .Property<std::vector<AnimationClip>>("animations",
+                                              [](S& s, const std::vector<AnimationClip>& clips) {
+                                                  for (const AnimationClip& clip : clips)
+                                                      s.AddAnimation(clip);
+                                              })
+        .Property<StartingAnimation>("startingAnimation",
+                                     [](S& s, const StartingAnimation& start) {
+                                         s.SetStartingAnimation(start.name, start.loop);
+                                     })
+        .Property<float>("timeScale", [](S& s, const float& scale) { s.SetTimeScale(scale); });
+}
+
+void EngineContentTypes::RegisterAnimator(TypeRegistry& r) {
+    Fields<Animator>("Animator", r)
+        .Property<std::vector<AnimationClip>>(
+            "clips",
+            [](Animator& a, const std::vector<AnimationClip>& clips) {
+                for (const AnimationClip& clip : clips) a.AddClip(clip);
+            })
+        .Property<std::string>("defaultClip",
+                               [](Animator& a, const std::string& name) { a.SetDefaultClip(name); })
+        .Property<float>("speed", [](Animator& a, const float& speed) { a.SetSpeed(speed); });
 }
 
 }  // namespace vb

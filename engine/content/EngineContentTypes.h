@@ -5,8 +5,8 @@ namespace vb {
 class TypeRegistry;
 
 // Declares the fields of the engine's own components (sprites, cameras, sound, colliders,
-// particles, the interface) so templates can carry them. Called once at start, before content
-// loads, next to the game's own declarations.
+// particles, animations, the interface) so templates can carry them. Called once at start, before
+// content loads, next to the game's own declarations.
 class EngineContentTypes {
 public:
     static void Register(TypeRegistry& registry);
@@ -16,6 +16,10 @@ private:
     static void RegisterWorld(TypeRegistry& registry);
     static void RegisterInterface(TypeRegistry& registry);
     static void RegisterLayouts(TypeRegistry& registry);
+    // The keyframed character animation: its clips, tracks and keys.
+    static void RegisterSkeletonAnimation(TypeRegistry& registry);
+    // The simple looping animation of a single object.
+    static void RegisterAnimator(TypeRegistry& registry);
 };
 
 }  // namespace vb

@@ -40,4 +40,11 @@ std::string LocalClock::Format(const char* pattern) {
     return std::string(text, length);
 }
 
+int64_t LocalClock::EpochMilliseconds() {
+    if (g_fixedStart)
+        return *g_fixedStart * 1000 + static_cast<int64_t>(Time::UnscaledTimePrecise() * 1000.0);
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace vb

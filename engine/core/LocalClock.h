@@ -17,6 +17,8 @@ public:
     static bool IsFixed();
     // The time now, formatted with strftime's `pattern`.
     static std::string Format(const char* pattern);
+    // The time now in milliseconds since 1970 (UTC), for stamps kept by the services.
+    static int64_t EpochMilliseconds();
 };
 
 }  // namespace vb

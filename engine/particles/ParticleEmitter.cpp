@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/tween/Ease.h"
 
 namespace vb {
 
@@ -24,7 +25,8 @@ void ParticleEmitter::Play() {
     _playing = true;
     _playTime = 0;
     _emitDebt = 0;
-    Emit(_settings.burstCount);
+    _burstOwed = _settings.startDelay > 0;
+    if (!_burstOwed) Emit(_settings.burstCount);
 }
 
 void ParticleEmitter::Stop() {
@@ -53,14 +55,31 @@ void ParticleEmitter::Emit(int count) {
         p.spin = Pick(_settings.spin);
         int spriteCount = static_cast<int>(_settings.sprites.size());
         p.sprite = spriteCount > 1 ? Random::Range(0, spriteCount) : 0;
+        // Drawn only when it twinkles, so emitters without it repeat their old sequences.
+        if (_settings.twinkleRate > 0) p.twinklePhase = Random::Value();
         _particles.push_back(p);
     }
 }
 
+float ParticleEmitter::ScaleOf(const Particle& p) const {
+    const float t = Mathf::Clamp01(p.age / p.lifetime);
+    float scale = Mathf::LerpUnclamped(_settings.startScale, _settings.endScale, t);
+    if (_settings.growTime > 0 && p.age < _settings.growTime)
+        scale *= EaseValue(Ease::OUT_BACK, p.age / _settings.growTime);
+    if (_settings.twinkleRate > 0) {
+        const float turn = _settings.twinkleRate * p.age + p.twinklePhase;
+        const float pulse = 0.5f + 0.5f * std::cos(turn * 2 * Mathf::PI);
+        scale *= 1 - Mathf::Clamp01(_settings.twinkleDepth) * (1 - pulse);
+    }
+    return scale;
+}
+
 void ParticleEmitter::Advance(float seconds) {
+    const float keep = _settings.drag > 0 ? std::exp(-_settings.drag * seconds) : 1.0f;
     for (Particle& p : _particles) {
         p.age += seconds;
         p.velocity += _settings.gravity * seconds;
+        p.velocity = p.velocity * keep;
         p.position += p.velocity * seconds;
         p.rotation += p.spin * seconds;
     }
@@ -68,6 +87,12 @@ void ParticleEmitter::Advance(float seconds) {
 
     if (!_playing) return;
     _playTime += seconds;
+    if (_burstOwed) {
+        if (_playTime < _settings.startDelay) return;
+        _burstOwed = false;
+        _playTime -= _settings.startDelay;
+        Emit(_settings.burstCount);
+    }
     bool emitting = _settings.duration <= 0 || _playTime <= _settings.duration;
     if (emitting && _settings.emissionRate > 0) {
         _emitDebt += _settings.emissionRate * seconds;
@@ -88,7 +113,7 @@ void ParticleEmitter::Draw(DrawContext& context) {
         const auto& sprite = _settings.sprites[static_cast<size_t>(p.sprite)];
         if (!sprite || !sprite->IsValid()) continue;
         float t = Mathf::Clamp01(p.age / p.lifetime);
-        float scale = Mathf::LerpUnclamped(_settings.startScale, _settings.endScale, t);
+        float scale = ScaleOf(p);
         float alpha = Mathf::LerpUnclamped(_settings.startAlpha, _settings.endAlpha, t);
         Color tint = _settings.color.WithAlpha(_settings.color.a * alpha);
         if (tint.a <= 0 || scale == 0) continue;

@@ -23,13 +23,15 @@ public:
         float rotation = 0;
         float spin = 0;
         int sprite = 0;
+        float twinklePhase = 0;  // in turns
     };
 
     const ParticleSettings& Settings() const { return _settings; }
     ParticleSettings& MutableSettings() { return _settings; }
     void SetSettings(ParticleSettings settings) { _settings = std::move(settings); }
 
-    // Starts over: emits the burst now and the rate from here on.
+    // Starts over: emits the burst after the start delay (now without one) and the rate from
+    // then on.
     void Play();
     // No more emission; living particles finish their lives.
     void Stop();
@@ -40,6 +42,9 @@ public:
     bool IsAlive() const { return _playing || !_particles.empty(); }
     int ParticleCount() const { return static_cast<int>(_particles.size()); }
     const std::vector<Particle>& Particles() const { return _particles; }
+
+    // The drawn size of a particle at its age, before the object's own scale.
+    float ScaleOf(const Particle& p) const;
 
     // Ages, moves and culls the particles, then emits what the rate asks for.
     void Advance(float seconds);
@@ -56,7 +61,8 @@ private:
     std::vector<Particle> _particles;
     bool _playing = false;
     float _playTime = 0;
-    float _emitDebt = 0;  // fractional particles owed by the rate
+    float _emitDebt = 0;      // fractional particles owed by the rate
+    bool _burstOwed = false;  // the burst waits for the start delay
 };
 
 }  // namespace vb

@@ -37,6 +37,11 @@ struct ParticleSettings {
     FloatRange spin{0, 0};  // degrees per second
     bool additive = false;  // glows add light instead of covering
     bool playOnStart = true;
+    float startDelay = 0;     // seconds from Play to the burst (and the rate)
+    float drag = 0;           // share of its speed a particle loses per second, exponentially
+    float growTime = 0;       // seconds a newborn particle takes to grow (with a slight overshoot)
+    float twinkleRate = 0;    // size pulses per second, each particle in its own phase
+    float twinkleDepth = 0;   // how far a pulse shrinks the particle, 0 to 1
     int maxParticles = 1000;  // emission stops at this count until some die
     // One is picked at random for each particle; empty ones draw nothing.
     std::vector<std::shared_ptr<const Sprite>> sprites;

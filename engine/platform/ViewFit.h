@@ -15,6 +15,11 @@ struct ViewFit {
     // The largest scale at which the whole reference view fits, centred; the rest is bars.
     static ViewFit Compute(Vector2 referenceSize, Vector2 surfaceSize);
 
+    // The design view grown along one side to the surface's shape, in whole pixels, so a
+    // taller or a wider screen shows more around the design instead of bars. A surface with no
+    // area keeps the design.
+    static Vector2 ShapedLike(Vector2 designSize, Vector2 surfaceSize);
+
     // A point in window pixels to reference pixels (origin top left); points on the bars fall
     // outside 0..referenceSize and are kept that way, so a drag can leave the view.
     Vector2 ToReference(Vector2 windowPoint) const;

@@ -12,6 +12,14 @@ namespace vb {
 
 std::optional<RgbaImage> SvgRaster::Rasterize(std::string_view svg, int width, int height,
                                               std::string_view what) {
+    std::string error;
+    std::optional<RgbaImage> image = TryRasterize(svg, width, height, error);
+    if (!image) Log::Line(std::string(what) + ": not a readable SVG: " + error);
+    return image;
+}
+
+std::optional<RgbaImage> SvgRaster::TryRasterize(std::string_view svg, int width, int height,
+                                                 std::string& error) {
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface* loaded = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
     if (rw) SDL_RWclose(rw);
@@ -19,7 +27,7 @@ std::optional<RgbaImage> SvgRaster::Rasterize(std::string_view svg, int width, i
         loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (loaded) SDL_FreeSurface(loaded);
     if (rgba == nullptr) {
-        Log::Line(std::string(what) + ": not a readable SVG: " + IMG_GetError());
+        error = IMG_GetError();
         return std::nullopt;
     }
     RgbaImage image(rgba->w, rgba->h);

@@ -13,6 +13,9 @@ class SvgRaster {
 public:
     [[nodiscard]] static std::optional<RgbaImage> Rasterize(std::string_view svg, int width,
                                                             int height, std::string_view what);
+    // The same without logging, for other threads: on failure, `error` says why.
+    [[nodiscard]] static std::optional<RgbaImage> TryRasterize(std::string_view svg, int width,
+                                                               int height, std::string& error);
 };
 
 }  // namespace vb

@@ -4,8 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/PictureCache.h"
-#include "engine/render/SvgRaster.h"
 
 namespace vb {
 
@@ -16,6 +17,8 @@ constexpr float ART_PIXELS_PER_UNIT = 100;
 struct Registry {
     std::vector<VectorArt*> arts;
     int64_t pass = 0;
+    bool exact = true;
+    int64_t sweepFrame = -1;  // the frame that asked for a sweep; -1: none asked
 };
 // Never destroyed: drawings held by other statics (the content cache) unregister at exit,
 // after a registry destroyed in turn would be gone.
@@ -28,14 +31,23 @@ Registry& TheRegistry() {
 VectorArt::VectorArt(SDL_Renderer* renderer, std::string what, std::string svg, Vector2 artSize)
     : _renderer(renderer),
       _what(std::move(what)),
-      _svg(std::move(svg)),
+      _svg(std::make_shared<const std::string>(std::move(svg))),
       _artSize(artSize),
-      _key(PictureCache::ContentKey(_svg)) {
+      _key(PictureCache::ContentKey(*_svg)) {
     TheRegistry().arts.push_back(this);
 }
 
 VectorArt::~VectorArt() {
+    if (_job) RasterWorker::Cancel(*_job);
     std::erase(TheRegistry().arts, this);
+}
+
+void VectorArt::SetExact(bool exact) {
+    TheRegistry().exact = exact;
+}
+
+bool VectorArt::IsExact() {
+    return TheRegistry().exact;
 }
 
 float VectorArt::DensityStep(float pixelsPerUnit) {
@@ -49,27 +61,74 @@ int VectorArt::PixelsFor(float artPixels, float density) {
     return std::max(1, static_cast<int>(std::lround(artPixels * density / ART_PIXELS_PER_UNIT)));
 }
 
+float VectorArt::WantedDensity(float pixelsPerUnit) const {
+    return std::min(DensityStep(pixelsPerUnit), _maxDensity);
+}
+
 const Texture* VectorArt::TextureFor(float pixelsPerUnit) {
     _lastPass = TheRegistry().pass;
-    float wanted = DensityStep(pixelsPerUnit);
-    if (_texture && _density >= wanted) return _texture.get();
-    if (_failed) return _texture.get();
-    if (!Make(wanted)) _failed = true;
+    float wanted = WantedDensity(pixelsPerUnit);
+    if (!_failed && !(_texture && _density >= wanted)) {
+        if (!_job || _jobDensity < wanted) Ask(wanted);
+        // A window keeps drawing the softer picture until the sharper one is made; a loading
+        // set brings its pictures in its own turn; otherwise the picture is waited for (made
+        // here when no worker has started it).
+        bool wait = !_held && (IsExact() || !_texture);
+        (void)Upload(wait);
+    }
+    // Drawn in this frame (an upload made ahead counts as the next frame's).
+    _lastFrame = Time::FrameCount();
     return _texture.get();
 }
 
-bool VectorArt::Make(float density) {
-    int w = PixelsFor(_artSize.x, density);
-    int h = PixelsFor(_artSize.y, density);
-    std::optional<RgbaImage> image = PictureCache::Load(_key, w, h);
-    bool fresh = !image;
-    if (fresh) image = SvgRaster::Rasterize(_svg, w, h, _what);
-    if (!image) return false;
-    auto texture = Texture::FromImage(_renderer, *image, _what.c_str());
-    if (!texture) return false;
-    if (fresh) PictureCache::Store(_key, std::move(*image));
+void VectorArt::Prefetch(float pixelsPerUnit) {
+    float wanted = WantedDensity(pixelsPerUnit);
+    if (_failed || (_texture && _density >= wanted) || (_job && _jobDensity >= wanted)) return;
+    Ask(wanted);
+}
+
+bool VectorArt::IsReady(float pixelsPerUnit) const {
+    return _failed || (_texture && _density >= WantedDensity(pixelsPerUnit));
+}
+
+int64_t VectorArt::BytesAt(float pixelsPerUnit) const {
+    float density = WantedDensity(pixelsPerUnit);
+    return int64_t{4} * PixelsFor(_artSize.x, density) * PixelsFor(_artSize.y, density);
+}
+
+void VectorArt::Ask(float density) {
+    if (_job) RasterWorker::Cancel(*_job);
+    _job = RasterWorker::Submit(_svg, _key, PixelsFor(_artSize.x, density),
+                                PixelsFor(_artSize.y, density));
+    _jobDensity = density;
+}
+
+bool VectorArt::Upload(bool wait) {
+    if (!_job) return _failed || _texture;
+    if (wait)
+        RasterWorker::Wait(*_job);
+    else if (!_job->IsDone())
+        return false;
+    return Adopt();
+}
+
+bool VectorArt::Adopt() {
+    std::shared_ptr<RasterWorker::Job> job = std::move(_job);
+    std::optional<RgbaImage>& image = job->Image();
+    auto texture = image ? Texture::FromImage(_renderer, *image, _what.c_str()) : nullptr;
+    if (!texture) {
+        if (!image) Log::Line(_what + ": not a readable SVG: " + job->Error());
+        // Not tried again every frame; a softer picture made before stays.
+        _failed = true;
+        return true;
+    }
+    if (!job->FromCache()) PictureCache::Store(_key, std::move(*image));
     _texture = std::move(texture);
-    _density = density;
+    _density = _jobDensity;
+    // Uploaded ahead of its first draw: the idle sweep counts from now, and a sweep asked for
+    // in this frame keeps it (it was made for what comes next).
+    _lastPass = TheRegistry().pass;
+    _lastFrame = std::max(_lastFrame, Time::FrameCount() + 1);
     return true;
 }
 
@@ -81,12 +140,28 @@ void VectorArt::Release() {
 void VectorArt::EndScreenPass(int64_t idlePasses) {
     Registry& registry = TheRegistry();
     ++registry.pass;
-    for (VectorArt* art : registry.arts)
-        if (art->_texture && registry.pass - art->_lastPass > idlePasses) art->Release();
+    // Objects destroyed in the asking frame are still drawn in its pass: the sweep comes in a
+    // later frame and takes what was last drawn in the asking frame or before.
+    bool sweep = registry.sweepFrame >= 0 && Time::FrameCount() > registry.sweepFrame;
+    for (VectorArt* art : registry.arts) {
+        if (!art->_texture) continue;
+        bool idle = registry.pass - art->_lastPass > idlePasses;
+        bool gone = sweep && art->_lastFrame <= registry.sweepFrame;
+        if (idle || gone) art->Release();
+    }
+    if (sweep) registry.sweepFrame = -1;
+}
+
+void VectorArt::ReleaseUnusedSoon() {
+    TheRegistry().sweepFrame = Time::FrameCount();
 }
 
 void VectorArt::ReleaseAll() {
-    for (VectorArt* art : TheRegistry().arts) art->Release();
+    for (VectorArt* art : TheRegistry().arts) {
+        art->Release();
+        if (art->_job) RasterWorker::Cancel(*art->_job);
+        art->_job.reset();
+    }
 }
 
 int VectorArt::LiveTextures() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/math/Vector2.h"
+#include "engine/render/RasterWorker.h"
 #include "engine/render/Texture.h"
 
 struct SDL_Renderer;
@@ -15,8 +16,11 @@ namespace vb {
 // at (rounded up to a step of a half octave), so a small preview costs a small texture. The
 // texture only grows: drawing smaller keeps the sharper one. A texture no screen pass has used
 // for a while is released and made again when next drawn; the pixels come from the picture
-// cache when an earlier start already made them. Shared by the sprites made from one file;
-// borrows the renderer, and every texture must be released before the renderer goes.
+// cache when an earlier start already made them. Pixels are made on the worker threads
+// (RasterWorker) when asked for ahead (Prefetch) and uploaded on the main thread. A window
+// draws what it has while a sharper picture is made; an exact run (headless, fixed step) waits
+// for it, so its frames never depend on thread timing. Shared by the sprites made from one
+// file; borrows the renderer, and every texture must be released before the renderer goes.
 class VectorArt {
 public:
     static constexpr float MIN_DENSITY = 12.5f;  // texture pixels per world unit
@@ -38,7 +42,28 @@ public:
     // Texture pixels per world unit of the texture held now; 0 when there is none.
     float Density() const { return _texture ? _density : 0; }
     void Release();
+    // The densest texture this drawing is made at, however large it is drawn (interface art
+    // is never sharper than its own size).
+    void SetMaxDensity(float density) { _maxDensity = density; }
+    // The density a request is made at: its step, no more than the maximum.
+    float WantedDensity(float pixelsPerUnit) const;
 
+    // Starts making the picture for drawing at `pixelsPerUnit` on a worker thread, unless a
+    // texture or a job for that density (or a denser one) is already there.
+    void Prefetch(float pixelsPerUnit);
+    // A texture for drawing at `pixelsPerUnit` is on the GPU (or the drawing cannot be read).
+    bool IsReady(float pixelsPerUnit) const;
+    // Uploads the finished job's pixels, waiting for them when `wait`; true once ready.
+    bool Upload(bool wait);
+    // Pixels a job of this density makes, for sharing out uploads.
+    int64_t BytesAt(float pixelsPerUnit) const;
+    // Held back by a loading set: drawing uses what is there and never waits for it.
+    void SetHeld(bool held) { _held = held; }
+
+    // On (the default) in exact runs: drawing waits for a sharper picture instead of showing
+    // the old one; a window turns it off.
+    static void SetExact(bool exact);
+    static bool IsExact();
     // The density step a request is rounded up to.
     static float DensityStep(float pixelsPerUnit);
     // Texture size in pixels for the drawing at a density.
@@ -46,22 +71,32 @@ public:
 
     // Called once per screen pass; textures not used in the last `idlePasses` passes go.
     static void EndScreenPass(int64_t idlePasses);
+    // When a view or a step is gone: the first screen pass of a later frame releases every
+    // texture not drawn since this frame (nor uploaded for what comes next), instead of
+    // keeping them for the idle passes.
+    static void ReleaseUnusedSoon();
     static void ReleaseAll();
     static int LiveTextures();
     static int64_t LiveBytes();
 
 private:
-    bool Make(float density);
+    void Ask(float density);
+    bool Adopt();
 
     SDL_Renderer* _renderer;
     std::string _what;
-    std::string _svg;
+    std::shared_ptr<const std::string> _svg;
     Vector2 _artSize;
     uint64_t _key;
     std::shared_ptr<Texture> _texture;
     float _density = 0;
+    float _maxDensity = MAX_DENSITY;
+    std::shared_ptr<RasterWorker::Job> _job;
+    float _jobDensity = 0;
     int64_t _lastPass = 0;
+    int64_t _lastFrame = -1;  // the engine frame it was last drawn in
     bool _failed = false;
+    bool _held = false;
 };
 
 }  // namespace vb

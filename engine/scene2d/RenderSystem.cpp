@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/VectorArt.h"
 #include "engine/scene2d/Camera.h"
@@ -17,6 +19,12 @@ constexpr int64_t IDLE_SCREEN_PASSES = 120;
 
 bool Drawable(const Component& c) {
     return c.Enabled() && c.GetGameObject().ActiveInHierarchy();
+}
+
+bool IsUnder(const Transform& node, const Transform& root) {
+    for (const Transform* t = &node; t; t = t->Parent())
+        if (t == &root) return true;
+    return false;
 }
 
 // FindAll gives creation order; a stable sort keeps it among equals.
@@ -101,6 +109,27 @@ void RenderSystem::Render(RenderDevice& device) {
     }
     // Pictures no screen pass has drawn for a while give their textures back.
     VectorArt::EndScreenPass(IDLE_SCREEN_PASSES);
+}
+
+void RenderSystem::CollectPictures(const GameObject& root, PictureSet& set) {
+    if (!Engine::Exists() || !_device) return;
+    CollectRenderables();
+    for (Camera* camera : Engine::Instance().FindAll<Camera>()) {
+        if (!Drawable(*camera) || !camera->IsScreenCamera()) continue;
+        DrawContext context = ContextFor(*camera, *_device);
+        for (Renderable* r : _world) {
+            const GameObject& object = r->GetGameObject();
+            if (camera->Sees(object.Layer()) && IsUnder(object.GetTransform(), root.GetTransform()))
+                r->AddPictures(context, set);
+        }
+    }
+}
+
+float RenderSystem::WorldDensity() {
+    Camera* camera = Engine::Exists() ? Camera::Main() : nullptr;
+    if (!camera || !_device) return 0;
+    DrawContext context = ContextFor(*camera, *_device);
+    return _device->DrawnDensity(context.view) * context.zoomAhead;
 }
 
 void RenderSystem::PlaceOnScreen(const std::vector<Camera*>& cameras, RenderDevice& device) {

@@ -6,6 +6,7 @@
 namespace vb {
 
 class Camera;
+class PictureSet;
 class RenderDevice;
 
 // What a renderable gets when it is asked to draw.
@@ -39,6 +40,9 @@ public:
     // Lays itself out for the pass without drawing: a frame that skips the screen still keeps
     // what taps need to know (where an interface canvas lies on the screen).
     virtual void Place(DrawContext& /*context*/) {}
+    // Adds the vector pictures a draw in `context` would make, at the density it would make
+    // them, so they can be made ahead behind a loading screen.
+    virtual void AddPictures(const DrawContext& /*context*/, PictureSet& /*set*/) const {}
 
 protected:
     Renderable() = default;

@@ -25,8 +25,12 @@ public:
     void SetFlipY(bool flip) { _flipY = flip; }
 
     void Draw(DrawContext& context) override;
+    void AddPictures(const DrawContext& context, PictureSet& set) const override;
 
 private:
+    // The sprite's corners on the target, and the pixels per world unit it is drawn at.
+    Quad Corners(const DrawContext& context, float& density) const;
+
     std::shared_ptr<const Sprite> _sprite;
     Color _color = Color::White();
     bool _flipX = false;

@@ -32,7 +32,7 @@ struct RemoteFetchInfo {
     enum class FailureReason { NONE, THROTTLED, ERROR };
     Status status = Status::PENDING;
     FailureReason reason = FailureReason::NONE;
-    int64_t fetchTimeMs = 0;  // wall clock, milliseconds since 1970
+    int64_t fetchTimeMs = 0;  // LocalClock, milliseconds since 1970
     int64_t throttledEndTimeMs = 0;
 };
 

@@ -1,8 +1,7 @@
 #include "engine/services/LocalAnalytics.h"
 
-#include <chrono>
-
 #include "engine/app/AppPaths.h"
+#include "engine/core/LocalClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/services/JsonLines.h"
@@ -16,9 +15,9 @@ namespace {
 
 constexpr int64_t THROTTLE_MS = 60 * 60 * 1000;
 
+// A fixed-step run takes its stamps from the engine's clock: it reads no wall clock.
 int64_t NowMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    return LocalClock::EpochMilliseconds();
 }
 
 std::filesystem::path DataFile(const char* name) {

@@ -3,13 +3,11 @@
 #include "engine/content/Fields.h"
 #include "game/doll/BlinkEffect.h"
 #include "game/doll/DollController.h"
+#include "game/doll/DollReaction.h"
 #include "game/doll/ItemSubPiece.h"
 #include "game/doll/ItemWearable.h"
 #include "game/play/CameraFocus.h"
 #include "game/services/SFXManager.h"
-#include "game/tools/DollShowcase.h"
-#include "game/tools/GameDesign.h"
-#include "game/tools/ItemWearablePreview.h"
 
 namespace vb {
 
@@ -18,11 +16,9 @@ void DollContentTypes::Register(TypeRegistry& registry) {
     DeclareType<ItemSubPiece>(registry, "ItemSubPiece");
     DeclareType<BlinkEffect>(registry, "BlinkEffect");
     DeclareType<DollController>(registry, "DollController");
+    DeclareType<DollReaction>(registry, "DollReaction");
     DeclareType<CameraFocus>(registry, "CameraFocus");
     DeclareType<SFXManager>(registry, "SFXManager");
-    DeclareType<DollShowcase>(registry, "DollShowcase");
-    DeclareType<ItemWearablePreview>(registry, "ItemWearablePreview");
-    DeclareType<GameDesign>(registry, "GameDesign");
 }
 
 }  // namespace vb

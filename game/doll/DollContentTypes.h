@@ -5,7 +5,7 @@ namespace vb {
 class TypeRegistry;
 
 // Declares the serialized fields of the doll's components, the camera framing, the sound
-// service and the doll showcase tool, once, for loading, instantiating and checking content.
+// service, once, for loading, instantiating and checking content.
 class DollContentTypes {
 public:
     static void Register(TypeRegistry& registry);

@@ -5,6 +5,8 @@
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/render/PictureSet.h"
+#include "engine/render/VectorArt.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -12,11 +14,13 @@
 #include "game/core/UserData.h"
 #include "game/doll/DollController.h"
 #include "game/doll/DollDataSO.h"
+#include "game/doll/DollReaction.h"
 #include "game/doll/ItemWearable.h"
 #include "game/doll/SequenceSO.h"
 #include "game/play/CameraFocus.h"
 #include "game/play/IStep.h"
 #include "game/play/NavigationButton.h"
+#include "game/play/PlayPictures.h"
 #include "game/play/ProgressBar.h"
 #include "game/play/StepTemplates.h"
 #include "game/services/FirebaseData.h"
@@ -196,7 +200,16 @@ Routine GamePlay::LoadDollData() {
         }
     }
     if (!_currentDollData) Log::Line(path + ": not a doll record; the doll is not built");
+    // The doll's and the step's pictures come in a share a frame behind the overlay.
+    std::unique_ptr<PictureSet> pictures = PlayPictures::Gather(GetGameObject());
     co_await Wait::EndOfFrame();
+    const float base = _loadReports.empty() ? 0 : _loadReports.back();
+    while (pictures && !pictures->IsDone()) {
+        co_await Wait::NextFrame();
+        pictures->Advance();
+        const float shown = base + (1 - base) * pictures->Progress();
+        if (!pictures->IsDone() && shown > _loadReports.back()) ReportProgress(shown);
+    }
     ReportProgress(1);
     _isLoading = false;
     _loadRoutine = {};
@@ -318,6 +331,8 @@ void GamePlay::LoadStep(bool isLoad, int direction) {
     if (GameObject* parent = _stepParent.Get())
         for (const auto& child : parent->Children())
             if (!child->IsDestroying()) GameObject::Destroy(*child);
+    // The old step's tools and art are not drawn again.
+    VectorArt::ReleaseUnusedSoon();
     if (direction > 0 && _lastStepCatalog != Phase::UTILITIES && phase != _lastStepCatalog) {
         ShowStepComplete();
         return;
@@ -349,14 +364,18 @@ void GamePlay::LoadStep(bool isLoad, int direction) {
     CheckNavigateButton();
     if (ProgressBar* bar = _progressBar.Get())
         bar->SetProgress(step->GetIcon(), step->GetStepCatalog());
+    // The next step's pictures are made while this one plays.
+    if (auto next = StepAt(UserData::CurrentStep() + 1)) PlayPictures::Prefetch(*next);
 }
 
 void GamePlay::PlaceStep(GameObject& object, IStep& step) {
     if (GameObject* parent = _stepParent.Get())
         object.GetTransform().SetParent(&parent->GetTransform(), true);
     object.GetTransform().SetPosition(step.GetDesignatedPosition());
-    if (CameraFocus* camera = CameraFocus::Instance())
+    if (CameraFocus* camera = CameraFocus::Instance()) {
+        camera->SetCatalogShown(step.IsEnableCatalog());
         camera->FocusCamera(step.GetFocusPoint(), false);
+    }
 }
 
 void GamePlay::ShowStepComplete() {
@@ -385,6 +404,8 @@ void GamePlay::ShowStepComplete() {
     // past the screen.
     for (NavigationButton* button : {_btnNext.Get(), _btnPrev.Get()})
         if (button) button->EnableButton(false);
+    // The counter already names the step after the screen.
+    if (auto next = StepAt(UserData::CurrentStep())) PlayPictures::Prefetch(*next);
 }
 
 void GamePlay::CompleteStep(bool isUtils) {
@@ -459,14 +480,25 @@ void GamePlay::CheckSelectCatalog(ItemCatalog& item, bool isEnableEffect) {
         // The sparkle only for a click that leaves the step complete.
         const bool sparkle = isEnableEffect && step && step->IsComplete();
         doll->CreateSlotVisual(item.Data(), false, sparkle);
+        if (isEnableEffect) PopWornItem(item.Data()->Type());
     }
     CheckNavigateButton();
 }
 
-void GamePlay::CheckSelectVariable(const std::shared_ptr<const ItemWearableSO>& data, int index) {
+void GamePlay::CheckSelectVariable(const std::shared_ptr<const ItemWearableSO>& data, int index,
+                                   bool isEnableEffect) {
     DollController* doll = _currentDoll.Get();
     if (!doll || !data) return;
     doll->UpdateSlotVisual(DollController::GetWearableSlot(data->Type()), index);
+    if (isEnableEffect) PopWornItem(data->Type());
+}
+
+void GamePlay::PopWornItem(Slot type) {
+    DollController* doll = _currentDoll.Get();
+    DollReaction* reaction = doll ? doll->GetComponent<DollReaction>() : nullptr;
+    ItemWearable* item =
+        reaction ? doll->GetCurrentItem(DollController::GetWearableSlot(type)) : nullptr;
+    if (item) reaction->PopItem(*item);
 }
 
 bool GamePlay::CheckDefaultItem(const std::shared_ptr<const ItemWearableSO>& item) const {

@@ -49,7 +49,9 @@ public:
     // Hides the next and back buttons, for a step that brings its own.
     void HideNavigateButtons();
     void CheckSelectCatalog(ItemCatalog& item, bool isEnableEffect);
-    void CheckSelectVariable(const std::shared_ptr<const ItemWearableSO>& data, int index);
+    // With isEnableEffect (the player's own tap) the item pops on the doll.
+    void CheckSelectVariable(const std::shared_ptr<const ItemWearableSO>& data, int index,
+                             bool isEnableEffect = false);
     bool CheckDefaultItem(const std::shared_ptr<const ItemWearableSO>& item) const;
     void ShowCatalog();
     void UpdateGamePlayBg(const AssetRef<Sprite>& sprite);
@@ -87,6 +89,8 @@ private:
     void LoadStep(bool isLoad, int direction);
     void ShowStepComplete();
     void CleanUpFace();
+    // The worn item of that slot pops, when the doll has a reaction.
+    void PopWornItem(Configs::WEARABLE_SLOT type);
     void PlaceStep(GameObject& object, IStep& step);
     void ClampSavedSteps();
     void RestoreChoices();

@@ -13,7 +13,6 @@
 #include "game/steps/dressup/Catalog.h"
 #include "game/steps/dressup/ItemCatalog.h"
 #include "game/steps/dressup/SelectItem.h"
-#include "game/tools/PlayTestBoot.h"
 
 namespace vb {
 
@@ -29,7 +28,6 @@ void PlayContentTypes::Register(TypeRegistry& registry) {
     DeclareType<ItemCatalog>(registry, "ItemCatalog");
     DeclareType<Catalog>(registry, "Catalog");
     DeclareType<GamePlay>(registry, "GamePlay");
-    DeclareType<PlayTestBoot>(registry, "PlayTestBoot");
     DeclareType<Tutorial>(registry, "Tutorial");
     DeclareType<AutoPass>(registry, "AutoPass");
 }

@@ -5,7 +5,7 @@
 namespace vb {
 
 // Where the play's components (the step framework, the play controller, progress and
-// completion, the catalog and selection steps, the play test boot) declare their fields.
+// completion, the catalog and selection steps) declare their fields.
 // Called once from GameContentTypes::Register.
 class PlayContentTypes {
 public:

@@ -1,6 +1,7 @@
 #include "game/play/StepComplete.h"
 
 #include "engine/content/Fields.h"
+#include "engine/core/Transform.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -8,7 +9,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/UserData.h"
+#include "game/doll/DollController.h"
 #include "game/doll/DollDataSO.h"
+#include "game/doll/DollReaction.h"
 #include "game/play/GamePlay.h"
 #include "game/play/StepTemplates.h"
 #include "game/services/AdsManager.h"
@@ -20,7 +23,7 @@ namespace vb {
 namespace {
 constexpr float BUTTON_DELAY = 2.0f;
 constexpr float BUTTON_SLIDE = 0.5f;
-constexpr float BUTTON_Y = -425.0f;
+constexpr float TITLE_POP = 0.45f;
 
 Button* ButtonOf(const Ref<RectTransform>& rect) {
     RectTransform* r = rect.Get();
@@ -29,7 +32,10 @@ Button* ButtonOf(const Ref<RectTransform>& rect) {
 }  // namespace
 
 void StepComplete::DeclareFields(Fields<StepComplete>& f) {
-    f.Inherit<StepData>().Field("_btnContinue", &StepComplete::_btnContinue);
+    f.Inherit<StepData>()
+        .Field("_btnContinue", &StepComplete::_btnContinue)
+        .Field("_buttonY", &StepComplete::_buttonY)
+        .Field("_title", &StepComplete::_title);
 }
 
 void StepComplete::OnCreated() {
@@ -49,7 +55,24 @@ void StepComplete::OnStart() {
         sound->PlaySound(Configs::SOUND_INDEX::END_STEP, 1);
     }
     StartRoutine(ShowAnimation());
+    PopTitle();
+    CheerDoll();
     CheckFirstTimeEvent();
+}
+
+void StepComplete::PopTitle() {
+    RectTransform* title = _title.Get();
+    if (!title) return;
+    Transform& t = title->GetTransform();
+    t.SetLocalScale(Vector3::Zero());
+    Tweens::Scale(t, 1.0f, TITLE_POP).SetEase(Ease::OUT_BACK);
+}
+
+void StepComplete::CheerDoll() {
+    GamePlay* play = GamePlay::Instance();
+    DollController* doll = play ? play->CurrentDoll() : nullptr;
+    if (DollReaction* reaction = doll ? doll->GetComponent<DollReaction>() : nullptr)
+        reaction->Cheer();
 }
 
 Routine StepComplete::ShowAnimation() {
@@ -58,7 +81,7 @@ Routine StepComplete::ShowAnimation() {
     if (!rect) co_return;
     rect->GetGameObject().SetActive(true);
     Ref<RectTransform> target(*rect);
-    Tweens::AnchorPosY(*rect, BUTTON_Y, BUTTON_SLIDE).SetEase(Ease::OUT_SINE).OnComplete([target] {
+    Tweens::AnchorPosY(*rect, _buttonY, BUTTON_SLIDE).SetEase(Ease::OUT_SINE).OnComplete([target] {
         if (Button* button = ButtonOf(target)) button->SetInteractable(true);
     });
 }

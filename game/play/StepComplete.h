@@ -34,10 +34,17 @@ protected:
 
 private:
     Routine ShowAnimation();
+    void PopTitle();
+    // The doll cheers at the end of the phase she has just been through.
+    void CheerDoll();
     void CheckFirstTimeEvent();
     static void CheckFirstTimeEvent(const std::string& eventName);
 
     Ref<RectTransform> _btnContinue;
+    // Where the button comes to rest: the anchored y it slides to.
+    float _buttonY = -425.0f;
+    // The banner with the title, popped in when the screen opens; optional.
+    Ref<RectTransform> _title;
     Ref<Canvas> _canvas;
 };
 

@@ -1,16 +1,11 @@
-"""The backgrounds the player chooses from before the photo (content/Sprites/Background).
-
-The game loads the whole folder; file names are numbered so the order is fixed.
+"""Backgrounds one to four (bedroom, garden, beach, city street) the player chooses from
+before the photo (content/Sprites/Background). The shared pieces and `bg` live in scenery.py.
 """
 
 import scenery as K
-from svglib import save
+from scenery import bg
 
 W, H = K.W, K.H
-
-
-def bg(n, name, s, use):
-    save("Sprites/Background/Bg%02d%s" % (n, name), s, use, world=True)
 
 
 def bedroom():
@@ -123,7 +118,3 @@ def make():
     garden()
     beach()
     city()
-    import backgrounds2
-    backgrounds2.make()
-    import backgrounds3
-    backgrounds3.make()

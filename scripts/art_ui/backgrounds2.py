@@ -4,7 +4,7 @@
 import math
 
 import scenery as K
-from backgrounds import bg
+from scenery import bg
 from svglib import round_star_d, save
 
 W, H = K.W, K.H

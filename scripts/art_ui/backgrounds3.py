@@ -1,7 +1,7 @@
 """Backgrounds nine and ten (snowy winter garden, starry rooftop night)."""
 
 import scenery as K
-from backgrounds import bg
+from scenery import bg
 
 W, H = K.W, K.H
 

@@ -15,6 +15,8 @@ def make():
     s.circle(50, 50, 7, fill="#fff6d6")
     fx("Sparkle", s, "sparkle star particle (white, tintable)")
 
+    sparkles()
+
     s = Svg(256, 256)
     s.circle(128, 128, 128, fill=s.rad([(0, "#ffffff", 0.9), (0.4, "#ffffff", 0.45), (1, "#ffffff", 0)]))
     fx("Glow", s, "soft round glow (white, tintable; additive or alpha)")
@@ -45,3 +47,38 @@ def make():
             s.path("M24 4 L40 24 L24 44 L8 24 Z", **kw)
         s.ellipse(18, 18, 5, 3, fill="#ffffff", opacity=0.6)
         fx(name, s, "confetti piece for the check-out and completion bursts")
+
+
+def sparkles():
+    """The bright pieces of the sparkle burst and the pops: coloured in the drawing (the
+    emitters tint them white), outlined a shade darker so they read on pale skin."""
+    s = Svg(120, 120)
+    s.circle(60, 60, 34, fill=s.rad([(0, "#fff3b0", 0.9), (0.55, "#ffd66e", 0.35), (1, "#ffd66e", 0)]))
+    s.path(round_star_d(60, 60, 56, 13, 4, -90), fill=s.lin([(0, "#fff7c9"), (1, "#ffc34d")]),
+           stroke="#e29a2a", stroke_width=3, stroke_linejoin="round")
+    s.path(round_star_d(60, 60, 30, 8, 4, -90), fill="#ffffff", opacity=0.9)
+    s.circle(60, 60, 6, fill="#ffffff")
+    fx("SparkleStar", s, "gold four-point star of the sparkle burst (coloured, outlined)")
+
+    s = Svg(80, 80)
+    s.circle(40, 40, 30, fill=s.rad([(0, "#ffffff", 0.9), (0.5, "#ffc9dc", 0.45), (1, "#ffc9dc", 0)]))
+    s.path(round_star_d(40, 40, 36, 7, 4, -90), fill="#ffffff", stroke="#f08fb3", stroke_width=2.5,
+           stroke_linejoin="round")
+    fx("SparkleTwinkle", s, "small white-and-pink twinkle around a sparkle burst")
+
+    s = Svg(48, 48)
+    s.path(round_star_d(24, 24, 21, 10, 5, -90), fill="#ffffff", stroke="#f3b3c8", stroke_width=2.5,
+           stroke_linejoin="round")
+    s.circle(24, 24, 5, fill="#ffe3ee")
+    fx("PopDrop", s, "little white burst of an acne pop")
+
+    s = Svg(120, 120)
+    s.circle(60, 60, 50, fill="none", stroke="#ffffff", stroke_width=9)
+    s.circle(60, 60, 50, fill="none", stroke="#f7a3c0", stroke_width=3.5)
+    fx("PopRing", s, "ring that widens where a spot pops or cream lands")
+
+    s = Svg(48, 48)
+    s.path("M24 6 Q36 22 36 30 Q36 42 24 42 Q12 42 12 30 Q12 22 24 6 Z", fill=s.lin([(0, "#ffffff"), (1, "#fdf1e4")]),
+           stroke="#e8cdb5", stroke_width=2.5, stroke_linejoin="round")
+    s.ellipse(19, 28, 3.5, 5, fill="#ffffff", opacity=0.9)
+    fx("CreamDrop", s, "drop of cream flung from a dab")

@@ -13,7 +13,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import svglib  # noqa: E402
 
-MODULES = ["ui_buttons", "ui_panels", "ui_misc", "icons", "tools", "care_hands", "effects", "backgrounds", "finale_ui"]
+MODULES = ["ui_buttons", "ui_panels", "ui_misc", "icons", "tools", "care_hands", "effects", "backgrounds",
+           "backgrounds2", "backgrounds3", "finale_ui"]
 
 
 def main():

@@ -6,13 +6,19 @@ so the middle third stays calm and the detail lives at the top and the sides.
 
 import math
 
-from svglib import Svg, fmt, heart_d, round_star_d
+from svglib import Svg, fmt, heart_d, round_star_d, save
 
 W, H = 1200, 2100
 
 
 def canvas():
     return Svg(W, H)
+
+
+def bg(n, name, s, use):
+    """Write background number N (content/Sprites/Background/BgNNName): the game loads the whole
+    folder, so the numbers fix the order the player sees."""
+    save("Sprites/Background/Bg%02d%s" % (n, name), s, use, world=True)
 
 
 def sky(s, top, bottom, y0=0, y1=H):

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
+#include <utility>
 
 #include "tests/engine/storage/TempDir.h"
 
@@ -69,6 +71,37 @@ TEST(HeadlessRunTest, TheDemoScriptScrollsPicksAndLightsTheTarget) {
     Color lit = ringColour("demo_ui_target_lit");
     EXPECT_GT(lit.r - lit.b, 0.3f) << "lit ring is gold";
     EXPECT_LT(idle.r - idle.b, 0.1f) << "idle ring is lavender";
+}
+
+}  // namespace vb::test
+
+namespace vb::test {
+
+// A tall phone and a tablet get a screen of their own shape, drawn to the edges: the view
+// grows around the 1080 x 1920 design instead of leaving bars.
+TEST(HeadlessRunTest, EveryScreenShapeIsDrawnToItsEdges) {
+    for (const auto& [size, width, height] :
+         {std::tuple{"1080x2340", 1080, 2340}, std::tuple{"1536x2048", 1536, 2048}}) {
+        SCOPED_TRACE(size);
+        TempDir dir;
+        std::ofstream(dir.Path() / "lobby.txt") << "wait 2.5\nscreenshot lobby\nquit\n";
+        ASSERT_EQ(RunGame(std::string("--size ") + size + " --ads none --data-dir " +
+                          (dir.Path() / "d").string() + " --screenshot-dir " +
+                          (dir.Path() / "shots").string() + " --script " +
+                          (dir.Path() / "lobby.txt").string()),
+                  0);
+        std::string bytes = Read(dir.Path() / "shots/lobby.png");
+        auto image = ImageCodec::DecodePng(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+        ASSERT_TRUE(image.has_value());
+        EXPECT_EQ(image->width, width);
+        EXPECT_EQ(image->height, height);
+        // The lobby's pastel background reaches every corner.
+        for (const auto& [x, y] : {std::pair{2, 2}, std::pair{width - 3, 2},
+                                   std::pair{2, height - 3}, std::pair{width - 3, height - 3}}) {
+            const uint8_t* pixel = image->At(x, y);
+            EXPECT_GT(pixel[0] + pixel[1] + pixel[2], 3 * 150) << x << "," << y;
+        }
+    }
 }
 
 }  // namespace vb::test

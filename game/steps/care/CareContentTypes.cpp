@@ -4,9 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/AnimationClip.h"
-#include "engine/animation/Animator.h"
-#include "engine/animation/SkeletonAnimation.h"
 #include "engine/content/Fields.h"
 #include "engine/content/Template.h"
 #include "engine/scene2d/Layers.h"
@@ -62,18 +59,9 @@ void Scan(const TemplateNode& node, std::vector<int>& indices, bool& tool) {
     if (node.tag == "Tools") tool = true;
     for (const TemplateNode& child : node.children) Scan(child, indices, tool);
 }
-
-// What a template says of its character animation: the animations, the one that holds the
-// first pose, and how fast they play (0 keeps them still until the game starts them).
-struct StartingAnimation {
-    std::string name;
-    bool loop = false;
-};
 }  // namespace
 
 void CareContentTypes::Register(TypeRegistry& registry) {
-    if (!registry.Find("SkeletonAnimation")) RegisterSkeletonAnimation(registry);
-    if (!registry.Find("Animator")) RegisterAnimator(registry);
     DeclareType<AcnePicker>(registry, "AcnePicker");
     DeclareType<FaceCream>(registry, "FaceCream");
     DeclareType<SwellingReduction>(registry, "SwellingReduction");
@@ -118,57 +106,6 @@ void CareContentTypes::RegisterSpotRule(TypeRegistry& registry) {
                 report(lists.step, "no object tagged \"Tools\": nothing can reach the spots");
         }
     });
-}
-
-void CareContentTypes::RegisterSkeletonAnimation(TypeRegistry& r) {
-    r.Enum<AnimatedProperty>("AnimatedProperty", {{"POSITION_X", AnimatedProperty::POSITION_X},
-                                                  {"POSITION_Y", AnimatedProperty::POSITION_Y},
-                                                  {"ROTATION_Z", AnimatedProperty::ROTATION_Z},
-                                                  {"SCALE_X", AnimatedProperty::SCALE_X},
-                                                  {"SCALE_Y", AnimatedProperty::SCALE_Y},
-                                                  {"ALPHA", AnimatedProperty::ALPHA}});
-    r.Enum<KeyInterpolation>("KeyInterpolation", {{"LINEAR", KeyInterpolation::LINEAR},
-                                                  {"STEP", KeyInterpolation::STEP},
-                                                  {"SMOOTH", KeyInterpolation::SMOOTH}});
-    Fields<Keyframe>("Keyframe", r)
-        .Field("time", &Keyframe::time)
-        .Field("value", &Keyframe::value)
-        .Field("toNext", &Keyframe::toNext);
-    Fields<AnimationTrack>("AnimationTrack", r)
-        .Field("path", &AnimationTrack::path)
-        .Field("property", &AnimationTrack::property)
-        .Field("keys", &AnimationTrack::keys);
-    Fields<AnimationClip>("AnimationClip", r)
-        .Field("name", &AnimationClip::name)
-        .Field("length", &AnimationClip::length)
-        .Field("tracks", &AnimationClip::tracks);
-    Fields<StartingAnimation>("StartingAnimation", r)
-        .Field("name", &StartingAnimation::name)
-        .Field("loop", &StartingAnimation::loop);
-    using S = SkeletonAnimation;
-    Fields<S>("SkeletonAnimation", r)
-        .Property<std::vector<AnimationClip>>("animations",
-                                              [](S& s, const std::vector<AnimationClip>& clips) {
-                                                  for (const AnimationClip& clip : clips)
-                                                      s.AddAnimation(clip);
-                                              })
-        .Property<StartingAnimation>("startingAnimation",
-                                     [](S& s, const StartingAnimation& start) {
-                                         s.SetStartingAnimation(start.name, start.loop);
-                                     })
-        .Property<float>("timeScale", [](S& s, const float& scale) { s.SetTimeScale(scale); });
-}
-
-void CareContentTypes::RegisterAnimator(TypeRegistry& r) {
-    Fields<Animator>("Animator", r)
-        .Property<std::vector<AnimationClip>>(
-            "clips",
-            [](Animator& a, const std::vector<AnimationClip>& clips) {
-                for (const AnimationClip& clip : clips) a.AddClip(clip);
-            })
-        .Property<std::string>("defaultClip",
-                               [](Animator& a, const std::string& name) { a.SetDefaultClip(name); })
-        .Property<float>("speed", [](Animator& a, const float& speed) { a.SetSpeed(speed); });
 }
 
 }  // namespace vb

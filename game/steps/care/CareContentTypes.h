@@ -4,17 +4,13 @@
 
 namespace vb {
 
-// Where the skin-care and painting steps declare their fields, together with the keyframed
-// character animation and the looping animation their templates carry (when nothing else has
-// declared them yet). Called once from GameContentTypes::Register.
+// Where the skin-care and painting steps declare their fields. Called once from
+// GameContentTypes::Register.
 class CareContentTypes {
 public:
     static void Register(TypeRegistry& registry);
 
 private:
-    static void RegisterSkeletonAnimation(TypeRegistry& registry);
-    // The simple looping animation of the rubbing hands.
-    static void RegisterAnimator(TypeRegistry& registry);
     // The focus points of a care step carry the spot indices 0 to n-1 once each, its per-spot
     // lists are long enough and it has a tool.
     static void RegisterSpotRule(TypeRegistry& registry);

@@ -234,7 +234,7 @@ void Catalog::OnChooseVariable(int index) {
     if (!item || !item->Data()) return;
     if (UserData* user = UserData::Instance())
         user->SavePlayData({PoolIndexOf(*item) + _discardNumb, index}, static_cast<int>(_slot));
-    if (GamePlay* play = GamePlay::Instance()) play->CheckSelectVariable(item->Data(), index);
+    if (GamePlay* play = GamePlay::Instance()) play->CheckSelectVariable(item->Data(), index, true);
     ShowSelectedVariable(index);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/storage/LogCapture.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 namespace vb::test {
@@ -78,6 +79,7 @@ TEST_F(BezierPathTest, IncompleteSegmentsAreReportedOnceAndIgnored) {
 }
 
 struct EndCase {
+    const char* name;
     EndOfPath rule;
     float distance;
     float expectedX;
@@ -93,13 +95,21 @@ TEST_P(EndOfPathRule, SettlesDistancesOutsideThePath) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, EndOfPathRule,
-    ::testing::Values(EndCase{EndOfPath::WRAP, 1.5f, 1.5f}, EndCase{EndOfPath::WRAP, 4, 1},
-                      EndCase{EndOfPath::WRAP, 6.5f, 0.5f}, EndCase{EndOfPath::WRAP, -1, 2},
-                      EndCase{EndOfPath::WRAP, 3, 0}, EndCase{EndOfPath::TURN_BACK, 1.5f, 1.5f},
-                      EndCase{EndOfPath::TURN_BACK, 3, 3}, EndCase{EndOfPath::TURN_BACK, 4, 2},
-                      EndCase{EndOfPath::TURN_BACK, 6, 0}, EndCase{EndOfPath::TURN_BACK, 7, 1},
-                      EndCase{EndOfPath::TURN_BACK, -1, 1}, EndCase{EndOfPath::STAY, 1.5f, 1.5f},
-                      EndCase{EndOfPath::STAY, 4, 3}, EndCase{EndOfPath::STAY, 100, 3},
-                      EndCase{EndOfPath::STAY, -1, 0}));
+    ::testing::Values(EndCase{"WrapInside", EndOfPath::WRAP, 1.5f, 1.5f},
+                      EndCase{"WrapPastTheEnd", EndOfPath::WRAP, 4, 1},
+                      EndCase{"WrapTwiceRound", EndOfPath::WRAP, 6.5f, 0.5f},
+                      EndCase{"WrapBeforeTheStart", EndOfPath::WRAP, -1, 2},
+                      EndCase{"WrapAtTheEnd", EndOfPath::WRAP, 3, 0},
+                      EndCase{"TurnBackInside", EndOfPath::TURN_BACK, 1.5f, 1.5f},
+                      EndCase{"TurnBackAtTheEnd", EndOfPath::TURN_BACK, 3, 3},
+                      EndCase{"TurnBackPastTheEnd", EndOfPath::TURN_BACK, 4, 2},
+                      EndCase{"TurnBackToTheStart", EndOfPath::TURN_BACK, 6, 0},
+                      EndCase{"TurnBackOnTheSecondRun", EndOfPath::TURN_BACK, 7, 1},
+                      EndCase{"TurnBackBeforeTheStart", EndOfPath::TURN_BACK, -1, 1},
+                      EndCase{"StayInside", EndOfPath::STAY, 1.5f, 1.5f},
+                      EndCase{"StayPastTheEnd", EndOfPath::STAY, 4, 3},
+                      EndCase{"StayFarPastTheEnd", EndOfPath::STAY, 100, 3},
+                      EndCase{"StayBeforeTheStart", EndOfPath::STAY, -1, 0}),
+    CaseNamed());
 
 }  // namespace vb::test

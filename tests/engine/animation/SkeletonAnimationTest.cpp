@@ -8,6 +8,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/storage/LogCapture.h"
 #include "engine/tween/Tweens.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 namespace vb::test {
@@ -192,6 +193,7 @@ TEST_F(SkeletonAnimationTest, AlphaTracksGoThroughThePluggedSetter) {
 }
 
 struct SampleCase {
+    const char* name;
     KeyInterpolation interpolation;
     float time;
     float expected;
@@ -205,15 +207,17 @@ TEST_P(TrackSample, InterpolatesBetweenKeysAndHoldsOutside) {
     EXPECT_NEAR(track.Sample(GetParam().time), GetParam().expected, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, TrackSample,
-                         ::testing::Values(SampleCase{KeyInterpolation::LINEAR, 0, 0},
-                                           SampleCase{KeyInterpolation::LINEAR, 1.25f, 2.5f},
-                                           SampleCase{KeyInterpolation::LINEAR, 2.5f, 7},
-                                           SampleCase{KeyInterpolation::LINEAR, 9, 4},
-                                           SampleCase{KeyInterpolation::STEP, 1.99f, 0},
-                                           SampleCase{KeyInterpolation::STEP, 2, 10},
-                                           SampleCase{KeyInterpolation::SMOOTH, 1.25f, 1.5625f},
-                                           SampleCase{KeyInterpolation::SMOOTH, 1.5f, 5}));
+INSTANTIATE_TEST_SUITE_P(
+    Keys, TrackSample,
+    ::testing::Values(SampleCase{"LinearBeforeTheFirstKey", KeyInterpolation::LINEAR, 0, 0},
+                      SampleCase{"LinearAQuarterIn", KeyInterpolation::LINEAR, 1.25f, 2.5f},
+                      SampleCase{"LinearInTheSecondSpan", KeyInterpolation::LINEAR, 2.5f, 7},
+                      SampleCase{"LinearAfterTheLastKey", KeyInterpolation::LINEAR, 9, 4},
+                      SampleCase{"StepJustBeforeTheKey", KeyInterpolation::STEP, 1.99f, 0},
+                      SampleCase{"StepOnTheKey", KeyInterpolation::STEP, 2, 10},
+                      SampleCase{"SmoothAQuarterIn", KeyInterpolation::SMOOTH, 1.25f, 1.5625f},
+                      SampleCase{"SmoothHalfway", KeyInterpolation::SMOOTH, 1.5f, 5}),
+    CaseNamed());
 
 class AnimatorTest : public AnimationTest {
 protected:

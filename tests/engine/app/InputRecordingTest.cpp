@@ -1,6 +1,7 @@
 #include "engine/app/InputRecording.h"
 
 #include <gtest/gtest.h>
+#include "support/CaseName.h"
 
 namespace vb::test {
 
@@ -52,6 +53,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecording{"ExtraWords", "velvetbloom input 1\n1 up 1 1 1\n4 end\n", "line 2"},
         BadRecording{"EventAfterEnd", "velvetbloom input 1\n4 end\n5 down 1 1\n", "line 3"},
         BadRecording{"NoEnd", "velvetbloom input 1\n1 down 1 1\n", "no end line"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseNamed());
 
 }  // namespace vb::test

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/storage/LogCapture.h"
 #include "engine/storage/TempDir.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 namespace vb::test {
@@ -34,6 +35,7 @@ protected:
 };
 
 struct LengthCase {
+    const char* name;
     double seconds;
     int rate;
     int channels;
@@ -50,8 +52,11 @@ TEST_P(ClipLength, ComesFromTheDecodedSoundWhateverItsFormat) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ClipLength,
-                         ::testing::Values(LengthCase{0.5, 44100, 2}, LengthCase{0.25, 22050, 1},
-                                           LengthCase{1.0, 8000, 1}, LengthCase{2.0, 48000, 2}));
+                         ::testing::Values(LengthCase{"HalfSecondStereo44k", 0.5, 44100, 2},
+                                           LengthCase{"QuarterSecondMono22k", 0.25, 22050, 1},
+                                           LengthCase{"OneSecondMono8k", 1.0, 8000, 1},
+                                           LengthCase{"TwoSecondsStereo48k", 2.0, 48000, 2}),
+                         CaseNamed());
 
 TEST_F(AudioSourceTest, NonLoopingClipStopsAtItsLengthOnTheEngineClock) {
     auto clip = Sine("half.wav", 0.5);
@@ -223,18 +228,22 @@ TEST(AudioSystemDeathTest, UnopenableDeviceLogsOnceAndKeepsTheTiming) {
     EXPECT_EXIT(
         {
             setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-            TempDir folder;
-            WriteSineWav(folder.Path() / "half.wav", 0.5);
-            Engine engine;
-            auto clip = AudioClip::Load((folder.Path() / "half.wav").string());
-            auto& source = GameObject::Create("speaker").AddComponent<AudioSource>();
-            source.SetClip(clip);
-            source.Play();
-            bool early = source.IsPlaying();
-            engine.Frame(0.25f);
-            engine.Frame(0.25f);
-            bool late = source.IsPlaying();
-            std::exit(clip && early && !late ? 0 : 1);
+            // In a scope of its own: std::exit skips the destructors, and the folder must go.
+            bool silentButOnTime = [] {
+                TempDir folder;
+                WriteSineWav(folder.Path() / "half.wav", 0.5);
+                Engine engine;
+                auto clip = AudioClip::Load((folder.Path() / "half.wav").string());
+                auto& source = GameObject::Create("speaker").AddComponent<AudioSource>();
+                source.SetClip(clip);
+                source.Play();
+                bool early = source.IsPlaying();
+                engine.Frame(0.25f);
+                engine.Frame(0.25f);
+                bool late = source.IsPlaying();
+                return clip && early && !late;
+            }();
+            std::exit(silentButOnTime ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "the sound device could not open");
 }

@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/content/Template.h"
 #include "engine/core/Transform.h"
@@ -71,6 +73,38 @@ TEST_F(EngineFixture, EngineComponentsTakeTheirAuthoredFields) {
     // A reference set through a setter arrives once the whole tree exists.
     GameObject& plate = root.GetTransform().Find("Plate")->GetGameObject();
     EXPECT_EQ(plate.GetComponent<Button>()->TargetGraphic(), label.GetComponent<Text>());
+}
+
+// The animations are the engine's own: a registry with nothing of the game's loads their clips.
+TEST_F(EngineFixture, AnimationsTakeTheirClipsWithoutTheGamesTypes) {
+    TypeRegistry registry;
+    EngineContentTypes::Register(registry);
+    TempDir dir;
+    std::filesystem::create_directories(dir.Path() / "Prefabs");
+    std::ofstream(dir.Path() / "Prefabs/Dancer.json") << R"({"name": "Dancer", "components": [
+        {"type": "SkeletonAnimation", "fields": {"timeScale": 0.5,
+          "startingAnimation": {"name": "idle", "loop": true},
+          "animations": [{"name": "idle", "length": 1, "tracks": [{"path": "", "property":
+            "SCALE_Y", "keys": [{"time": 0, "value": 1, "toNext": "SMOOTH"}]}]}]}},
+        {"type": "Animator", "fields": {"defaultClip": "rub", "speed": 2,
+          "clips": [{"name": "rub", "length": 0.5, "tracks": []}]}}]})";
+    std::vector<std::string> problems;
+    ContentLoader loader(dir.Path(), registry,
+                         [&](const std::string& p) { problems.push_back(p); });
+    auto dancer = loader.LoadTemplate("Prefabs/Dancer");
+    ASSERT_TRUE(dancer);
+    GameObject& root = *dancer->Instantiate({0, 0, 0}, {0, 0, 0});
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    auto* skeleton = root.GetComponent<SkeletonAnimation>();
+    ASSERT_NE(skeleton, nullptr);
+    EXPECT_TRUE(skeleton->HasAnimation("idle"));
+    EXPECT_EQ(skeleton->StartingAnimation(), "idle");
+    EXPECT_TRUE(skeleton->StartingLoop());
+    EXPECT_FLOAT_EQ(skeleton->TimeScale(), 0.5f);
+    auto* animator = root.GetComponent<Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->DefaultClip(), "rub");
+    EXPECT_FLOAT_EQ(animator->Speed(), 2);
 }
 
 }  // namespace vb::test

@@ -1,5 +1,8 @@
 #include "engine/particles/ParticleEmitter.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "tests/engine/scene2d/SceneRenderFixture.h"
@@ -128,6 +131,59 @@ TEST_F(ParticleEmitterTest, AnInactiveEmitterWaitsAndADestroyedOneIsGone) {
     EXPECT_EQ(engine->FindAll<ParticleEmitter>().size(), 0u);
     paused.GetGameObject().SetActive(true);
     EXPECT_EQ(paused.ParticleCount(), 4);  // time stood still while inactive
+}
+
+TEST_F(ParticleEmitterTest, ADelayedBurstWaitsAndDragSlowsItsParticles) {
+    ParticleSettings s = Burst(6, 3);
+    s.startDelay = 0.5f;
+    s.startSpeed = {4, 4};
+    s.drag = 3;
+    ParticleEmitter& emitter = MakeEmitter(s);
+    Seconds(0.4f);
+    EXPECT_EQ(emitter.ParticleCount(), 0);
+    EXPECT_TRUE(emitter.IsAlive());  // playing, the burst still owed
+    int frames = 0;
+    while (emitter.ParticleCount() == 0 && frames++ < 30) Frames(1);
+    EXPECT_NEAR(frames, 6, 1);  // a tenth of a second later
+    ASSERT_EQ(emitter.ParticleCount(), 6);
+    Seconds(1);
+    for (const auto& p : emitter.Particles()) {
+        // e^-3 of the start speed is left after a second; without drag it would be 4.
+        EXPECT_NEAR(p.velocity.Magnitude(), 4 * std::exp(-3.0f), 0.05f);
+        // A dragged burst stops short: 4 / 3 units at most, against 4 without drag.
+        EXPECT_LT(p.position.Magnitude(), 4.0f / 3.0f);
+        EXPECT_GT(p.position.Magnitude(), 1.0f);
+    }
+}
+
+TEST_F(ParticleEmitterTest, NewbornParticlesGrowAndTwinkleWithinTheirDepth) {
+    ParticleSettings s = Burst(20, 4);
+    s.growTime = 0.2f;
+    s.twinkleRate = 2;
+    s.twinkleDepth = 0.5f;
+    s.startScale = 1;
+    s.endScale = 1;
+    ParticleEmitter& emitter = MakeEmitter(s);
+    Frames(1);
+    ParticleEmitter::Particle born = emitter.Particles()[0];
+    born.age = 0;
+    EXPECT_EQ(emitter.ScaleOf(born), 0);  // a burst pops in from nothing
+    Seconds(1);
+    float smallest = 2;
+    float largest = 0;
+    for (float age = 1; age < 2; age += 0.02f)
+        for (ParticleEmitter::Particle p : emitter.Particles()) {
+            p.age = age;
+            smallest = std::min(smallest, emitter.ScaleOf(p));
+            largest = std::max(largest, emitter.ScaleOf(p));
+        }
+    EXPECT_NEAR(smallest, 0.5f, 0.01f);
+    EXPECT_NEAR(largest, 1, 0.01f);
+    // Each particle twinkles in its own phase: at one moment they are not all one size.
+    std::vector<float> now;
+    for (const auto& p : emitter.Particles()) now.push_back(emitter.ScaleOf(p));
+    EXPECT_GT(*std::max_element(now.begin(), now.end()) - *std::min_element(now.begin(), now.end()),
+              0.1f);
 }
 
 using ParticleDrawTest = SceneRenderTest;

@@ -8,6 +8,7 @@
 #include "engine/physics/TriggerProbe.h"
 #include "engine/physics/TriggerSystem.h"
 #include "engine/storage/LogCapture.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 namespace vb::test {
@@ -163,6 +164,7 @@ TEST_F(TriggerSystemTest, ColliderAddedToAnOverlappingObjectEntersNextFrame) {
 
 // A thin box turned about z, and a small circle placed where only the turned box reaches.
 struct RotatedBoxCase {
+    const char* name;
     float angle;
     Vector3 circleAt;
     bool overlaps;
@@ -183,18 +185,21 @@ TEST_P(RotatedBox, FollowsItsObjectsRotation) {
               GetParam().overlaps);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RotatedBox,
-                         ::testing::Values(RotatedBoxCase{0, {1.2f, 1.2f}, false},
-                                           RotatedBoxCase{45, {1.2f, 1.2f}, true},
-                                           RotatedBoxCase{45, {1.2f, -1.2f}, false},
-                                           RotatedBoxCase{-45, {1.2f, -1.2f}, true},
-                                           RotatedBoxCase{90, {0, 1.9f}, true},
-                                           RotatedBoxCase{90, {1.0f, 0}, false},
-                                           RotatedBoxCase{0, {1.9f, 0}, true},
-                                           RotatedBoxCase{0, {2.2f, 0}, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RotatedBox,
+    ::testing::Values(RotatedBoxCase{"FlatMissesTheDiagonal", 0, {1.2f, 1.2f}, false},
+                      RotatedBoxCase{"TurnedLeftReachesUpRight", 45, {1.2f, 1.2f}, true},
+                      RotatedBoxCase{"TurnedLeftMissesDownRight", 45, {1.2f, -1.2f}, false},
+                      RotatedBoxCase{"TurnedRightReachesDownRight", -45, {1.2f, -1.2f}, true},
+                      RotatedBoxCase{"UprightReachesAbove", 90, {0, 1.9f}, true},
+                      RotatedBoxCase{"UprightMissesTheSide", 90, {1.0f, 0}, false},
+                      RotatedBoxCase{"FlatReachesItsEnd", 0, {1.9f, 0}, true},
+                      RotatedBoxCase{"FlatMissesPastItsEnd", 0, {2.2f, 0}, false}),
+    CaseNamed());
 
 // A right triangle (0,0) (2,0) (0,2) under a parent that moves, turns and scales it.
 struct PolygonCase {
+    const char* name;
     Vector3 parentPosition;
     float parentAngle;
     float parentScale;
@@ -224,14 +229,15 @@ TEST_P(PolygonPlacement, FollowsTheWholeParentChain) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PolygonPlacement,
-    ::testing::Values(PolygonCase{{0, 0}, 0, 1, {0.5f, 0.5f}, true},
-                      PolygonCase{{0, 0}, 0, 1, {1.5f, 1.5f}, false},  // beyond the long side
-                      PolygonCase{{0, 0}, 0, 1, {-0.3f, 0.5f}, false},
-                      PolygonCase{{10, 0}, 0, 1, {10.5f, 0.5f}, true},
-                      PolygonCase{{0, 0}, 180, 1, {-0.5f, -0.5f}, true},
-                      PolygonCase{{0, 0}, 180, 1, {0.5f, 0.5f}, false},
-                      PolygonCase{{0, 0}, 0, 2, {1.5f, 1.5f}, true},  // doubled: now inside
-                      PolygonCase{{0, 0}, 0, 0.5f, {0.8f, 0.4f}, false}));
+    ::testing::Values(PolygonCase{"Inside", {0, 0}, 0, 1, {0.5f, 0.5f}, true},
+                      PolygonCase{"BeyondTheLongSide", {0, 0}, 0, 1, {1.5f, 1.5f}, false},
+                      PolygonCase{"LeftOfTheShortSide", {0, 0}, 0, 1, {-0.3f, 0.5f}, false},
+                      PolygonCase{"MovedParent", {10, 0}, 0, 1, {10.5f, 0.5f}, true},
+                      PolygonCase{"TurnedParentInside", {0, 0}, 180, 1, {-0.5f, -0.5f}, true},
+                      PolygonCase{"TurnedParentAwayFrom", {0, 0}, 180, 1, {0.5f, 0.5f}, false},
+                      PolygonCase{"DoubledParentNowInside", {0, 0}, 0, 2, {1.5f, 1.5f}, true},
+                      PolygonCase{"HalvedParentNowOutside", {0, 0}, 0, 0.5f, {0.8f, 0.4f}, false}),
+    CaseNamed());
 
 TEST_F(TriggerSystemTest, CircleRadiusAndOffsetScaleWithTheObject) {
     GameObject& parent = GameObject::Create("parent");
@@ -290,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       {-0.5f, 1},
                                       {-0.4f, 0.5f}},
                                      "at most 8"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseNamed());
 
 TEST_F(TriggerSystemTest, BoxWithNoSizeIsReportedOnceAndSkipped) {
     LogCapture log;

@@ -28,6 +28,30 @@ TEST(ViewFitTest, ReferenceViewFitsCentredWithBars) {
     }
 }
 
+TEST(ViewFitTest, TheDesignGrowsAlongOneSideToTheScreensShapeAndThenFillsIt) {
+    struct Case {
+        const char* name;
+        Vector2 screen;
+        Vector2 reference;
+    };
+    const Case cases[] = {
+        {"default window", {540, 960}, {1080, 1920}},
+        {"tall phone", {1080, 2340}, {1080, 2340}},
+        {"tablet", {1536, 2048}, {1440, 1920}},
+        {"landscape desktop", {1920, 1080}, {3413, 1920}},
+        {"minimised", {0, 0}, {1080, 1920}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Vector2 reference = ViewFit::ShapedLike({1080, 1920}, c.screen);
+        EXPECT_EQ(reference, c.reference);
+        if (c.screen.x <= 0) continue;
+        ViewFit fit = ViewFit::Compute(reference, c.screen);  // no bars left
+        EXPECT_NEAR(fit.offset.x, 0, 0.5f);
+        EXPECT_NEAR(fit.offset.y, 0, 0.5f);
+    }
+}
+
 TEST(ViewFitTest, WindowPointsMapToReferencePixelsAndBack) {
     ViewFit fit = ViewFit::Compute({1080, 1920}, {1080, 1080});
     EXPECT_EQ(fit.ToReference({540, 540}), Vector2(540, 960));  // centre to centre

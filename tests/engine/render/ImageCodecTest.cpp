@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/storage/TempDir.h"
 
 namespace vb {
 
@@ -112,9 +113,9 @@ namespace vb {
 TEST(ImageCodecTest, APhotoSizedJpegDecodesWithTheReferenceDecoder) {
     if (std::system("command -v djpeg >/dev/null 2>&1") != 0) GTEST_SKIP() << "djpeg is missing";
     auto jpeg = ImageCodec::EncodeJpeg(Gradient(720, 980), 75);
-    std::string dir = ::testing::TempDir();
-    std::string input = dir + "/photo_check.jpg";
-    std::string output = dir + "/photo_check.ppm";
+    TempDir folder;
+    std::string input = (folder.Path() / "photo_check.jpg").string();
+    std::string output = (folder.Path() / "photo_check.ppm").string();
     FILE* file = std::fopen(input.c_str(), "wb");
     ASSERT_NE(file, nullptr);
     std::fwrite(jpeg.data(), 1, jpeg.size(), file);
@@ -129,8 +130,6 @@ TEST(ImageCodecTest, APhotoSizedJpegDecodesWithTheReferenceDecoder) {
     EXPECT_STREQ(magic, "P6");
     EXPECT_EQ(width, 720);
     EXPECT_EQ(height, 980);
-    std::remove(input.c_str());
-    std::remove(output.c_str());
 }
 
 }  // namespace vb

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/engine/render/RenderTestFixture.h"
+#include "tests/engine/storage/TempDir.h"
 
 namespace vb {
 
@@ -19,11 +20,7 @@ protected:
     void SetUp() override {
         RenderTest::SetUp();
         if (IsSkipped()) return;
-        _root = fs::path(::testing::TempDir()) /
-                ("vb_image_loader_" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(_root);
-        fs::create_directories(_root);
+        _root = _folder.Path();
         _loader = std::make_unique<ImageLoader>(
             Renderer(), [this](std::string_view resource) -> std::optional<std::string> {
                 for (const char* ext : {".svg", ".png", ".sprite.json"}) {
@@ -67,6 +64,7 @@ protected:
     static constexpr Color BLUE{0x6a / 255.0f, 0x9b / 255.0f, 0xe8 / 255.0f, 1};
     static constexpr Color GREEN{0x22 / 255.0f, 0xaa / 255.0f, 0x44 / 255.0f, 1};
 
+    TempDir _folder;
     fs::path _root;
     std::unique_ptr<ImageLoader> _loader;
 };
@@ -84,6 +82,24 @@ TEST_F(ImageLoaderTest, SvgIsRasterisedAtTheOversamplingWithWorldSizeFromTheArt)
     RgbaImage pixels = Draw(*sprite->texture);
     EXPECT_TRUE(PixelNear(pixels, 20, 20, PINK));
     EXPECT_TRUE(PixelNear(pixels, 60, 20, GREEN));
+}
+
+TEST_F(ImageLoaderTest, InterfaceArtOnDemandIsMadeWhenDrawnAndNeverBeyondItsOwnSize) {
+    ImageLoader flat(Renderer(), nullptr, 1, true, ImageLoader::PIXELS_PER_UNIT);
+    auto sprite = flat.LoadSprite(Write("Sprites/UI/Hair.svg", HAIR_SVG));
+    ASSERT_TRUE(sprite);
+    ASSERT_TRUE(sprite->art);
+    EXPECT_EQ(sprite->art->Density(), 0) << "nothing is made before it is drawn";
+    SpriteFrame shrunk = sprite->FrameAt(50);
+    ASSERT_TRUE(shrunk);
+    EXPECT_EQ(shrunk.texture->Width(), 20) << "shown at half its size";
+    SpriteFrame magnified = sprite->FrameAt(140);
+    ASSERT_TRUE(magnified);
+    EXPECT_EQ(magnified.texture->Width(), 40) << "its own size, however large it is drawn";
+    EXPECT_EQ(magnified.texture->Height(), 20);
+    RgbaImage pixels = Draw(*magnified.texture);
+    EXPECT_TRUE(PixelNear(pixels, 10, 10, PINK));
+    EXPECT_TRUE(PixelNear(pixels, 30, 10, GREEN));
 }
 
 TEST_F(ImageLoaderTest, ColourMapRecoloursOnlyTheNamedColour) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/PictureCache.h"
+#include "engine/render/RasterWorker.h"
+#include "support/CaseName.h"
 #include "tests/engine/render/RenderTestFixture.h"
 
 namespace vb {
@@ -31,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DensityCase{"JustAboveAStep", 50.5f, 70.71f},
                       DensityCase{"LobbyPreview", 49, 50}, DensityCase{"ClosestFraming", 192, 200},
                       DensityCase{"PastTheLargest", 5000, VectorArt::MAX_DENSITY}),
-    [](const ::testing::TestParamInfo<DensityCase>& info) { return info.param.name; });
+    test::CaseNamed());
 
 class VectorArtTest : public RenderTest {};
 
@@ -69,6 +71,50 @@ TEST_F(VectorArtTest, ADrawingThatCannotBeReadGivesNoTextureAndIsNotTriedEveryFr
     EXPECT_EQ(broken.TextureFor(100), nullptr);
     EXPECT_EQ(broken.TextureFor(100), nullptr);
     EXPECT_EQ(broken.Density(), 0);
+}
+
+TEST_F(VectorArtTest, APrefetchedPictureIsUsedAndNotRasterisedAgain) {
+    VectorArt art(Renderer(), "ahead", BOX, Vector2(200, 100));
+    const int64_t before = RasterWorker::Rasterisations();
+    art.Prefetch(150);
+    art.Prefetch(120);  // covered by the job under way
+    EXPECT_EQ(art.Density(), 0) << "nothing on the GPU before it is drawn or uploaded";
+    const Texture* texture = art.TextureFor(190);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Width(), 400);
+    EXPECT_EQ(RasterWorker::Rasterisations() - before, 1);
+}
+
+// A window: drawing shows the softer picture while the sharper one is made on a worker.
+class VectorArtWindowTest : public VectorArtTest {
+protected:
+    void SetUp() override {
+        VectorArtTest::SetUp();
+        VectorArt::SetExact(false);
+    }
+    void TearDown() override {
+        VectorArt::SetExact(true);
+        VectorArtTest::TearDown();
+    }
+};
+
+TEST_F(VectorArtWindowTest, KeepsDrawingTheSofterPictureUntilTheSharperOneIsMade) {
+    VectorArt art(Renderer(), "box", BOX, Vector2(200, 100));
+    const Texture* soft = art.TextureFor(50);
+    ASSERT_NE(soft, nullptr) << "with nothing to show, the first picture is waited for";
+    EXPECT_EQ(art.TextureFor(200), soft);
+    ASSERT_TRUE(art.Upload(true));
+    EXPECT_EQ(art.Density(), 200);
+    EXPECT_EQ(art.TextureFor(200)->Width(), 400);
+}
+
+TEST_F(VectorArtTest, HeldArtIsNotWaitedForWhenDrawn) {
+    VectorArt art(Renderer(), "held", BOX, Vector2(200, 100));
+    art.Prefetch(100);
+    art.SetHeld(true);
+    EXPECT_EQ(art.TextureFor(100), nullptr) << "a loading set brings it in its own turn";
+    art.SetHeld(false);
+    EXPECT_NE(art.TextureFor(100), nullptr);
 }
 
 }  // namespace vb

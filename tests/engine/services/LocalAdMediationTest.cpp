@@ -1,6 +1,7 @@
 #include "engine/services/LocalAdMediation.h"
 
 #include "engine/services/ServiceQueue.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 namespace vb::test {
@@ -99,6 +100,7 @@ TEST_F(LocalAdMediationTest, InterstitialShowsThroughThePresenterAndEarnsAnImpre
 }
 
 struct RewardedCase {
+    const char* name;
     bool rewardFirst;
     bool watched;
     std::vector<std::string> expected;
@@ -123,9 +125,11 @@ TEST_P(LocalRewardedTest, WatchedAdsRewardInTheSetOrderAndEarlyClosesDoNot) {
 
 INSTANTIATE_TEST_SUITE_P(
     Orders, LocalRewardedTest,
-    ::testing::Values(RewardedCase{true, true, {"rewarded", "rewarded closed"}},
-                      RewardedCase{false, true, {"rewarded closed", "rewarded"}},
-                      RewardedCase{true, false, {"rewarded closed"}}));
+    ::testing::Values(
+        RewardedCase{"WatchedRewardFirst", true, true, {"rewarded", "rewarded closed"}},
+        RewardedCase{"WatchedCloseFirst", false, true, {"rewarded closed", "rewarded"}},
+        RewardedCase{"ClosedEarly", true, false, {"rewarded closed"}}),
+    CaseNamed());
 
 TEST_F(LocalAdMediationTest, HeadlessPresenterClosesItselfWhenSet) {
     ServiceSettings::AdMediationSettings s;

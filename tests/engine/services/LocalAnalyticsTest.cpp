@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "engine/app/AppPaths.h"
+#include "engine/core/LocalClock.h"
+#include "engine/core/Time.h"
 #include "engine/services/JsonLines.h"
 #include "engine/services/ServiceQueue.h"
 #include "support/EngineFixture.h"
@@ -112,6 +114,23 @@ TEST_F(LocalAnalyticsTest, DeeplyNestedRemoteFileAndCacheAreRefusedAndTheGameSta
     WriteRemote(R"({"ads_interval": 30})");
     FetchAndActivate(sdk);
     EXPECT_EQ(sdk.GetRemoteValue("ads_interval").LongValue(), 30) << "a sound file is read again";
+}
+
+TEST_F(LocalAnalyticsTest, AFixedStepRunStampsItsFetchesFromTheEngineClock) {
+    constexpr int64_t START = 1767261600;
+    LocalClock::UseFixedStart(START);
+    LocalAnalytics sdk(queue, settings);
+    Seconds(2);
+    RemoteFetchInfo info;
+    double fetchedAt = 0;
+    sdk.FetchRemoteConfig(0, [&](const RemoteFetchInfo& got) {
+        info = got;
+        fetchedAt = Time::UnscaledTimePrecise();
+    });
+    Seconds(0.5f);
+    LocalClock::UseSystemClock();
+    ASSERT_EQ(info.status, RemoteFetchInfo::Status::SUCCESS);
+    EXPECT_EQ(info.fetchTimeMs, START * 1000 + static_cast<int64_t>(fetchedAt * 1000.0));
 }
 
 TEST(RemoteValueTest, ReadsNumbersFlagsAndText) {

@@ -2,11 +2,13 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/tween/Tweens.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 namespace vb::test {
 
 struct EaseCase {
+    const char* name;
     Ease ease;
     float t;
     float expected;
@@ -20,15 +22,19 @@ TEST_P(EaseValues, AtKnownPoints) {
 
 INSTANTIATE_TEST_SUITE_P(
     Penner, EaseValues,
-    ::testing::Values(EaseCase{Ease::LINEAR, 0.5f, 0.5f}, EaseCase{Ease::OUT_SINE, 0.5f, 0.70711f},
-                      EaseCase{Ease::IN_SINE, 0.5f, 0.29289f},
-                      EaseCase{Ease::IN_OUT_SINE, 0.5f, 0.5f},
-                      EaseCase{Ease::IN_OUT_SINE, 0.25f, 0.14645f},
-                      EaseCase{Ease::OUT_QUAD, 0.5f, 0.75f},
+    ::testing::Values(EaseCase{"LinearHalfway", Ease::LINEAR, 0.5f, 0.5f},
+                      EaseCase{"OutSineHalfway", Ease::OUT_SINE, 0.5f, 0.70711f},
+                      EaseCase{"InSineHalfway", Ease::IN_SINE, 0.5f, 0.29289f},
+                      EaseCase{"InOutSineHalfway", Ease::IN_OUT_SINE, 0.5f, 0.5f},
+                      EaseCase{"InOutSineAQuarter", Ease::IN_OUT_SINE, 0.25f, 0.14645f},
+                      EaseCase{"OutQuadHalfway", Ease::OUT_QUAD, 0.5f, 0.75f},
                       // Back overshoots (1.70158): past 1 on the way out, below 0 on the way in.
-                      EaseCase{Ease::OUT_BACK, 0.5f, 1.0877f},
-                      EaseCase{Ease::IN_BACK, 0.5f, -0.0877f}, EaseCase{Ease::OUT_BACK, 0.0f, 0.0f},
-                      EaseCase{Ease::OUT_BACK, 1.0f, 1.0f}, EaseCase{Ease::IN_SINE, 1.0f, 1.0f}));
+                      EaseCase{"OutBackHalfway", Ease::OUT_BACK, 0.5f, 1.0877f},
+                      EaseCase{"InBackHalfway", Ease::IN_BACK, 0.5f, -0.0877f},
+                      EaseCase{"OutBackAtTheStart", Ease::OUT_BACK, 0.0f, 0.0f},
+                      EaseCase{"OutBackAtTheEnd", Ease::OUT_BACK, 1.0f, 1.0f},
+                      EaseCase{"InSineAtTheEnd", Ease::IN_SINE, 1.0f, 1.0f}),
+    CaseNamed());
 
 class TweenTest : public EngineFixture {
 protected:

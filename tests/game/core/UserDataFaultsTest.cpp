@@ -14,6 +14,7 @@
 #include "game/core/Configs.h"
 #include "game/core/UserData.h"
 #include "game/ui/UIManager.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 #include "support/NoFileOverride.h"
 #include "tests/engine/storage/TempDir.h"
@@ -169,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                   false},
         StoreCase{"ReadOnly", [](const fs::path& s) { fs::permissions(s, fs::perms::owner_read); },
                   true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseNamed());
 
 TEST_F(UserDataFaultsTest, OnlyATrueFirstStartWipes) {
     // No store and no play file: the fresh-install reset runs and writes an empty list.
@@ -232,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FinishedDollCase{"ReplayOfAnEarlierDoll", 0, 1, 5, true},
                       FinishedDollCase{"NoteOfAnotherDoll", 4, 1, 5, false},
                       FinishedDollCase{"NoteOutOfRange", INT_MAX, 1, 5, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseNamed());
 
 // ---- Play files that are not what the game wrote ---------------------------------------------
 
@@ -273,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlayFileCase{"DataNestedDeep",
                                    R"({"Data":[{"SelectIndex":1,"SelectVariable":0,"x":)" +
                                        Nested(5000) + "}]}"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseNamed());
 
 TEST_F(UserDataFaultsTest, TheLargest32BitValuesStillRead) {
     std::vector<SelectItemData> read;
@@ -317,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
                             fs::resize_file(f, 100u << 20);  // sparse: no time, no disk
                         }},
         SpecialFileCase{"Directory", [](const fs::path& f) { fs::create_directory(f); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseNamed());
 
 TEST_F(UserDataFaultsTest, EveryBadCopyIsKeptUnderItsOwnNumber) {
     Install();
@@ -419,7 +420,7 @@ INSTANTIATE_TEST_SUITE_P(
                       IoFaultCase{"CloseError", AtomicFile::Step::CLOSE, EIO},
                       IoFaultCase{"RenameError", AtomicFile::Step::RENAME, EIO},
                       IoFaultCase{"ReadOnlyFolder", AtomicFile::Step::CREATE, EROFS}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseNamed());
 
 // The folder flush comes after the rename: the new list is in place but may not survive a power
 // cut. The player is told once, and the flush is not tried again on its own: the next save

@@ -13,6 +13,7 @@
 #include "game/play/StepComplete.h"
 #include "game/steps/dressup/Catalog.h"
 #include "game/steps/dressup/ItemCatalog.h"
+#include "support/CaseName.h"
 #include "tests/game/play/PlayTestSupport.h"
 
 namespace vb::test {
@@ -247,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, OutOfRangeStepTest,
                          ::testing::Values(SavedStepCase{"Negative", -5, 0},
                                            SavedStepCase{"PastTheEnd", 9999, NECK},
                                            SavedStepCase{"IntMax", INT_MAX, NECK}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseNamed());
 
 TEST_F(GamePlayTest, ATemplateWithoutAStepIsSkippedWithOneLine) {
     Load(21);

@@ -3,6 +3,7 @@
 #include "engine/services/LocalAttribution.h"
 #include "game/services/FirebaseData.h"
 #include "game/services/IronSourceManager.h"
+#include "support/CaseName.h"
 #include "tests/game/services/FakeAdMediation.h"
 #include "tests/game/services/ServicesFixture.h"
 
@@ -34,6 +35,7 @@ protected:
 };
 
 struct IntervalCase {
+    const char* name;
     int interval;
     float secondsAfterLaunch;
     bool eligible;
@@ -61,9 +63,12 @@ TEST_P(AdsIntervalTest, StepTransitionInterstitialNeedsTheIntervalOfForegroundTi
 }
 
 INSTANTIATE_TEST_SUITE_P(Intervals, AdsIntervalTest,
-                         ::testing::Values(IntervalCase{25, 10, false}, IntervalCase{25, 24, false},
-                                           IntervalCase{25, 30, true}, IntervalCase{0, 0, true},
-                                           IntervalCase{60, 45, false}));
+                         ::testing::Values(IntervalCase{"LongBeforeTheInterval", 25, 10, false},
+                                           IntervalCase{"JustBeforeTheInterval", 25, 24, false},
+                                           IntervalCase{"PastTheInterval", 25, 30, true},
+                                           IntervalCase{"NoInterval", 0, 0, true},
+                                           IntervalCase{"LongInterval", 60, 45, false}),
+                         CaseNamed());
 
 TEST_F(AdsManagerTest, AfterAnInterstitialClosesTheNextNeedsAnotherInterval) {
     fake->interReady = true;
@@ -171,7 +176,18 @@ TEST_P(ResumeSkipTest, EachFlagSkipsOneReturnAndIsCleared) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, ResumeSkipTest,
-                         ::testing::Values(Skip::BANNER_CLICK, Skip::SHOWN_AD, Skip::RATING));
+                         ::testing::Values(Skip::BANNER_CLICK, Skip::SHOWN_AD, Skip::RATING),
+                         [](const ::testing::TestParamInfo<Skip>& info) {
+                             switch (info.param) {
+                                 case Skip::BANNER_CLICK:
+                                     return "BannerClick";
+                                 case Skip::SHOWN_AD:
+                                     return "ShownAd";
+                                 case Skip::RATING:
+                                     return "Rating";
+                             }
+                             return "Unknown";
+                         });
 
 TEST_F(AdsManagerTest, ResumeAdsOffShowsNothingOnReturn) {
     FirebaseData::SetIsResumeAds(false);

@@ -2,6 +2,7 @@
 
 #include "engine/services/LocalAnalytics.h"
 #include "game/services/FirebaseData.h"
+#include "support/CaseName.h"
 #include "tests/game/services/ServicesFixture.h"
 
 namespace vb::test {
@@ -74,6 +75,7 @@ TEST_F(FirebaseManagerTest, UnavailableDependenciesKeepEverythingQueued) {
 }
 
 struct RemoteCase {
+    const char* name;
     const char* file;
     int interval;
     bool resume;
@@ -102,12 +104,14 @@ TEST_P(FirebaseRemoteTest, RemoteValuesAreCopiedTruncatedTowardZero) {
 INSTANTIATE_TEST_SUITE_P(
     Values, FirebaseRemoteTest,
     ::testing::Values(
-        RemoteCase{R"({"ads_interval":45.9,"resume_ads":false,"enable_rating":false})", 45, false,
+        RemoteCase{"EveryValue",
+                   R"({"ads_interval":45.9,"resume_ads":false,"enable_rating":false})", 45, false,
                    false},
-        RemoteCase{R"({"ads_interval":-3.7})", -3, true, true},
-        RemoteCase{R"({"ads_interval":12.9,"resume_ads":"true","enable_rating":0})", 12, true,
-                   false},
-        RemoteCase{R"({"ads_interval":0})", 0, true, true}));
+        RemoteCase{"NegativeInterval", R"({"ads_interval":-3.7})", -3, true, true},
+        RemoteCase{"LooseTypes", R"({"ads_interval":12.9,"resume_ads":"true","enable_rating":0})",
+                   12, true, false},
+        RemoteCase{"ZeroInterval", R"({"ads_interval":0})", 0, true, true}),
+    CaseNamed());
 
 TEST_F(FirebaseManagerTest, MalformedRemoteFileIsLoggedAndTheStoredValuesStay) {
     WriteDataFile("remote_config.json", R"({"ads_interval":45.9,"resume_ads":false})");

@@ -10,6 +10,7 @@
 #include "game/steps/finale/PhotoFiles.h"
 #include "game/ui/DollPhoto.h"
 #include "game/ui/popups/ConfirmPopup.h"
+#include "support/CaseName.h"
 #include "tests/game/steps/finale/FinaleFixture.h"
 
 namespace vb::test {
@@ -110,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PagesCase{"SixPhotos", 6, 1, {0, 1, 2, 3, 4, 5}, {}},
                       PagesCase{"SevenPhotos", 7, 2, {0, 1, 2, 3, 4, 5}, {6}},
                       PagesCase{"TwelvePhotos", 12, 2, {0, 1, 2, 3, 4, 5}, {6, 7, 8, 9, 10, 11}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseNamed());
 
 TEST_F(AlbumPopupTest, TheCounterAndArrowsFollowThePage) {
     WritePhotos(7);

@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "game/steps/care/CurlEf.h"
 #include "game/steps/care/NoseFlip.h"
+#include "support/CaseName.h"
 #include "tests/game/steps/care/CareStepsFixture.h"
 
 namespace vb::test {
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Shares, NoseFlipPeelTest,
                                            PeelCase{"JustUnderSeventy", 0.699f, false},
                                            PeelCase{"PastTheRightEnd", 1.4f, true},
                                            PeelCase{"LeftOfTheStart", -0.3f, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseNamed());
 
 TEST_F(NoseFlipTest, APressDuringTheFlyOffCancelsItAndTheNextReleaseDecidesAgain) {
     ReleaseAt(XAt(0.9f));

@@ -10,6 +10,7 @@
 #include "game/steps/finale/CheckOut.h"
 #include "game/steps/finale/PhotoFiles.h"
 #include "game/ui/popups/ConfirmPopup.h"
+#include "support/CaseName.h"
 #include "tests/game/steps/finale/FinaleFixture.h"
 
 namespace vb::test {
@@ -185,6 +186,6 @@ INSTANTIATE_TEST_SUITE_P(Dolls, CaptureProgressionTest,
                                            ProgressionCase{"ReplayOfDollTwo", 2, 5, 3, 5},
                                            ProgressionCase{"LastDollBringsTheRandomDoll", 7, 7, 8,
                                                            8}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseNamed());
 
 }  // namespace vb::test

@@ -17,6 +17,7 @@
 #include "game/steps/paint/FacialGelPaint.h"
 #include "game/steps/paint/NosePaint.h"
 #include "game/steps/paint/ReveseMaskTexture.h"
+#include "support/CaseName.h"
 #include "tests/game/steps/care/CareStepsFixture.h"
 
 namespace vb::test {
@@ -123,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CoverCase{"GelFiveThreeTouched", "FacialGelPaint", 5, 3, true},
                       CoverCase{"NoseOnePointNoneTouched", "NosePaint", 1, 0, true},
                       CoverCase{"NoseFiveTwoTouched", "NosePaint", 5, 2, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseNamed());
 
 TEST_F(PaintStepsTest, TheGelIsPaintedAndFinishedOnAFirstVisitAndOnARevisit) {
     const int at = SequenceIndex("FacialGelPaint");

@@ -1,0 +1,79 @@
+#include "engine/render/PictureSet.h"
+
+#include <algorithm>
+
+#include "engine/render/VectorArt.h"
+
+namespace vb {
+
+PictureSet::~PictureSet() {
+    for (Entry& entry : _entries)
+        if (!entry.ready) entry.art->SetHeld(false);
+}
+
+void PictureSet::Add(std::shared_ptr<VectorArt> art, float pixelsPerUnit) {
+    if (!art || _started) return;
+    for (Entry& entry : _entries)
+        if (entry.art == art) {
+            entry.pixelsPerUnit = std::max(entry.pixelsPerUnit, pixelsPerUnit);
+            return;
+        }
+    _entries.push_back({std::move(art), pixelsPerUnit});
+}
+
+void PictureSet::Start() {
+    if (_started) return;
+    _started = true;
+    for (Entry& entry : _entries) {
+        entry.bytes = std::max<int64_t>(1, entry.art->BytesAt(entry.pixelsPerUnit));
+        _total += entry.bytes;
+        entry.art->Prefetch(entry.pixelsPerUnit);
+        ++_waiting;
+        entry.art->SetHeld(true);
+    }
+    // Pictures already on the GPU count at once.
+    for (Entry& entry : _entries)
+        if (entry.art->IsReady(entry.pixelsPerUnit)) Finish(entry);
+    while (_next < _entries.size() && _entries[_next].ready) ++_next;
+}
+
+void PictureSet::Finish(Entry& entry) {
+    entry.ready = true;
+    entry.art->SetHeld(false);
+    _ready += entry.bytes;
+    --_waiting;
+}
+
+void PictureSet::Advance() {
+    if (!_started) Start();
+    if (VectorArt::IsExact()) {
+        // A fixed share, in order, waited for: the same frames whatever the threads do.
+        for (int n = 0; n < EXACT_PICTURES_PER_FRAME && _next < _entries.size(); ++_next) {
+            Entry& entry = _entries[_next];
+            if (entry.ready) continue;
+            (void)entry.art->Upload(true);
+            Finish(entry);
+            ++n;
+        }
+        return;
+    }
+    // A window takes what the workers have finished, up to a frame's upload budget.
+    int64_t uploaded = 0;
+    for (Entry& entry : _entries) {
+        if (entry.ready) continue;
+        if (uploaded > 0 && uploaded + entry.bytes > UPLOAD_BYTES_PER_FRAME) break;
+        if (!entry.art->Upload(false)) continue;
+        uploaded += entry.bytes;
+        Finish(entry);
+    }
+    while (_next < _entries.size() && _entries[_next].ready) ++_next;
+}
+
+float PictureSet::Progress() const {
+    if (IsDone()) return 1;
+    if (_total <= 0) return 0;
+    // Short of 1 until the last picture is in, whatever the rounding.
+    return std::min(0.999f, static_cast<float>(static_cast<double>(_ready) / _total));
+}
+
+}  // namespace vb

@@ -1,0 +1,126 @@
+#include "engine/render/RasterWorker.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/render/PictureCache.h"
+#include "engine/render/SvgRaster.h"
+
+namespace vb {
+
+namespace {
+// Two threads: a step's pictures are ready in half the time and the game keeps its cores.
+constexpr int THREADS = 2;
+
+struct Pool {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::shared_ptr<RasterWorker::Job>> queue;
+    std::vector<std::thread> threads;
+    bool stopping = false;
+    std::atomic<int64_t> rasterisations{0};
+
+    ~Pool() { Stop(); }
+    void Stop() {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+            queue.clear();
+        }
+        changed.notify_all();
+        for (std::thread& thread : threads) thread.join();
+        threads.clear();
+        stopping = false;
+    }
+};
+
+Pool& ThePool() {
+    static Pool pool;
+    return pool;
+}
+}  // namespace
+
+bool RasterWorker::Job::IsDone() const {
+    std::lock_guard lock(ThePool().mutex);
+    return _state == State::DONE;
+}
+
+void RasterWorker::Job::Run() {
+    std::optional<RgbaImage> cached = PictureCache::Load(_key, _width, _height);
+    if (cached) {
+        _image = std::move(cached);
+        _fromCache = true;
+        return;
+    }
+    ++ThePool().rasterisations;
+    _image = SvgRaster::TryRasterize(*_svg, _width, _height, _error);
+}
+
+std::shared_ptr<RasterWorker::Job> RasterWorker::Submit(std::shared_ptr<const std::string> svg,
+                                                        uint64_t key, int width, int height) {
+    auto job = std::make_shared<Job>();
+    job->_svg = std::move(svg);
+    job->_key = key;
+    job->_width = width;
+    job->_height = height;
+    Pool& pool = ThePool();
+    {
+        std::lock_guard lock(pool.mutex);
+        pool.queue.push_back(job);
+        while (static_cast<int>(pool.threads.size()) < THREADS) {
+            pool.threads.emplace_back([&pool] {
+                std::unique_lock lock(pool.mutex);
+                for (;;) {
+                    pool.changed.wait(lock, [&] { return pool.stopping || !pool.queue.empty(); });
+                    if (pool.stopping) return;
+                    std::shared_ptr<Job> next = std::move(pool.queue.front());
+                    pool.queue.pop_front();
+                    if (next->_state != Job::State::QUEUED) continue;
+                    next->_state = Job::State::RUNNING;
+                    lock.unlock();
+                    next->Run();
+                    lock.lock();
+                    next->_state = Job::State::DONE;
+                    pool.changed.notify_all();
+                }
+            });
+        }
+    }
+    pool.changed.notify_all();
+    return job;
+}
+
+void RasterWorker::Wait(Job& job) {
+    Pool& pool = ThePool();
+    std::unique_lock lock(pool.mutex);
+    if (job._state == Job::State::QUEUED || job._state == Job::State::CANCELLED) {
+        // Not started: quicker made here than waited for behind the others.
+        job._state = Job::State::RUNNING;
+        lock.unlock();
+        job.Run();
+        lock.lock();
+        job._state = Job::State::DONE;
+        pool.changed.notify_all();
+        return;
+    }
+    pool.changed.wait(lock, [&] { return job._state == Job::State::DONE; });
+}
+
+void RasterWorker::Cancel(Job& job) {
+    std::lock_guard lock(ThePool().mutex);
+    if (job._state == Job::State::QUEUED) job._state = Job::State::CANCELLED;
+}
+
+int64_t RasterWorker::Rasterisations() {
+    return ThePool().rasterisations.load();
+}
+
+void RasterWorker::Stop() {
+    ThePool().Stop();
+}
+
+}  // namespace vb

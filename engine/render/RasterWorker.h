@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/render/RgbaImage.h"
+
+namespace vb {
+
+// Makes the pixels of vector pictures on background threads, in the order they are asked
+// for, so the frame loop only uploads what is finished. The pixels come from the picture cache
+// when an earlier start stored them, else from the SVG text; either way they are the same as
+// those made on the main thread. Only pixel buffers are made here: textures stay on the main
+// thread. Process-wide; the threads start with the first job.
+class RasterWorker {
+public:
+    // One picture asked for. The asker keeps it; the worker only fills it in.
+    class Job {
+    public:
+        bool IsDone() const;
+        // Once done: the pixels (empty when the drawing could not be read) and how they came.
+        std::optional<RgbaImage>& Image() { return _image; }
+        bool FromCache() const { return _fromCache; }
+        const std::string& Error() const { return _error; }
+        int Width() const { return _width; }
+        int Height() const { return _height; }
+
+    private:
+        friend class RasterWorker;
+        enum class State { QUEUED, RUNNING, DONE, CANCELLED };
+        void Run();
+
+        std::shared_ptr<const std::string> _svg;
+        uint64_t _key = 0;
+        int _width = 0;
+        int _height = 0;
+        State _state = State::QUEUED;  // guarded by the worker's lock
+        std::optional<RgbaImage> _image;
+        bool _fromCache = false;
+        std::string _error;
+    };
+
+    // Queues the drawing `svg` (keyed `key` in the picture cache) at `width` x `height`.
+    [[nodiscard]] static std::shared_ptr<Job> Submit(std::shared_ptr<const std::string> svg,
+                                                     uint64_t key, int width, int height);
+    // Blocks until the job is done; one no worker has started yet is made on this thread.
+    static void Wait(Job& job);
+    // The asker no longer wants it: skipped when not started yet.
+    static void Cancel(Job& job);
+    // How many drawings were rasterised from SVG so far, on any thread (cache reads not counted).
+    static int64_t Rasterisations();
+    // Ends the threads after the jobs under way; queued jobs are dropped (process exit).
+    static void Stop();
+};
+
+}  // namespace vb

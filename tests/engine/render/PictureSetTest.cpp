@@ -1,0 +1,106 @@
+#include "engine/render/PictureSet.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/VectorArt.h"
+#include "tests/engine/render/RenderTestFixture.h"
+
+namespace vb {
+
+namespace {
+std::string Box(int width, int height, const char* colour) {
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" + std::to_string(width) +
+           R"(" height=")" + std::to_string(height) +
+           R"("><rect width="100%" height="100%" fill=")" + colour + R"("/></svg>)";
+}
+}  // namespace
+
+// Seven pictures of different sizes, one of them asked for twice.
+class PictureSetTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        if (IsSkipped()) return;
+        const char* colours[] = {"#e06090", "#60a0e0", "#90d070", "#f0c040",
+                                 "#a070d0", "#40c0b0", "#d08050"};
+        for (int i = 0; i < 7; ++i) {
+            const int w = 80 + 40 * i, h = 60 + 20 * i;
+            _arts.push_back(std::make_shared<VectorArt>(Renderer(), "art" + std::to_string(i),
+                                                        Box(w, h, colours[i]), Vector2(w, h)));
+        }
+        for (const auto& art : _arts) _set.Add(art, 100);
+        _set.Add(_arts[2], 200);
+    }
+    void TearDown() override {
+        VectorArt::SetExact(true);
+        RenderTest::TearDown();
+    }
+    bool AllReady() const {
+        for (size_t i = 0; i < _arts.size(); ++i)
+            if (!_arts[i]->IsReady(i == 2 ? 200 : 100)) return false;
+        return true;
+    }
+    // Advances until done (bounded), checking the progress on the way.
+    int AdvanceToTheEnd() {
+        float last = _set.Progress();
+        int frames = 0;
+        while (!_set.IsDone() && frames < 100000) {
+            _set.Advance();
+            ++frames;
+            const float now = _set.Progress();
+            EXPECT_GE(now, last) << "frame " << frames;
+            EXPECT_EQ(now == 1.0f, AllReady()) << "1 exactly when every picture is in";
+            last = now;
+        }
+        return frames;
+    }
+
+    std::vector<std::shared_ptr<VectorArt>> _arts;
+    PictureSet _set;
+};
+
+TEST_F(PictureSetTest, InAnExactRunBringsAFixedShareAFrameInOrderAndEndsAtOne) {
+    EXPECT_EQ(_set.Size(), 7u) << "a picture asked for twice is one entry, at the denser request";
+    EXPECT_EQ(_set.Progress(), 0);
+    _set.Advance();
+    EXPECT_TRUE(_arts[0]->IsReady(100) && _arts[1]->IsReady(100) && _arts[2]->IsReady(200));
+    EXPECT_FALSE(_arts[3]->IsReady(100));
+    EXPECT_GT(_set.Progress(), 0);
+    EXPECT_LT(_set.Progress(), 1);
+    EXPECT_EQ(AdvanceToTheEnd(), 2) << "three a frame: seven pictures take three frames";
+    EXPECT_EQ(_set.Progress(), 1);
+}
+
+TEST_F(PictureSetTest, InAWindowTakesWhatTheWorkersFinishedAndEndsAtOne) {
+    VectorArt::SetExact(false);
+    AdvanceToTheEnd();
+    EXPECT_TRUE(AllReady());
+    EXPECT_EQ(_set.Progress(), 1);
+}
+
+TEST_F(PictureSetTest, PicturesAlreadyOnTheGpuCountAtOnceAndAnEmptySetIsDone) {
+    ASSERT_NE(_arts[0]->TextureFor(100), nullptr);
+    _set.Start();
+    EXPECT_GT(_set.Progress(), 0);
+    PictureSet empty;
+    empty.Advance();
+    EXPECT_TRUE(empty.IsDone());
+    EXPECT_EQ(empty.Progress(), 1);
+}
+
+TEST_F(PictureSetTest, AnUnreadableDrawingDoesNotHoldTheSetForever) {
+    auto broken =
+        std::make_shared<VectorArt>(Renderer(), "broken", "<svg this is not", Vector2(10, 10));
+    PictureSet set;
+    set.Add(broken, 100);
+    set.Add(_arts[0], 100);
+    for (int frame = 0; frame < 10 && !set.IsDone(); ++frame) set.Advance();
+    EXPECT_TRUE(set.IsDone());
+    EXPECT_EQ(broken->TextureFor(100), nullptr);
+}
+
+}  // namespace vb
