@@ -33,93 +33,88 @@ measure() {
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 stat_of() { sed -n "s/.*$2 \([0-9.]*\).*/\1/p" "$1" | tail -1; }
 
-game_args=(--headless --size "$size" --ads none)
+game_args=(--headless --size "$size" --ads none --seed 11)
+# Ends the moment the lobby's play button can take a tap.
 lobby="$root/content/Scripts/bench_lobby.txt"
-# Doll 0 from the lobby through her skin care (the longest script that plays through on
-# the current sequence).
-play="$root/content/Scripts/care_doll0.txt"
+# Doll 0 from a fresh install through every step of her sequence, by the built-in player.
+play=(--autoplay 1)
 
-# Cold start: the first start rasterises into an empty picture cache; later starts read it.
-measure "$work/first.log" "$game" "${game_args[@]}" --data-dir "$work/data" --script "$lobby" \
-    > "$work/first"
-: > "$work/game_start"; : > "$work/empty_start"; : > "$work/game_rss"; : > "$work/empty_rss"
-for _ in $(seq "$repeat"); do
+# Start: a first start rasterises into an empty picture cache, a later one reads it. Each
+# round runs the empty program beside both.
+for name in first_start warm_start empty_start game_rss empty_rss; do : > "$work/$name"; done
+for round in $(seq "$repeat"); do
+    read -r wall _ < <(measure "$work/first.log" "$game" "${game_args[@]}" \
+        --data-dir "$work/lobby$round" --script "$lobby")
+    echo "$wall" >> "$work/first_start"
     read -r wall rss < <(measure "$work/lobby.log" "$game" "${game_args[@]}" \
-        --data-dir "$work/data" --script "$lobby")
-    echo "$wall" >> "$work/game_start"; echo "$rss" >> "$work/game_rss"
+        --data-dir "$work/lobby$round" --script "$lobby")
+    echo "$wall" >> "$work/warm_start"; echo "$rss" >> "$work/game_rss"
     read -r wall rss < <(measure "$work/empty.log" "$empty" --headless --size "$size")
     echo "$wall" >> "$work/empty_start"; echo "$rss" >> "$work/empty_rss"
 done
-game_start=$(median < "$work/game_start")
+first_start=$(median < "$work/first_start")
+warm_start=$(median < "$work/warm_start")
 empty_start=$(median < "$work/empty_start")
-first_start=$(cut -d' ' -f1 "$work/first")
 game_rss=$(median < "$work/game_rss")
 empty_rss=$(median < "$work/empty_rss")
 
 # Memory at the lobby as a player sees it: every frame drawn, so its pictures are on the GPU
 # (the start runs above draw the screen only once it is ready).
 : > "$work/lobby_rss"
-for _ in $(seq "$repeat"); do
+for round in $(seq "$repeat"); do
     read -r _ rss < <(measure "$work/lobby_drawn.log" "$game" "${game_args[@]}" \
-        --data-dir "$work/data" --script "$lobby" --draw-all-frames)
+        --data-dir "$work/lobby$round" --script "$lobby" --draw-all-frames)
     echo "$rss" >> "$work/lobby_rss"
 done
 lobby_rss=$(median < "$work/lobby_rss")
-# Pictures on the GPU at a run's peak, in MiB (the driver holds their pixels in this process).
+# Pictures on the GPU at a run's peak, in MiB (software GL holds their pixels in the process).
 texture_peak() { sed -n 's/.*texture stats: peak [0-9]* textures, \([0-9.]*\) MiB.*/\1/p' "$1" | tail -1; }
 lobby_textures=$(texture_peak "$work/lobby_drawn.log")
 
-# Doll 0's play: fast (the screen drawn only for screenshots), then drawn every frame. The
-# first fast run fills the picture cache; the measured runs start from its copy, as a later
-# start of the game would.
-measure "$work/cold.log" "$game" "${game_args[@]}" --data-dir "$work/cold" --script "$play" \
+# Doll 0's whole play: a first run fills the picture cache; the fast run (the screen drawn
+# only for screenshots) and the drawn run (every frame, as a window would) start from copies.
+measure "$work/cold.log" "$game" "${game_args[@]}" --data-dir "$work/cold" "${play[@]}" \
     --screenshot-dir "$work/cold_shots" > /dev/null
 for run in fast drawn; do
     mkdir -p "$work/$run" && cp -r "$work/cold/PictureCache" "$work/$run/"
 done
 read -r _ _ < <(measure "$work/fast.log" "$game" "${game_args[@]}" --data-dir "$work/fast" \
-    --script "$play" --screenshot-dir "$work/fast_shots")
-read -r _ play_rss < <(measure "$work/drawn.log" "$game" "${game_args[@]}" \
-    --data-dir "$work/drawn" --script "$play" --screenshot-dir "$work/drawn_shots" \
+    "${play[@]}" --screenshot-dir "$work/fast_shots")
+read -r _ play_rss < <(VB_FRAME_STATS=2 measure "$work/drawn.log" "$game" "${game_args[@]}" \
+    --data-dir "$work/drawn" "${play[@]}" --screenshot-dir "$work/drawn_shots" \
     --draw-all-frames)
-# The whole of doll 0 (skin care, make-up, dress-up, the finale) played by the built-in
-# player; the screen is drawn for its one screenshot a step.
-mkdir -p "$work/whole" && cp -r "$work/cold/PictureCache" "$work/whole/"
-read -r _ whole_rss < <(measure "$work/whole.log" "$game" "${game_args[@]}" \
-    --data-dir "$work/whole" --autoplay 1 --seed 11 --screenshot-dir "$work/whole_shots")
 play_textures=$(texture_peak "$work/drawn.log")
-whole_textures=$(texture_peak "$work/whole.log")
 cold_game=$(stat_of "$work/cold.log" "game")
 cold_wall=$(stat_of "$work/cold.log" "wall")
 game_time=$(stat_of "$work/fast.log" "game")
 wall_time=$(stat_of "$work/fast.log" "wall")
 slowest=$(stat_of "$work/drawn.log" "slowest shown frame")
 slowest_frame=$(sed -n 's/.*(frame \([0-9]*\)).*/\1/p' "$work/drawn.log" | tail -1)
+slow_count=$(sed -n 's/.*, \([0-9]*\) shown frames over.*/\1/p' "$work/drawn.log" | tail -1)
+shown=$(sed -n 's/.*frames (\([0-9]*\) shown).*/\1/p' "$work/drawn.log" | tail -1)
 
-awk -v gs="$game_start" -v es="$empty_start" -v fs="$first_start" -v gr="$game_rss" \
+awk -v ws="$warm_start" -v es="$empty_start" -v fs="$first_start" -v gr="$game_rss" \
     -v er="$empty_rss" -v pr="$play_rss" -v gt="$game_time" -v wt="$wall_time" \
-    -v sl="$slowest" -v sf="$slowest_frame" -v size="$size" -v n="$repeat" \
-    -v cg="$cold_game" -v cw="$cold_wall" -v lr="$lobby_rss" -v wr="$whole_rss" \
-    -v lt="$lobby_textures" -v pt="$play_textures" -v wtx="$whole_textures" 'BEGIN {
-    printf "Velvet Bloom benchmarks, headless %s, median of %d (software GL on this machine)\n", size, n
-    line = "%-50s %12s %12s %12s %10s  %s\n"
-    printf line, "measure", "game", "baseline", "ratio/diff", "goal", "met"
-    r = gs / es
-    printf line, "start to an interactive lobby (s)", gs, es, sprintf("%.2fx", r), "<= 2x", (r <= 2 ? "yes" : "no")
+    -v sl="$slowest" -v sf="$slowest_frame" -v sc="$slow_count" -v sh="$shown" \
+    -v size="$size" -v n="$repeat" -v cg="$cold_game" -v cw="$cold_wall" \
+    -v lr="$lobby_rss" -v lt="$lobby_textures" -v pt="$play_textures" 'BEGIN {
+    printf "Velvet Bloom benchmarks, headless %s, medians of %d (software GL on this machine)\n", size, n
+    line = "%-50s %10s %10s %12s %8s  %s\n"
+    printf line, "measure", "game", "empty", "ratio/diff", "goal", "met"
     r = fs / es
-    printf line, "  first start, empty picture cache (s)", fs, es, sprintf("%.2fx", r), "-", "-"
+    printf line, "start to an interactive lobby, first start (s)", fs, es, sprintf("%.2fx", r), "<= 2x", (r <= 2 ? "met" : "missed")
+    r = ws / es
+    printf line, "start to an interactive lobby, warm start (s)", ws, es, sprintf("%.2fx", r), "<= 2x", (r <= 2 ? "met" : "missed")
     d = (lr - er) / 1024
-    printf line, "peak resident at the lobby, drawn (MiB)", sprintf("%.1f", lr / 1024), sprintf("%.1f", er / 1024), sprintf("+%.1f", d), "< +64", (d < 64 ? "yes" : "no")
+    printf line, "peak resident at the lobby, drawn (MiB)", sprintf("%.1f", lr / 1024), sprintf("%.1f", er / 1024), sprintf("+%.1f", d), "< +64", (d < 64 ? "met" : "missed")
     printf line, "  of it pictures on the GPU (MiB)", lt, "-", "-", "-", "-"
     d = (pr - er) / 1024
-    printf line, "peak resident over doll 0 care play, drawn (MiB)", sprintf("%.1f", pr / 1024), sprintf("%.1f", er / 1024), sprintf("+%.1f", d), "< +64", (d < 64 ? "yes" : "no")
+    printf line, "peak resident over doll 0 play, drawn (MiB)", sprintf("%.1f", pr / 1024), sprintf("%.1f", er / 1024), sprintf("+%.1f", d), "< +64", (d < 64 ? "met" : "missed")
     printf line, "  of it pictures on the GPU (MiB)", pt, "-", "-", "-", "-"
-    d = (wr - er) / 1024
-    printf line, "peak resident over all of doll 0, autoplay (MiB)", sprintf("%.1f", wr / 1024), sprintf("%.1f", er / 1024), sprintf("+%.1f", d), "< +64", (d < 64 ? "yes" : "no")
-    printf line, "  of it pictures on the GPU (MiB)", wtx, "-", "-", "-", "-"
     r = gt / wt
-    printf line, "doll 0 care play: game time / wall time (s)", gt, wt, sprintf("%.1fx", r), ">= 20x", (r >= 20 ? "yes" : "no")
+    printf line, "doll 0 whole play: game time / wall time (s)", gt, wt, sprintf("%.1fx", r), ">= 20x", (r >= 20 ? "met" : "missed")
     r = cg / cw
-    printf line, "  first run, empty picture cache (s)", cg, cw, sprintf("%.1fx", r), "-", "-"
-    printf line, "slowest frame shown, doll 0 care play (ms)", sl, "-", "frame " sf, "<= 50", (sl + 0 <= 50 ? "yes" : "no")
+    printf line, "  same, first run, empty picture cache (s)", cg, cw, sprintf("%.1fx", r), "-", "-"
+    printf line, "slowest shown frame, doll 0 play drawn (ms)", sl, "-", "frame " sf, "<= 50", (sl + 0 <= 50 ? "met" : "missed")
+    printf line, "  shown frames over 50 ms, of all shown", sc, "-", sh, "0", (sc + 0 == 0 ? "met" : "missed")
 }'

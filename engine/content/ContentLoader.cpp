@@ -114,6 +114,9 @@ ContentLoader::Found ContentLoader::Parse(const std::string& path) {
         tmpl->_registry = &_registry;
         if (!TemplateParser::Parse(j, *tmpl, ctx))
             return fail("\"" + path + "\": not a template", true);
+        for (const DecodeContext::Pending& p : ctx.PendingRefs())
+            if (p.kind == DecodeContext::RefKind::ASSET)
+                tmpl->_assets.emplace_back(p.assetKind, p.path);
         _parsedTemplates.push_back(tmpl.get());
         entry.tmpl = std::move(tmpl);
     }

@@ -54,6 +54,7 @@ public:
             {kind, std::move(assetKind), std::move(path), _file, std::move(where), std::move(set)});
     }
     std::vector<Pending> TakePending() { return std::move(_pending); }
+    const std::vector<Pending>& PendingRefs() const { return _pending; }
 
     // Object and component references exist only inside templates.
     bool allowObjectRefs = false;

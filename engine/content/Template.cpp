@@ -1,5 +1,8 @@
 #include "engine/content/Template.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/content/ApplyContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -24,6 +27,26 @@ bool EffectiveActive(const TemplateNode& node) {
 
 const std::string& Template::NameOf(const TemplateNode& node) {
     return node.nested && !node.hasName ? Expanded(node).name : node.name;
+}
+
+std::vector<std::string> Template::AssetPaths(std::string_view kind) const {
+    std::vector<std::string> paths;
+    std::vector<const Template*> seen;
+    std::function<void(const Template&)> visit;
+    std::function<void(const TemplateNode&)> visitNode = [&](const TemplateNode& node) {
+        if (node.nested) visit(*node.nested);
+        for (const TemplateNode& child : node.children) visitNode(child);
+    };
+    visit = [&](const Template& t) {
+        if (std::find(seen.begin(), seen.end(), &t) != seen.end()) return;
+        seen.push_back(&t);
+        for (const auto& [assetKind, path] : t._assets)
+            if (assetKind == kind && std::find(paths.begin(), paths.end(), path) == paths.end())
+                paths.push_back(path);
+        for (const TemplateNode& root : t._roots) visitNode(root);
+    };
+    visit(*this);
+    return paths;
 }
 
 const std::vector<TemplateNode>& Template::ChildrenOf(const TemplateNode& node) {

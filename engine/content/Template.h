@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/content/TypeRegistry.h"
@@ -77,6 +78,10 @@ public:
     // Every root, at scene level in the active scene (scenes).
     std::vector<GameObject*> InstantiateAll() const;
 
+    // The resource paths of the assets of one kind ("sprite") that the template and the
+    // templates nested in it name, each once: the file's own first, then the nested ones'.
+    [[nodiscard]] std::vector<std::string> AssetPaths(std::string_view kind) const;
+
     // The authored data of the first root component that is (or derives from) `typeName`.
     [[nodiscard]] const ComponentData* RootComponent(std::string_view typeName) const;
 
@@ -103,6 +108,8 @@ private:
     std::string _assetName;
     std::string _file;
     std::vector<TemplateNode> _roots;
+    // Every asset the file names: kind, then resource path.
+    std::vector<std::pair<std::string, std::string>> _assets;
     bool _scene = false;
     const TypeRegistry* _registry = nullptr;
 };

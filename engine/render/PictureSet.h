@@ -34,6 +34,8 @@ public:
     float Progress() const;
     bool IsDone() const { return _next >= _entries.size() && _waiting == 0; }
     size_t Size() const { return _entries.size(); }
+    // Pixel bytes of every picture of the set (known once started).
+    int64_t TotalBytes() const { return _total; }
 
 private:
     struct Entry {

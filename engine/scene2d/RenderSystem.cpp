@@ -126,6 +126,13 @@ void RenderSystem::CollectPictures(const GameObject& root, PictureSet& set) {
     }
 }
 
+float RenderSystem::WorldDensity() {
+    Camera* camera = Engine::Exists() ? Camera::Main() : nullptr;
+    if (!camera || !_device) return 0;
+    DrawContext context = ContextFor(*camera, *_device);
+    return _device->DrawnDensity(context.view) * context.zoomAhead;
+}
+
 void RenderSystem::PlaceOnScreen(const std::vector<Camera*>& cameras, RenderDevice& device) {
     // Nothing reaches the screen this frame, but taps still need to know where things lie.
     device.SetTarget(nullptr);

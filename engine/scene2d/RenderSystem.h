@@ -51,6 +51,9 @@ public:
     // Adds to `set` the vector pictures that the screen cameras would draw of `root` and
     // everything under it, at the densities they would be drawn at.
     void CollectPictures(const GameObject& root, PictureSet& set);
+    // Pixels per world unit at which the main camera draws world art of scale 1, counting
+    // the closest framing it will come to; 0 without a camera.
+    float WorldDensity();
 
     // Renderables drawn in the last Render, for tests and benchmarks.
     int LastDrawCount() const { return _lastDrawCount; }

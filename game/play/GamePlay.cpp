@@ -5,6 +5,7 @@
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/render/PictureSet.h"
 #include "engine/render/VectorArt.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/ui/Button.h"
@@ -19,6 +20,7 @@
 #include "game/play/CameraFocus.h"
 #include "game/play/IStep.h"
 #include "game/play/NavigationButton.h"
+#include "game/play/PlayPictures.h"
 #include "game/play/ProgressBar.h"
 #include "game/play/StepTemplates.h"
 #include "game/services/FirebaseData.h"
@@ -198,7 +200,16 @@ Routine GamePlay::LoadDollData() {
         }
     }
     if (!_currentDollData) Log::Line(path + ": not a doll record; the doll is not built");
+    // The doll's and the step's pictures come in a share a frame behind the overlay.
+    std::unique_ptr<PictureSet> pictures = PlayPictures::Gather(GetGameObject());
     co_await Wait::EndOfFrame();
+    const float base = _loadReports.empty() ? 0 : _loadReports.back();
+    while (pictures && !pictures->IsDone()) {
+        co_await Wait::NextFrame();
+        pictures->Advance();
+        const float shown = base + (1 - base) * pictures->Progress();
+        if (!pictures->IsDone() && shown > _loadReports.back()) ReportProgress(shown);
+    }
     ReportProgress(1);
     _isLoading = false;
     _loadRoutine = {};
@@ -353,14 +364,18 @@ void GamePlay::LoadStep(bool isLoad, int direction) {
     CheckNavigateButton();
     if (ProgressBar* bar = _progressBar.Get())
         bar->SetProgress(step->GetIcon(), step->GetStepCatalog());
+    // The next step's pictures are made while this one plays.
+    if (auto next = StepAt(UserData::CurrentStep() + 1)) PlayPictures::Prefetch(*next);
 }
 
 void GamePlay::PlaceStep(GameObject& object, IStep& step) {
     if (GameObject* parent = _stepParent.Get())
         object.GetTransform().SetParent(&parent->GetTransform(), true);
     object.GetTransform().SetPosition(step.GetDesignatedPosition());
-    if (CameraFocus* camera = CameraFocus::Instance())
+    if (CameraFocus* camera = CameraFocus::Instance()) {
+        camera->SetCatalogShown(step.IsEnableCatalog());
         camera->FocusCamera(step.GetFocusPoint(), false);
+    }
 }
 
 void GamePlay::ShowStepComplete() {
@@ -389,6 +404,8 @@ void GamePlay::ShowStepComplete() {
     // past the screen.
     for (NavigationButton* button : {_btnNext.Get(), _btnPrev.Get()})
         if (button) button->EnableButton(false);
+    // The counter already names the step after the screen.
+    if (auto next = StepAt(UserData::CurrentStep())) PlayPictures::Prefetch(*next);
 }
 
 void GamePlay::CompleteStep(bool isUtils) {

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/Services.h"
 #include "game/ui/LoadingScreen.h"
+#include "game/ui/Lobby.h"
 #include "game/ui/MainView.h"
 #include "game/ui/UIManager.h"
 
@@ -44,11 +45,19 @@ Routine GameManager::LoadAsynch(Configs::SCENE_INDEX sceneIndex) {
     while (!load->isDone) co_await Wait::NextFrame();
     load.reset();
     Log::Line("Load Scene done");
-    if (MainView* view = MainView::Instance()) view->ShowLobby();
-    // The lobby is built and drawn within that frame: the overlay has nothing left to wait for.
-    co_await Wait::NextFrame();
-    if (UIManager* ui = UIManager::Instance())
-        if (LoadingScreen* loading = ui->GetLoadingScreen()) loading->CompleteNow();
+    MainView* view = MainView::Instance();
+    if (view) view->ShowLobby();
+    // The lobby is built later in this frame and its pictures come in a share a frame after;
+    // the bar shows how much of them is in and goes once they all are.
+    Lobby* lobby = view ? view->GetLobby() : nullptr;
+    float progress = 0;
+    do {
+        co_await Wait::NextFrame();
+        progress = lobby && lobby->IsActiveAndEnabled() ? lobby->PictureProgress() : 1;
+        UIManager* ui = UIManager::Instance();
+        if (LoadingScreen* loading = ui ? ui->GetLoadingScreen() : nullptr)
+            loading->ShowProgress(progress);
+    } while (progress < 1);
 }
 
 void GameManager::ShowLogBugSnag(const std::string& mess) {

@@ -78,6 +78,23 @@ Routine LoadingScreen::TextEffect() {
     }
 }
 
+void LoadingScreen::ShowProgress(float percent) {
+    // Killed without completing: the fill shows what is loaded, not the time.
+    if (Image* bar = _loadingProgress.Get()) Tweens::Kill(*bar, false);
+    Tweens::Kill(*this, false);
+    StopRoutine(_manualLoadEffect);
+    _percent = std::clamp(percent, 0.0f, 1.0f);
+    SetFill(_percent);
+    if (_percent < 1) return;
+    std::function<void()> callBack = std::move(_loadingCallBack);
+    _loadingCallBack = nullptr;
+    Ref<LoadingScreen> self(this);
+    if (callBack) callBack();
+    if (!self) return;
+    StopRoutine(_loadingTextEffect);
+    GetGameObject().SetActive(false);
+}
+
 void LoadingScreen::UpdatePercent(float percent) {
     StopRoutine(_manualLoadEffect);
     if (IsActiveAndEnabled()) _manualLoadEffect = StartRoutine(ManualLoad(percent));

@@ -15,8 +15,9 @@ template <class T>
 class Fields;
 
 // The loading overlay of the main scene: a bar that fills in at most one second with an
-// animated "LOADING" label (hiding as soon as the loader says it is done), or glides to the
-// progress values a loader reports and hides once full.
+// animated "LOADING" label (hiding as soon as the loader says it is done), shows the real
+// progress of what is being loaded, or glides to the progress values a loader reports and
+// hides once full.
 // On the overlay's root object; driven through UIManager.
 class LoadingScreen : public Component {
 public:
@@ -27,6 +28,9 @@ public:
     // The work the timed fill stands for is done: the bar is full and the overlay hides now
     // (its callback runs), rather than when the second is up.
     void CompleteNow();
+    // Real progress (0 to 1) shown as it is: the timed fill stops; 1 hides the overlay at once
+    // (the timed fill's callback runs).
+    void ShowProgress(float percent);
     // Manual progress (0 to 1): a half-second glide from the last target to this one; a
     // report of 1 hides the overlay once the bar is full.
     void UpdatePercent(float percent);

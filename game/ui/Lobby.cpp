@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/render/PictureSet.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -18,6 +19,7 @@
 #include "game/doll/DollController.h"
 #include "game/doll/DollDataSO.h"
 #include "game/play/CameraFocus.h"
+#include "game/play/PlayPictures.h"
 #include "game/ui/MainView.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiSounds.h"
@@ -72,12 +74,26 @@ void Lobby::OnEnabled() {
     _isShowPending = true;
 }
 
+void Lobby::OnUpdate() {
+    if (!_pictures) return;
+    _pictures->Advance();
+    if (_pictures->IsDone()) _pictures.reset();
+}
+
 void Lobby::OnLateUpdate() {
     if (!_isShowPending) return;
     _isShowPending = false;
-    if (TryShowLobby()) return;
-    ReloadAsset();
-    if (!TryShowLobby()) Log::Line("Lobby: the carousel could not be built");
+    if (!TryShowLobby()) {
+        ReloadAsset();
+        if (!TryShowLobby()) Log::Line("Lobby: the carousel could not be built");
+    }
+    // Drawn from the next frames on as its pictures come in, rather than all in this one.
+    _pictures = PlayPictures::Gather(GetGameObject());
+}
+
+float Lobby::PictureProgress() const {
+    if (_isShowPending) return 0;
+    return _pictures ? _pictures->Progress() : 1;
 }
 
 void Lobby::LoadDollData() {

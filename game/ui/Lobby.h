@@ -11,6 +11,7 @@ namespace vb {
 
 class Button;
 class DollController;
+class PictureSet;
 class DollDataSO;
 class Template;
 class Transform;
@@ -43,10 +44,14 @@ public:
     // One entry a doll of the carousel; empty for a preview not built (out of sight).
     const std::vector<Ref<DollController>>& ListPreview() const { return _listPreview; }
     size_t DollDataCount() const { return _listDollData.size(); }
+    // How much of the carousel's pictures is on the GPU: 0 while it is still to be built, 1
+    // once every picture is in.
+    float PictureProgress() const;
 
 protected:
     void OnCreated() override;
     void OnEnabled() override;
+    void OnUpdate() override;
     void OnLateUpdate() override;
     void OnDisabled() override;
 
@@ -79,6 +84,8 @@ private:
     int _previewIndex = 0;
     float _spacing = 3.1f;
     bool _isShowPending = false;
+    // The carousel's pictures, brought in a share a frame after it is built.
+    std::shared_ptr<PictureSet> _pictures;
 };
 
 }  // namespace vb

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 
@@ -183,6 +184,25 @@ TEST_F(TemplateTest, WrongValuesAreOneLineEachAndKeepTheDefault) {
         EXPECT_FALSE(probe.item);
         EXPECT_FALSE(probe.prefab);
     }
+}
+
+TEST_F(TemplateTest, AssetPathsListWhatTheTemplateAndItsNestedOnesNameEachOnce) {
+    Write("Inner.json", R"({"name": "Inner", "components": [{"type": "Probe", "fields":
+        {"icon": "Sprites/C", "text": "Notes/Hello"}}]})");
+    Write("Outer.json", R"({"name": "Outer", "components": [{"type": "Probe", "fields":
+        {"icon": "Sprites/B"}}], "children": [
+        {"name": "Child", "components": [{"type": "Probe", "fields": {"icon": "Sprites/A"}}]},
+        {"template": "Inner"}, {"template": "Inner", "name": "Again"},
+        {"name": "Same", "components": [{"type": "Probe", "fields": {"icon": "Sprites/B"}}]}]})");
+    auto outer = Load("Outer");
+    ASSERT_TRUE(outer);
+    std::vector<std::string> sprites = outer->AssetPaths("sprite");
+    ASSERT_EQ(sprites.size(), 3u);
+    EXPECT_EQ(sprites.back(), "Sprites/C") << "the file's own first, then the nested ones'";
+    std::sort(sprites.begin(), sprites.end());
+    EXPECT_EQ(sprites, (std::vector<std::string>{"Sprites/A", "Sprites/B", "Sprites/C"}));
+    EXPECT_EQ(outer->AssetPaths("test-text"), std::vector<std::string>{"Notes/Hello"});
+    EXPECT_TRUE(outer->AssetPaths("audio").empty());
 }
 
 TEST_F(TemplateTest, InstantiatePlacesTheRootInTheWorldOrUnderAParent) {

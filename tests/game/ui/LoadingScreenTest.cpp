@@ -119,4 +119,23 @@ TEST_F(LoadingScreenTest, CompletingTheTimedFillHidesAtOnceAndRunsTheCallbackOnc
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(LoadingScreenTest, RealProgressStopsTheTimedFillShowsWhatIsInAndHidesOnlyAtOne) {
+    Frames(1);
+    ASSERT_TRUE(Up());
+    int calls = 0;
+    ui->ShowLoading([&] { ++calls; });
+    for (float progress : {0.1f, 0.35f, 0.8f}) {
+        loading->ShowProgress(progress);
+        EXPECT_FLOAT_EQ(Fill(), progress);
+        Seconds(1.5f);
+        EXPECT_TRUE(Up()) << "the time is up but not the loading, at " << progress;
+        EXPECT_FLOAT_EQ(Fill(), progress) << "the timed fill no longer moves the bar";
+        EXPECT_EQ(calls, 0);
+    }
+    loading->ShowProgress(1);
+    EXPECT_FALSE(Up());
+    EXPECT_FLOAT_EQ(Fill(), 1);
+    EXPECT_EQ(calls, 1);
+}
+
 }  // namespace vb::test
