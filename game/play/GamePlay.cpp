@@ -400,10 +400,7 @@ void GamePlay::ShowStepComplete() {
     }
     PlaceStep(*object, *step);
     if (Catalog* catalog = _catalog.Get()) catalog->EnableCatalog(false);
-    // Its continue button is the one way on: no arrow back into the finished phase, and none
-    // past the screen.
-    for (NavigationButton* button : {_btnNext.Get(), _btnPrev.Get()})
-        if (button) button->EnableButton(false);
+    HideNavigateButtons();
     // The counter already names the step after the screen.
     if (auto next = StepAt(UserData::CurrentStep())) PlayPictures::Prefetch(*next);
 }
@@ -438,6 +435,12 @@ void GamePlay::OnClickNavigate(int direction) {
 
 void GamePlay::CheckNavigateButton() {
     IStep* step = CurrentStep();
+    // A completion screen's continue button is the one way on: no arrow back into the finished
+    // phase, and none past the screen, however the screen was reached.
+    if (step && step->GetStepCatalog() == Phase::UTILITIES) {
+        HideNavigateButtons();
+        return;
+    }
     const int current = UserData::CurrentStep();
     const int latest = UserData::LatestStep();
     const bool next = (step && step->IsComplete()) || current < latest;
