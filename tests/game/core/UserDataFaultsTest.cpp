@@ -233,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FinishedDollCase{"ReplayOfAnEarlierDoll", 0, 1, 5, true},
                       FinishedDollCase{"NoteOfAnotherDoll", 4, 1, 5, false},
                       FinishedDollCase{"NoteOutOfRange", INT_MAX, 1, 5, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseNamed());
 
 // ---- Play files that are not what the game wrote ---------------------------------------------
 
@@ -412,13 +412,42 @@ TEST_P(IoFaultTest, OneToastTheOldFileIntactAndNoRetry) {
     EXPECT_EQ(read, (std::vector<SelectItemData>{{7, 1}, {8, 1}, {9, 0}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, IoFaultTest,
-                         ::testing::Values(IoFaultCase{"FullDisk", AtomicFile::Step::WRITE, ENOSPC},
-                                           IoFaultCase{"WriteError", AtomicFile::Step::WRITE, EIO},
-                                           IoFaultCase{"FlushError", AtomicFile::Step::SYNC, EIO},
-                                           IoFaultCase{"ReadOnlyFolder", AtomicFile::Step::CREATE,
-                                                       EROFS}),
-                         CaseNamed());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IoFaultTest,
+    ::testing::Values(IoFaultCase{"FullDisk", AtomicFile::Step::WRITE, ENOSPC},
+                      IoFaultCase{"WriteError", AtomicFile::Step::WRITE, EIO},
+                      IoFaultCase{"FlushError", AtomicFile::Step::SYNC, EIO},
+                      IoFaultCase{"CloseError", AtomicFile::Step::CLOSE, EIO},
+                      IoFaultCase{"RenameError", AtomicFile::Step::RENAME, EIO},
+                      IoFaultCase{"ReadOnlyFolder", AtomicFile::Step::CREATE, EROFS}),
+    CaseNamed());
+
+// The folder flush comes after the rename: the new list is in place but may not survive a power
+// cut. The player is told once, and the flush is not tried again on its own: the next save
+// writes the whole list and flushes anew.
+TEST_F(UserDataFaultsTest, AFailingFolderFlushToastsOnceAndTheNextSaveWritesTheWholeList) {
+    Install();
+    UserData& data = Start();
+    int flushes = 0;
+    AtomicFile::SetFaultHook([&flushes](AtomicFile::Step step, const fs::path&) {
+        if (step != AtomicFile::Step::SYNC_FOLDER) return 0;
+        ++flushes;
+        return EIO;
+    });
+    data.SavePlayData({7, 1}, 0);
+    data.SavePlayData({8, 1}, 1);
+    EXPECT_EQ(Toasts(), 1);
+    EXPECT_EQ(flushes, 2) << "one folder flush a save";
+    std::vector<SelectItemData> read;
+    ASSERT_TRUE(UserData::Parse(ReadFile(PlayFile()), read)) << "a whole file, never a torn one";
+    EXPECT_EQ(read, (std::vector<SelectItemData>{{7, 1}, {8, 1}, CHOICES[2]}));
+
+    AtomicFile::SetFaultHook({});
+    data.SavePlayData({9, 0}, 2);
+    read.clear();
+    ASSERT_TRUE(UserData::Parse(ReadFile(PlayFile()), read));
+    EXPECT_EQ(read, (std::vector<SelectItemData>{{7, 1}, {8, 1}, {9, 0}}));
+}
 
 TEST_F(UserDataFaultsTest, AReadOnlyDataFolderPlaysOnWithOneToast) {
     Install();

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/doll/DollController.h"
 #include "game/play/CameraFocus.h"
+#include "support/CaseName.h"
 #include "tests/game/play/PlayTestSupport.h"
 
 namespace vb::test {
@@ -104,6 +105,6 @@ INSTANTIATE_TEST_SUITE_P(Screens, CompletionScreenTest,
                          ::testing::Values(ScreenCase{"Phone", {1080, 1920}},
                                            ScreenCase{"TallPhone", {1080, 2340}},
                                            ScreenCase{"Tablet", {1536, 2048}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseNamed());
 
 }  // namespace vb::test
