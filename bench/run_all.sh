@@ -41,7 +41,9 @@ play=(--autoplay 1)
 
 # Start: a first start rasterises into an empty picture cache, a later one reads it. Each
 # round runs the empty program beside both.
-for name in first_start warm_start empty_start game_rss empty_rss; do : > "$work/$name"; done
+for name in first_start warm_start empty_start game_rss empty_rss empty_frame; do
+    : > "$work/$name"
+done
 for round in $(seq "$repeat"); do
     read -r wall _ < <(measure "$work/first.log" "$game" "${game_args[@]}" \
         --data-dir "$work/lobby$round" --script "$lobby")
@@ -51,12 +53,14 @@ for round in $(seq "$repeat"); do
     echo "$wall" >> "$work/warm_start"; echo "$rss" >> "$work/game_rss"
     read -r wall rss < <(measure "$work/empty.log" "$empty" --headless --size "$size")
     echo "$wall" >> "$work/empty_start"; echo "$rss" >> "$work/empty_rss"
+    sed -n 's/^empty frames: slowest \([0-9.]*\) ms/\1/p' "$work/empty.log" >> "$work/empty_frame"
 done
 first_start=$(median < "$work/first_start")
 warm_start=$(median < "$work/warm_start")
 empty_start=$(median < "$work/empty_start")
 game_rss=$(median < "$work/game_rss")
 empty_rss=$(median < "$work/empty_rss")
+empty_frame=$(median < "$work/empty_frame")
 
 # Doll 0's whole play: a first run fills the picture cache; the fast run (the screen drawn
 # only for screenshots) and the drawn run (every frame, as a window would) start from copies.
@@ -81,7 +85,7 @@ shown=$(sed -n 's/.*frames (\([0-9]*\) shown).*/\1/p' "$work/drawn.log" | tail -
 
 awk -v ws="$warm_start" -v es="$empty_start" -v fs="$first_start" -v gr="$game_rss" \
     -v er="$empty_rss" -v pr="$play_rss" -v gt="$game_time" -v wt="$wall_time" \
-    -v sl="$slowest" -v sf="$slowest_frame" -v sc="$slow_count" -v sh="$shown" \
+    -v sl="$slowest" -v ef="$empty_frame" -v sf="$slowest_frame" -v sc="$slow_count" -v sh="$shown" \
     -v size="$size" -v n="$repeat" -v cg="$cold_game" -v cw="$cold_wall" 'BEGIN {
     printf "Velvet Bloom benchmarks, headless %s, medians of %d (software GL on this machine)\n", size, n
     line = "%-50s %10s %10s %12s %8s  %s\n"
@@ -98,6 +102,6 @@ awk -v ws="$warm_start" -v es="$empty_start" -v fs="$first_start" -v gr="$game_r
     printf line, "doll 0 whole play: game time / wall time (s)", gt, wt, sprintf("%.1fx", r), ">= 20x", (r >= 20 ? "met" : "missed")
     r = cg / cw
     printf line, "  same, first run, empty picture cache (s)", cg, cw, sprintf("%.1fx", r), "-", "-"
-    printf line, "slowest shown frame, doll 0 play drawn (ms)", sl, "-", "frame " sf, "<= 50", (sl + 0 <= 50 ? "met" : "missed")
+    printf line, "slowest shown frame, doll 0 play drawn (ms)", sl, ef, "frame " sf, "<= 50", (sl + 0 <= 50 ? "met" : "missed")
     printf line, "  shown frames over 50 ms, of all shown", sc, "-", sh, "0", (sc + 0 == 0 ? "met" : "missed")
 }'
