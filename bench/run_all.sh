@@ -31,7 +31,8 @@ measure() {
     cat "$work/time"
 }
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-stat_of() { sed -n "s/.*$2 \([0-9.]*\).*/\1/p" "$1" | tail -1; }
+# A figure of the frame stats line: stat_of LOG "game" gives the N of ", game N s".
+stat_of() { sed -n "s/.*, $2 \([0-9.]*\) .*/\1/p" "$1" | tail -1; }
 
 game_args=(--headless --size "$size" --ads none --seed 11)
 # Ends the moment the lobby's play button can take a tap.
@@ -78,7 +79,7 @@ cold_game=$(stat_of "$work/cold.log" "game")
 cold_wall=$(stat_of "$work/cold.log" "wall")
 game_time=$(stat_of "$work/fast.log" "game")
 wall_time=$(stat_of "$work/fast.log" "wall")
-slowest=$(stat_of "$work/drawn.log" "slowest shown frame")
+slowest=$(sed -n 's/.*slowest shown frame \([0-9.]*\) ms.*/\1/p' "$work/drawn.log" | tail -1)
 slowest_frame=$(sed -n 's/.*(frame \([0-9]*\)).*/\1/p' "$work/drawn.log" | tail -1)
 slow_count=$(sed -n 's/.*, \([0-9]*\) shown frames over.*/\1/p' "$work/drawn.log" | tail -1)
 shown=$(sed -n 's/.*frames (\([0-9]*\) shown).*/\1/p' "$work/drawn.log" | tail -1)
