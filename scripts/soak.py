@@ -28,12 +28,15 @@ WATCH_SECONDS = 10
 
 
 def tap_point(rng):
-    """Anywhere, with extra weight on the bands where the buttons sit."""
+    """Anywhere, with extra weight on the bands where the buttons sit and on the corner where
+    a popup has its close button (a popup waits for it: taps beside it do nothing)."""
     band = rng.random()
     if band < 0.35:
         return rng.randint(80, WIDTH - 80), rng.randint(1450, HEIGHT - 60)
     if band < 0.5:
         return rng.randint(40, WIDTH - 40), rng.randint(40, 300)
+    if band < 0.6:
+        return rng.randint(820, WIDTH - 20), rng.randint(150, 500)
     return rng.randint(0, WIDTH - 1), rng.randint(0, HEIGHT - 1)
 
 

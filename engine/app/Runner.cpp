@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <future>
 
@@ -37,6 +38,18 @@ namespace {
 constexpr const char* PICTURE_CACHE_FOLDER = "PictureCache";
 // 2026-01-01 10:00:00 UTC: where the calendar of a headless run starts.
 constexpr int64_t FIXED_CALENDAR_START = 1767261600;
+
+// For the memory benchmark: how much of the peak the pictures on the GPU were.
+void LogTextureTotals() {
+    Texture::Totals peak = Texture::Peak();
+    Texture::Totals live = Texture::Live();
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "texture stats: peak %d textures, %.1f MiB; %d textures, %.1f MiB at the end",
+                  peak.count, static_cast<double>(peak.bytes) / (1 << 20), live.count,
+                  static_cast<double>(live.bytes) / (1 << 20));
+    Log::Line(line);
+}
 }  // namespace
 
 Runner::Runner(LaunchOptions options, Hooks hooks)
@@ -89,9 +102,11 @@ bool Runner::Start(std::string& error) {
     _loader = std::make_unique<ImageLoader>(
         _context->Renderer(), SpriteCache::ContentResolver(SpriteCache::DefaultContentRoot()),
         ImageLoader::DEFAULT_OVERSAMPLING, true);
+    // Interface art too, but never beyond its own size: what is hidden costs nothing and
+    // what is gone is released like the rest.
     _flatLoader = std::make_unique<ImageLoader>(
-        _context->Renderer(), SpriteCache::ContentResolver(SpriteCache::DefaultContentRoot()),
-        1.0f);
+        _context->Renderer(), SpriteCache::ContentResolver(SpriteCache::DefaultContentRoot()), 1.0f,
+        true, ImageLoader::PIXELS_PER_UNIT);
     _sprites = std::make_unique<SpriteCache>(*_loader);
     _engine = std::make_unique<Engine>();
     _render = std::make_unique<RenderSystem>();
@@ -377,6 +392,7 @@ Runner::Exit Runner::Run() {
     Finish();
     // Measured for the report only: play never reads the wall clock.
     stats.Report(_frame, Time::UnscaledTimePrecise());
+    if (FrameStats::Wanted()) LogTextureTotals();
     return Exit::DONE;
 }
 

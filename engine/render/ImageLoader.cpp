@@ -56,11 +56,12 @@ const Vector2 CENTRE{0.5f, 0.5f};
 }  // namespace
 
 ImageLoader::ImageLoader(SDL_Renderer* renderer, ResolvePath resolve, float oversampling,
-                         bool onDemand)
+                         bool onDemand, float maxDensity)
     : _renderer(renderer),
       _resolve(std::move(resolve)),
       _oversampling(oversampling),
-      _onDemand(onDemand) {}
+      _onDemand(onDemand),
+      _maxDensity(maxDensity) {}
 
 std::shared_ptr<Texture> ImageLoader::LoadBitmap(const std::string& filePath) {
     SDL_RWops* rw = SDL_RWFromFile(filePath.c_str(), "rb");
@@ -146,6 +147,7 @@ std::optional<Sprite> ImageLoader::VectorSprite(const std::string& filePath,
     Sprite sprite;
     sprite.art = std::make_shared<VectorArt>(_renderer, filePath,
                                              SvgText::ApplyColorMap(*text, colors), *size);
+    sprite.art->SetMaxDensity(_maxDensity);
     sprite.size = *size / PIXELS_PER_UNIT;
     sprite.pivot = pivot;
     sprite.pixelsPerUnit = PIXELS_PER_UNIT * _oversampling;

@@ -29,9 +29,11 @@ public:
 
     // SVGs are rasterised at `oversampling` texture pixels per art pixel, so sprites stay crisp
     // when the camera zooms in; `onDemand` instead leaves each SVG sprite to be rasterised when
-    // drawn, at the density it is drawn at.
+    // drawn, at the density it is drawn at, never denser than `maxDensity` texture pixels per
+    // world unit.
     ImageLoader(SDL_Renderer* renderer, ResolvePath resolve,
-                float oversampling = DEFAULT_OVERSAMPLING, bool onDemand = false);
+                float oversampling = DEFAULT_OVERSAMPLING, bool onDemand = false,
+                float maxDensity = VectorArt::MAX_DENSITY);
 
     float Oversampling() const { return _oversampling; }
 
@@ -57,6 +59,7 @@ private:
     ResolvePath _resolve;
     float _oversampling;
     bool _onDemand;
+    float _maxDensity;
 };
 
 }  // namespace vb

@@ -9,8 +9,34 @@
 
 namespace vb {
 
+namespace {
+// Main thread only, like every SDL render call.
+Texture::Totals live;
+Texture::Totals peak;
+
+int64_t BytesOf(int width, int height) {
+    return int64_t{4} * width * height;
+}
+}  // namespace
+
+Texture::Totals Texture::Live() {
+    return live;
+}
+
+Texture::Totals Texture::Peak() {
+    return peak;
+}
+
+void Texture::ResetPeak() {
+    peak = live;
+}
+
 Texture::Texture(SDL_Texture* texture) : _texture(texture) {
-    if (_texture) SDL_QueryTexture(_texture, nullptr, nullptr, &_width, &_height);
+    if (!_texture) return;
+    SDL_QueryTexture(_texture, nullptr, nullptr, &_width, &_height);
+    ++live.count;
+    live.bytes += BytesOf(_width, _height);
+    if (live.bytes > peak.bytes) peak = live;
 }
 
 Texture::~Texture() {
@@ -33,7 +59,11 @@ Texture& Texture::operator=(Texture&& other) noexcept {
 }
 
 void Texture::Reset() {
-    if (_texture) SDL_DestroyTexture(_texture);
+    if (_texture) {
+        SDL_DestroyTexture(_texture);
+        --live.count;
+        live.bytes -= BytesOf(_width, _height);
+    }
     _texture = nullptr;
     _width = 0;
     _height = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/render/RgbaImage.h"
@@ -38,6 +39,17 @@ public:
     int Height() const { return _height; }
     bool IsValid() const { return _texture != nullptr; }
     void Reset();
+
+    // Textures alive in the process and their pixels (4 bytes each), and the most there were at
+    // once: what the memory figures break down.
+    struct Totals {
+        int count = 0;
+        int64_t bytes = 0;
+    };
+    static Totals Live();
+    static Totals Peak();
+    // Starts the peak over from what is alive now.
+    static void ResetPeak();
 
 private:
     SDL_Texture* _texture = nullptr;

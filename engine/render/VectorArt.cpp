@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/PictureCache.h"
 
 namespace vb {
@@ -19,6 +20,7 @@ struct Registry {
     bool exact = true;
     int64_t askedAhead = 0;
     int64_t askedWhileDrawing = 0;
+    int64_t sweepFrame = -1;  // the frame that asked for a sweep; -1: none asked
 };
 // Never destroyed: drawings held by other statics (the content cache) unregister at exit,
 // after a registry destroyed in turn would be gone.
@@ -69,35 +71,42 @@ int VectorArt::PixelsFor(float artPixels, float density) {
     return std::max(1, static_cast<int>(std::lround(artPixels * density / ART_PIXELS_PER_UNIT)));
 }
 
+float VectorArt::WantedDensity(float pixelsPerUnit) const {
+    return std::min(DensityStep(pixelsPerUnit), _maxDensity);
+}
+
 const Texture* VectorArt::TextureFor(float pixelsPerUnit) {
     _lastPass = TheRegistry().pass;
-    float wanted = DensityStep(pixelsPerUnit);
-    if (_failed || (_texture && _density >= wanted)) return _texture.get();
-    if (!_job || _jobDensity < wanted) {
-        ++TheRegistry().askedWhileDrawing;
-        Ask(wanted);
+    float wanted = WantedDensity(pixelsPerUnit);
+    if (!_failed && !(_texture && _density >= wanted)) {
+        if (!_job || _jobDensity < wanted) {
+            ++TheRegistry().askedWhileDrawing;
+            Ask(wanted);
+        }
+        // A window keeps drawing the softer picture until the sharper one is made; a loading
+        // set brings its pictures in its own turn; otherwise the picture is waited for (made
+        // here when no worker has started it).
+        bool wait = !_held && (IsExact() || !_texture);
+        (void)Upload(wait);
     }
-    // A window keeps drawing the softer picture until the sharper one is made; a loading set
-    // brings its pictures in its own turn; otherwise the picture is waited for (made here
-    // when no worker has started it).
-    bool wait = !_held && (IsExact() || !_texture);
-    (void)Upload(wait);
+    // Drawn in this frame (an upload made ahead counts as the next frame's).
+    _lastFrame = Time::FrameCount();
     return _texture.get();
 }
 
 void VectorArt::Prefetch(float pixelsPerUnit) {
-    float wanted = DensityStep(pixelsPerUnit);
+    float wanted = WantedDensity(pixelsPerUnit);
     if (_failed || (_texture && _density >= wanted) || (_job && _jobDensity >= wanted)) return;
     ++TheRegistry().askedAhead;
     Ask(wanted);
 }
 
 bool VectorArt::IsReady(float pixelsPerUnit) const {
-    return _failed || (_texture && _density >= DensityStep(pixelsPerUnit));
+    return _failed || (_texture && _density >= WantedDensity(pixelsPerUnit));
 }
 
 int64_t VectorArt::BytesAt(float pixelsPerUnit) const {
-    float density = DensityStep(pixelsPerUnit);
+    float density = WantedDensity(pixelsPerUnit);
     return int64_t{4} * PixelsFor(_artSize.x, density) * PixelsFor(_artSize.y, density);
 }
 
@@ -130,8 +139,10 @@ bool VectorArt::Adopt() {
     if (!job->FromCache()) PictureCache::Store(_key, std::move(*image));
     _texture = std::move(texture);
     _density = _jobDensity;
-    // Uploaded ahead of its first draw: the idle sweep counts from now.
+    // Uploaded ahead of its first draw: the idle sweep counts from now, and a sweep asked for
+    // in this frame keeps it (it was made for what comes next).
     _lastPass = TheRegistry().pass;
+    _lastFrame = std::max(_lastFrame, Time::FrameCount() + 1);
     return true;
 }
 
@@ -143,8 +154,20 @@ void VectorArt::Release() {
 void VectorArt::EndScreenPass(int64_t idlePasses) {
     Registry& registry = TheRegistry();
     ++registry.pass;
-    for (VectorArt* art : registry.arts)
-        if (art->_texture && registry.pass - art->_lastPass > idlePasses) art->Release();
+    // Objects destroyed in the asking frame are still drawn in its pass: the sweep comes in a
+    // later frame and takes what was last drawn in the asking frame or before.
+    bool sweep = registry.sweepFrame >= 0 && Time::FrameCount() > registry.sweepFrame;
+    for (VectorArt* art : registry.arts) {
+        if (!art->_texture) continue;
+        bool idle = registry.pass - art->_lastPass > idlePasses;
+        bool gone = sweep && art->_lastFrame <= registry.sweepFrame;
+        if (idle || gone) art->Release();
+    }
+    if (sweep) registry.sweepFrame = -1;
+}
+
+void VectorArt::ReleaseUnusedSoon() {
+    TheRegistry().sweepFrame = Time::FrameCount();
 }
 
 void VectorArt::ReleaseAll() {

@@ -42,6 +42,11 @@ public:
     // Texture pixels per world unit of the texture held now; 0 when there is none.
     float Density() const { return _texture ? _density : 0; }
     void Release();
+    // The densest texture this drawing is made at, however large it is drawn (interface art
+    // is never sharper than its own size).
+    void SetMaxDensity(float density) { _maxDensity = density; }
+    // The density a request is made at: its step, no more than the maximum.
+    float WantedDensity(float pixelsPerUnit) const;
 
     // Starts making the picture for drawing at `pixelsPerUnit` on a worker thread, unless a
     // texture or a job for that density (or a denser one) is already there.
@@ -69,6 +74,10 @@ public:
 
     // Called once per screen pass; textures not used in the last `idlePasses` passes go.
     static void EndScreenPass(int64_t idlePasses);
+    // When a view or a step is gone: the first screen pass of a later frame releases every
+    // texture not drawn since this frame (nor uploaded for what comes next), instead of
+    // keeping them for the idle passes.
+    static void ReleaseUnusedSoon();
     static void ReleaseAll();
     static int LiveTextures();
     static int64_t LiveBytes();
@@ -84,9 +93,11 @@ private:
     uint64_t _key;
     std::shared_ptr<Texture> _texture;
     float _density = 0;
+    float _maxDensity = MAX_DENSITY;
     std::shared_ptr<RasterWorker::Job> _job;
     float _jobDensity = 0;
     int64_t _lastPass = 0;
+    int64_t _lastFrame = -1;  // the engine frame it was last drawn in
     bool _failed = false;
     bool _held = false;
 };

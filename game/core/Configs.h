@@ -78,6 +78,7 @@ struct Configs {
     static inline const std::string DOLL_UNLOCKED = "dollUnlocked";
     static inline const std::string CURRENT_STEP = "currentStep";
     static inline const std::string LATEST_STEP = "latestStep";
+    static inline const std::string FINISHED_DOLL = "finishedDoll";
     static inline const std::string IS_CONTINUE = "isContinue";
     static inline const std::string PLAY_DATA = "playData";
     static inline const std::string TOTAL_SCREEN_SHOT = "totalScreenShot";

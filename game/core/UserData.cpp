@@ -1,5 +1,7 @@
 #include "game/core/UserData.h"
 
+#include <algorithm>
+#include <climits>
 #include <filesystem>
 
 #include "engine/app/AppPaths.h"
@@ -136,6 +138,32 @@ void UserData::OnCreated() {
     SetCurrentStep(LatestStep());
     _tempDataKey.clear();
     GetData();
+    ClearFinishedDoll();
+}
+
+void UserData::FinishDoll(int doll) {
+    // The note comes first: whatever part of this a stop interrupts, the next start completes.
+    Set(Configs::FINISHED_DOLL, doll);
+    SetCurrentDoll(doll + 1);
+    SetDollUnlocked(std::max(DollUnlocked(), doll + 1));
+}
+
+void UserData::ClearFinishedDoll() {
+    if (!Prefs::HasKey(Configs::FINISHED_DOLL)) return;
+    const int doll = Get(Configs::FINISHED_DOLL, -1);
+    const int current = CurrentDoll();
+    // Only a note that matches the current doll is acted on: another is stale or foreign.
+    if (doll >= 0 && doll < INT_MAX && (current == doll || current == doll + 1)) {
+        Log::Line("UserData: doll " + std::to_string(doll) +
+                  " was finished before the game stopped; doll " + std::to_string(doll + 1) +
+                  " begins afresh");
+        FinishDoll(doll);
+        ResetPlayData();
+        return;
+    }
+    Log::Line("UserData: a finished-doll note for doll " + std::to_string(doll) +
+              " does not match the current doll " + std::to_string(current) + "; it is dropped");
+    Prefs::DeleteKey(Configs::FINISHED_DOLL);
 }
 
 void UserData::OnAppQuit() {
@@ -170,6 +198,8 @@ void UserData::ResetPlayData() {
     SetCurrentBg(0);
     SetCurrentStep(0);
     SetLatestStep(0);
+    // Last: until here a restart still knows the saved steps are a finished doll's.
+    Prefs::DeleteKey(Configs::FINISHED_DOLL);
 }
 
 std::string UserData::Serialize(const std::vector<SelectItemData>& list) {

@@ -41,7 +41,12 @@ public:
     std::vector<SelectItemData>& ListPlayData() { return _listPlayData; }
 
     void SavePlayData(SelectItemData item, int index);
+    // Clears the choices and the steps; they belonged to a doll now left or finished.
     void ResetPlayData();
+    // The photo finishes `doll`: the next one becomes current and is unlocked. The store also
+    // notes that the steps and choices still saved are the finished doll's, until the reset
+    // on leaving her check-out: a game stopped in between begins the next doll afresh.
+    static void FinishDoll(int doll);
 
     static bool CheckUnlock(const std::string& key);
     static void SetUnlock(const std::string& key);
@@ -65,6 +70,8 @@ protected:
 private:
     void SaveData();
     void GetData();
+    // The steps and choices of a doll finished before the game stopped are cleared.
+    void ClearFinishedDoll();
     void CheckvalidFolder();
     void ShowStorageToast();
     // Moves the play file aside under a numbered ".bad" name; false (logged) when it cannot.

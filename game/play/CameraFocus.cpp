@@ -76,14 +76,23 @@ void CameraFocus::FocusCamera(Configs::CAMERA_FOCUS focusPoint, bool isSnap) {
 
 void CameraFocus::AimAt(Vector3 framing) {
     _appliedInset = ScreenInsets::Bottom();
+    _appliedCatalog = _catalogShown;
     float size = framing.z + _offSet;
     float y = framing.y;
-    // A banner over the bottom of the screen lifts the bottom bar (the catalog) by its height:
-    // the framing keeps its top edge and shrinks so that what sat just above the bar still
-    // does.
-    const float above = Canvas::ScreenSize().y - BOTTOM_BAR;
-    if (_appliedInset > 0 && _appliedInset < above) {
-        const float whole = size * above / (above - _appliedInset);
+    const Vector2 screen = Canvas::ScreenSize();
+    // A screen narrower than the design (a tall phone) keeps the design's width in view, so
+    // nothing placed near the sides (a tool waiting at its starting place) falls off it.
+    const float tallness = (screen.y / screen.x) / (DESIGN_SCREEN.y / DESIGN_SCREEN.x);
+    if (tallness > 1) size *= tallness;
+    // The framings are made for the design screen with the bottom bar (the catalog) over its
+    // bottom. Where less of the screen is left above the bar (a shown catalog grows with the
+    // screen's width on a tablet; a banner lifts the bar), the framing keeps its top edge and
+    // takes in more, so what sat just above the bar still does.
+    const float bar = BOTTOM_BAR * (_appliedCatalog ? screen.x / DESIGN_SCREEN.x : 1);
+    const float designShare = 1 - BOTTOM_BAR / DESIGN_SCREEN.y;
+    const float share = 1 - (bar + _appliedInset) / screen.y;
+    if (share > 0 && share < designShare) {
+        const float whole = size * designShare / share;
         y += size - whole;
         size = whole;
     }
@@ -97,8 +106,9 @@ void CameraFocus::AimAt(Vector3 framing) {
 }
 
 void CameraFocus::OnUpdate() {
-    // The banner came or went: glide to the same framing kept clear of it.
-    if (_hasFocused && _camera && ScreenInsets::Bottom() != _appliedInset)
+    // The banner or the catalog came or went: glide to the same framing kept clear of them.
+    if (_hasFocused && _camera &&
+        (ScreenInsets::Bottom() != _appliedInset || _catalogShown != _appliedCatalog))
         if (const int index = static_cast<int>(_currentFocus); index >= 0 && index < FRAMING_COUNT)
             AimAt(_focusConfig[static_cast<size_t>(index)]);
     if (!_isFocusing || !_camera) return;

@@ -22,12 +22,17 @@ public:
     static constexpr int FRAMING_COUNT = static_cast<int>(Configs::CAMERA_FOCUS::HEAD) + 1;
     static constexpr float CAMERA_Z = -10;
     static constexpr float WIDE_SCREEN_OFFSET = 1.5f;
-    // Reference pixels of the bar along the bottom (the catalog) that a banner pushes up.
+    // Reference pixels of the bar along the bottom (the catalog) that a banner pushes up, on
+    // the screen the framings are made for; the play interface scales with the screen's width.
     static constexpr float BOTTOM_BAR = 620;
+    static constexpr Vector2 DESIGN_SCREEN{1080, 1920};
 
     static void DeclareFields(Fields<CameraFocus>& fields);
 
     void FocusCamera(Configs::CAMERA_FOCUS focusPoint, bool isSnap);
+    // Whether the step in play shows the catalog: it grows with the screen's width, so on a
+    // tablet the framing makes room for it; a change glides to the same framing made anew.
+    void SetCatalogShown(bool shown) { _catalogShown = shown; }
 
     Configs::CAMERA_FOCUS CurrentFocus() const { return _currentFocus; }
     bool IsFocusing() const { return _isFocusing; }
@@ -48,6 +53,8 @@ private:
     std::array<Vector3, FRAMING_COUNT> _focusConfig{};
     bool _hasFocused = false;
     float _appliedInset = 0;
+    bool _catalogShown = false;
+    bool _appliedCatalog = false;
     Ref<Camera> _camera;
     Configs::CAMERA_FOCUS _currentFocus = Configs::CAMERA_FOCUS::BODY;
     bool _isFocusing = false;

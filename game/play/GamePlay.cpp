@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/PictureSet.h"
+#include "engine/render/VectorArt.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -330,6 +331,8 @@ void GamePlay::LoadStep(bool isLoad, int direction) {
     if (GameObject* parent = _stepParent.Get())
         for (const auto& child : parent->Children())
             if (!child->IsDestroying()) GameObject::Destroy(*child);
+    // The old step's tools and art are not drawn again.
+    VectorArt::ReleaseUnusedSoon();
     if (direction > 0 && _lastStepCatalog != Phase::UTILITIES && phase != _lastStepCatalog) {
         ShowStepComplete();
         return;
@@ -375,8 +378,10 @@ void GamePlay::PlaceStep(GameObject& object, IStep& step) {
     if (GameObject* parent = _stepParent.Get())
         object.GetTransform().SetParent(&parent->GetTransform(), true);
     object.GetTransform().SetPosition(step.GetDesignatedPosition());
-    if (CameraFocus* camera = CameraFocus::Instance())
+    if (CameraFocus* camera = CameraFocus::Instance()) {
+        camera->SetCatalogShown(step.IsEnableCatalog());
         camera->FocusCamera(step.GetFocusPoint(), false);
+    }
 }
 
 void GamePlay::ShowStepComplete() {
@@ -401,10 +406,7 @@ void GamePlay::ShowStepComplete() {
     }
     PlaceStep(*object, *step);
     if (Catalog* catalog = _catalog.Get()) catalog->EnableCatalog(false);
-    // Its continue button is the one way on: no arrow back into the finished phase, and none
-    // past the screen.
-    for (NavigationButton* button : {_btnNext.Get(), _btnPrev.Get()})
-        if (button) button->EnableButton(false);
+    HideNavigateButtons();
     // The counter already names the step after the screen.
     if (auto next = StepAt(UserData::CurrentStep())) PlayPictures::Prefetch(*next);
 }
@@ -439,6 +441,12 @@ void GamePlay::OnClickNavigate(int direction) {
 
 void GamePlay::CheckNavigateButton() {
     IStep* step = CurrentStep();
+    // A completion screen's continue button is the one way on: no arrow back into the finished
+    // phase, and none past the screen, however the screen was reached.
+    if (step && step->GetStepCatalog() == Phase::UTILITIES) {
+        HideNavigateButtons();
+        return;
+    }
     const int current = UserData::CurrentStep();
     const int latest = UserData::LatestStep();
     const bool next = (step && step->IsComplete()) || current < latest;

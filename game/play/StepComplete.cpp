@@ -24,6 +24,9 @@ namespace {
 constexpr float BUTTON_DELAY = 2.0f;
 constexpr float BUTTON_SLIDE = 0.5f;
 constexpr float TITLE_POP = 0.45f;
+// The title pops once the camera has mostly pulled back from the last step's close-up, so it
+// never lands on the doll's head.
+constexpr float TITLE_DELAY = 0.6f;
 
 Button* ButtonOf(const Ref<RectTransform>& rect) {
     RectTransform* r = rect.Get();
@@ -65,7 +68,7 @@ void StepComplete::PopTitle() {
     if (!title) return;
     Transform& t = title->GetTransform();
     t.SetLocalScale(Vector3::Zero());
-    Tweens::Scale(t, 1.0f, TITLE_POP).SetEase(Ease::OUT_BACK);
+    Tweens::Scale(t, 1.0f, TITLE_POP).SetEase(Ease::OUT_BACK).SetDelay(TITLE_DELAY);
 }
 
 void StepComplete::CheerDoll() {

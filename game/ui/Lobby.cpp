@@ -115,19 +115,33 @@ bool Lobby::TryShowLobby() {
         SetPlayInteractable(true);
         if (CameraFocus* camera = CameraFocus::Instance())
             camera->FocusCamera(Configs::CAMERA_FOCUS::DEFAULT, false);
-        _listPreview.clear();
+        ReleasePreviews();
         if (!_dollSelection) throw std::runtime_error("no carousel parent (_dollSelection)");
-        for (int k = 0; k < static_cast<int>(_listDollData.size()); ++k) GeneratePreviewDoll(k);
-        if (UserData::DollUnlocked() > RANDOM_DOLL_AFTER) GenerateRandomDoll();
-        // Previews left from an earlier visit that are not in the carousel now.
-        for (int i = static_cast<int>(_listPreview.size()); i < _dollSelection->ChildCount(); ++i)
-            _dollSelection->GetChild(i)->GetGameObject().SetActive(false);
+        const bool hasRandom = UserData::DollUnlocked() > RANDOM_DOLL_AFTER;
+        _listPreview.resize(_listDollData.size() + (hasRandom ? 1 : 0));
         _previewIndex = ClampCurrentDoll();
         UpdatePreviewContent(true);
         return true;
     } catch (const std::exception& error) {
         Log::Line(std::string("Lobby: building the carousel failed: ") + error.what());
         return false;
+    }
+}
+
+void Lobby::OnDisabled() {
+    // Play never shows the carousel: its dolls are built again when the lobby comes back.
+    if (!GetGameObject().IsDestroying()) ReleasePreviews();
+}
+
+void Lobby::ReleasePreviews() {
+    _listPreview.clear();
+    if (!_dollSelection) return;
+    for (int i = 0; i < _dollSelection->ChildCount(); ++i) {
+        GameObject& object = _dollSelection->GetChild(i)->GetGameObject();
+        if (object.IsDestroying()) continue;
+        // Hidden at once: a destroyed object is still drawn in the frame it was destroyed in.
+        object.SetActive(false);
+        GameObject::Destroy(object);
     }
 }
 
@@ -150,26 +164,35 @@ int Lobby::ClampCurrentDoll() const {
     return clamped;
 }
 
-DollController& Lobby::PreviewAt(int childIndex) {
-    Transform& parent = *_dollSelection;
-    GameObject* object = nullptr;
-    if (childIndex < parent.ChildCount()) {
-        object = &parent.GetChild(childIndex)->GetGameObject();
-        object->SetActive(true);
-    } else {
-        if (!_prefDoll) throw std::runtime_error("no preview doll template (_prefDoll)");
-        object = _prefDoll->Instantiate(Vector3::Zero(), Vector3::Zero(), &parent);
-    }
+DollController& Lobby::NewPreview() {
+    if (!_prefDoll) throw std::runtime_error("no preview doll template (_prefDoll)");
+    GameObject* object = _prefDoll->Instantiate(Vector3::Zero(), Vector3::Zero(), &*_dollSelection);
     DollController* doll = object ? object->GetComponent<DollController>() : nullptr;
-    if (!doll) throw std::runtime_error("preview " + std::to_string(childIndex) + " has no doll");
+    if (!doll) throw std::runtime_error("a preview has no doll");
     doll->GetTransform().SetLocalScale(Vector3::One() * BUILD_SCALE);
     return *doll;
+}
+
+std::vector<int> Lobby::BuildVisiblePreviews() {
+    std::vector<int> built;
+    const int count = static_cast<int>(_listPreview.size());
+    const int first = std::max(0, _previewIndex - (VISIBLE_REACH - 1));
+    const int last = std::min(count - 1, _previewIndex + (VISIBLE_REACH - 1));
+    for (int k = first; k <= last; ++k) {
+        if (_listPreview[k]) continue;
+        if (k < static_cast<int>(_listDollData.size()))
+            GeneratePreviewDoll(k);
+        else
+            GenerateRandomDoll(k);
+        built.push_back(k);
+    }
+    return built;
 }
 
 void Lobby::GeneratePreviewDoll(int index) {
     const std::shared_ptr<const DollDataSO>& data = _listDollData[index];
     if (!data) throw std::runtime_error("lobby doll " + std::to_string(index) + " is missing");
-    DollController& preview = PreviewAt(index);
+    DollController& preview = NewPreview();
     preview.CreateDollSkin(data->HeadImg(), data->BodyImg());
     const bool isLock = UserData::DollUnlocked() < index;
     for (int s = 0; s <= LAST_PREVIEW_SLOT; ++s) {
@@ -180,20 +203,23 @@ void Lobby::GeneratePreviewDoll(int index) {
         if (!list.empty()) preview.CreateSlotVisual(list[0], isLock, false);
     }
     preview.LockDoll(isLock);
-    _listPreview.emplace_back(preview);
+    _listPreview[index] = Ref<DollController>(preview);
 }
 
-void Lobby::GenerateRandomDoll() {
+void Lobby::GenerateRandomDoll(int index) {
     // Entry 8 with the eight content dolls: right after the last content preview.
-    DollController& preview = PreviewAt(static_cast<int>(_listPreview.size()));
+    DollController& preview = NewPreview();
     preview.ShowDollRandom();
-    _listPreview.emplace_back(preview);
+    _listPreview[index] = Ref<DollController>(preview);
 }
 
 void Lobby::UpdatePreviewContent(bool isSnap) {
+    // A doll that comes into reach stands in her place at once, at the carousel's edge.
+    const std::vector<int> built = BuildVisiblePreviews();
     for (int i = 0; i < static_cast<int>(_listPreview.size()); ++i) {
         DollController* preview = _listPreview[i].Get();
         if (!preview) continue;
+        const bool snap = isSnap || std::find(built.begin(), built.end(), i) != built.end();
         const int d = i - _previewIndex;
         preview->GetGameObject().SetActive(std::abs(d) < VISIBLE_REACH);
         Transform& transform = preview->GetTransform();
@@ -201,7 +227,7 @@ void Lobby::UpdatePreviewContent(bool isSnap) {
         const Vector3 position{_spacing * static_cast<float>(d),
                                BACK_RISE * static_cast<float>(std::abs(d)), 0};
         const float scale = MIDDLE_SCALE - SCALE_STEP * static_cast<float>(std::abs(d));
-        if (isSnap) {
+        if (snap) {
             transform.SetLocalPosition(position);
             transform.SetLocalScale(Vector3::One() * scale);
         } else {

@@ -20,8 +20,10 @@ class Fields;
 
 // The doll choice screen: a carousel of small doll previews centred on the doll in play,
 // locked dolls as black silhouettes, arrows to browse, Play (resume, restart after a
-// confirmation, or refuse a locked doll), the album and the settings. On the lobby view's root
-// object, a scene service of the main scene.
+// confirmation, or refuse a locked doll), the album and the settings. Only the previews that
+// can be seen (the middle doll and her neighbours) are built, the others when browsing brings
+// them near; all go when the lobby is hidden. On the lobby view's root object, a scene service
+// of the main scene.
 class Lobby : public Singleton<Lobby> {
 public:
     static constexpr int CONTENT_DOLLS = 8;
@@ -39,6 +41,7 @@ public:
     void LoadRandomDoll();
 
     int PreviewIndex() const { return _previewIndex; }
+    // One entry a doll of the carousel; empty for a preview not built (out of sight).
     const std::vector<Ref<DollController>>& ListPreview() const { return _listPreview; }
     size_t DollDataCount() const { return _listDollData.size(); }
     // How much of the carousel's pictures is on the GPU: 0 while it is still to be built, 1
@@ -50,6 +53,7 @@ protected:
     void OnEnabled() override;
     void OnUpdate() override;
     void OnLateUpdate() override;
+    void OnDisabled() override;
 
 private:
     void LoadDollData();
@@ -57,9 +61,12 @@ private:
     bool TryShowLobby();
     // CurrentDoll brought onto a playable preview (and stored so); the carousel index.
     int ClampCurrentDoll() const;
-    DollController& PreviewAt(int childIndex);
+    DollController& NewPreview();
+    // Builds the previews near the middle doll that are not built yet; their indices.
+    std::vector<int> BuildVisiblePreviews();
     void GeneratePreviewDoll(int index);
-    void GenerateRandomDoll();
+    void GenerateRandomDoll(int index);
+    void ReleasePreviews();
     void UpdatePreviewContent(bool isSnap);
     void StartDoll();
     void SetPlayInteractable(bool on);

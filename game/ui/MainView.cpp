@@ -4,6 +4,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/render/VectorArt.h"
 #include "engine/storage/Prefs.h"
 #include "game/core/UserData.h"
 #include "game/play/GamePlay.h"
@@ -24,6 +25,8 @@ void MainView::ShowLobby() {
     }
     if (play) play->GetGameObject().SetActive(false);
     if (Lobby* lobby = _lobby.Get()) lobby->GetGameObject().SetActive(true);
+    // The doll and her step are gone from the screen: their pictures go with them.
+    VectorArt::ReleaseUnusedSoon();
 }
 
 void MainView::ShowGamePlay(int dollIndex) {
@@ -33,6 +36,8 @@ void MainView::ShowGamePlay(int dollIndex) {
     if (Lobby* lobby = _lobby.Get()) lobby->GetGameObject().SetActive(false);
     UserData::SetCurrentDoll(dollIndex);
     if (play) play->GenerateDoll();
+    // The lobby's previews and backdrop are not drawn in play.
+    VectorArt::ReleaseUnusedSoon();
 }
 
 void MainView::ClickClear() {

@@ -30,6 +30,14 @@ SPRITES = os.path.join(CONTENT, 'Sprites')
 # The longer side of a catalog picture, in art pixels: about the size its card shows it at.
 PREVIEW_SIDE = 256
 
+# Items whose pieces sit far apart show one part in their catalog picture, so it fills the card:
+# by slot, or by slot and design. Boxes are x0, y0, x1, y1 in canvas pixels.
+PREVIEW_FOCUS = {
+    'EARS': (200, 515, 295, 610),  # the left earring
+    ('FACIAL', 'freckles'): (318, 525, 438, 590),  # the left cheek's freckles
+    ('FACIAL', 'stars'): (655, 520, 740, 625),  # the stars by the right eye
+}
+
 SLOT_FOLDER = {'CHEEK': 'Cheek', 'EYES': 'Eyes', 'EYE_BROW': 'EyeBrow', 'LIP': 'Lip', 'HAIR': 'Hair',
                'BODY_UPPER': 'BodyUpper', 'BODY_LOWER': 'BodyLower', 'LEG': 'Leg', 'SHOE': 'Shoe',
                'HEAD_FACE': 'HeadFace', 'EARS': 'Ears', 'NECK': 'Neck', 'FACIAL': 'Facial', 'HAND': 'Hand'}
@@ -185,8 +193,8 @@ def make_item(item_id, slot, design, palettes, owner=None, role='catalog', is_sk
         rec['subPieces'].append({'slot': 'HAIR_BACK', 'sprites': bsprites,
                                  'position': [round(bpos[0] - pos[0], 4), round(bpos[1] - pos[1], 4)]})
     if preview:
-        # earrings sit far apart: the picture shows the left one
-        focus = (200, 515, 295, 610) if slot == 'EARS' else None
+        kind = design if isinstance(design, str) else None
+        focus = PREVIEW_FOCUS.get((slot, kind), PREVIEW_FOCUS.get(slot))
         rec['preview'] = write_preview(front, back, os.path.join(folder, item_id + '_preview.svg'), focus)
     return rec
 

@@ -67,14 +67,14 @@ def sparkles():
     fx("SparkleTwinkle", s, "small white-and-pink twinkle around a sparkle burst")
 
     s = Svg(48, 48)
-    s.path(round_star_d(24, 24, 21, 10, 5, -90), fill="#ffffff", stroke="#f3b3c8", stroke_width=2.5,
+    s.path(round_star_d(24, 24, 21, 10, 5, -90), fill="#fff4f8", stroke="#ee7aa0", stroke_width=3,
            stroke_linejoin="round")
-    s.circle(24, 24, 5, fill="#ffe3ee")
+    s.circle(24, 24, 5, fill="#ffffff")
     fx("PopDrop", s, "little white burst of an acne pop")
 
     s = Svg(120, 120)
     s.circle(60, 60, 50, fill="none", stroke="#ffffff", stroke_width=9)
-    s.circle(60, 60, 50, fill="none", stroke="#f7a3c0", stroke_width=3.5)
+    s.circle(60, 60, 50, fill="none", stroke="#ee7aa0", stroke_width=5)
     fx("PopRing", s, "ring that widens where a spot pops or cream lands")
 
     s = Svg(48, 48)

@@ -120,6 +120,7 @@ AutoplayKills::Saved AutoplayKills::Inspect(const fs::path& dir, const std::stri
     saved.doll = store.GetInt(Configs::CURRENT_DOLL, 0);
     saved.unlocked = store.GetInt(Configs::DOLL_UNLOCKED, 0);
     saved.latest = store.GetInt(Configs::LATEST_STEP, 0);
+    saved.finished = store.HasKey(Configs::FINISHED_DOLL);
     return saved;
 }
 
@@ -151,12 +152,15 @@ void AutoplayKills::CheckResume(const fs::path& dir, const Saved& saved, unsigne
     if (status != 0)
         return _fail(
             where, "the restart ended with status " + std::to_string(status) + ":\n" + Tail(text));
-    // A restart resumes at the furthest step reached.
+    // A restart resumes at the furthest step reached; after a finished doll, the next one
+    // begins at her first step.
+    const int expected = saved.finished ? 0 : saved.latest;
     int loaded = FirstLoadedStep(text);
-    if (loaded != saved.latest)
-        _fail(where, "the restart loaded step " + std::to_string(loaded) +
-                         ", the furthest saved step is " + std::to_string(saved.latest) + ":\n" +
-                         PlayLines(text));
+    if (loaded != expected)
+        _fail(where, "the restart loaded step " + std::to_string(loaded) + ", expected " +
+                         std::to_string(expected) + " (furthest saved step " +
+                         std::to_string(saved.latest) + (saved.finished ? ", doll finished" : "") +
+                         "):\n" + PlayLines(text));
     if (text.find("autoplay: doll ") == std::string::npos)
         _fail(where, "the built-in player did not play on after the restart");
 }

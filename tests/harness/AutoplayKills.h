@@ -34,6 +34,7 @@ private:
         int unlocked = 0;
         int latest = 0;
         size_t choices = 0;
+        bool finished = false;  // the saved steps are those of a doll finished by her photo
     };
     Saved Inspect(const std::filesystem::path& dir, const std::string& where);
     void CheckProgress(const Saved& before, const Saved& after, const std::string& where);

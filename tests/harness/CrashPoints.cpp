@@ -1,15 +1,18 @@
-// Stops the game's save sequence at every point where it touches the disk, and the real game at
-// random instants of a self-played run, then starts again and checks that what it finds is the
-// old state or the new one, never a torn one, and that play resumes from it.
+// Stops the game's save sequence at every point where it touches the disk, then makes the disk
+// fail at each of those points instead (full, or an I/O error), and kills the real game at
+// random instants of a self-played run; after each it starts again and checks that what it
+// finds is the old state or the new one, never a torn one, and that play resumes from it.
 //
 //   vb_crashpoints [--game BIN --kills N --max-ms MS --seed S]
 //
 // Prints every crash point tried and every failure; exits 1 when there is any failure.
 
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -106,6 +109,7 @@ std::vector<std::string> CountPoints(const fs::path& dir) {
         // Installed before the store opens, so that its files go through it.
         harness::CrashVfs::Install([&](const std::string& point, const std::string& file) {
             if (armed) out << point << " " << fs::path(file).filename().string() << "\n";
+            return 0;
         });
         Session session(dir);
         AtomicFile::SetFaultHook([&](AtomicFile::Step step, const fs::path& path) {
@@ -151,40 +155,73 @@ void CheckRestart(const fs::path& dir, const std::string& where) {
     if (status != 0) Fail(where, "the restart did not resume the old or the new state");
 }
 
-int RunSavePoints(const fs::path& work) {
-    fs::path probe = work / "probe";
-    WriteOldState(probe);
-    std::vector<std::string> points = CountPoints(probe);
-    std::printf("save sequence: %zu crash points (play file and preferences store)\n",
-                points.size());
-    for (size_t i = 0; i <= points.size(); ++i) {
-        std::string where = i < points.size() ? "before " + points[i] : "after the last point";
+// How a point of the save sequence is met: the process stops there, or the disk fails there.
+enum class Stop { KILL, FAULT };
+
+// The error a store operation meets on a full or failing disk.
+int StoreError(const std::string& point) {
+    if (point == "store write") return SQLITE_FULL;
+    if (point == "store flush") return SQLITE_IOERR_FSYNC;
+    if (point == "store truncate") return SQLITE_IOERR_TRUNCATE;
+    return SQLITE_IOERR_DELETE;
+}
+
+int FileError(AtomicFile::Step step) {
+    return step == AtomicFile::Step::WRITE ? ENOSPC : EIO;
+}
+
+// Runs the save sequence once per point, stopped or failed there (and once killed after the
+// last point), and checks each restart. The number of points tried.
+int RunPoints(const fs::path& work, const std::vector<std::string>& points, Stop how) {
+    const bool kill = how == Stop::KILL;
+    const size_t runs = kill ? points.size() + 1 : points.size();
+    for (size_t i = 0; i < runs; ++i) {
+        std::string where = i < points.size() ? (kill ? "before " : "error at ") + points[i]
+                                              : "after the last point";
         std::printf("  point %zu: %s\n", i + 1, where.c_str());
         fs::path dir = work / ("point-" + std::to_string(i));
         WriteOldState(dir);
         int status = InChild([&] {
             size_t seen = 0;
             bool armed = false;
-            auto stop = [&] {
-                if (armed && seen++ == i) ::raise(SIGKILL);
-            };
-            harness::CrashVfs::Install([&](const std::string&, const std::string&) { stop(); });
+            auto hit = [&] { return armed && seen++ == i; };
+            harness::CrashVfs::Install([&](const std::string& point, const std::string&) {
+                if (!hit()) return 0;
+                if (kill) ::raise(SIGKILL);
+                return StoreError(point);
+            });
             Session session(dir);
-            AtomicFile::SetFaultHook([&](AtomicFile::Step, const fs::path&) {
-                stop();
-                return 0;
+            AtomicFile::SetFaultHook([&](AtomicFile::Step step, const fs::path&) {
+                if (!hit()) return 0;
+                if (kill) ::raise(SIGKILL);
+                return FileError(step);
             });
             armed = true;
             SaveSequence(session);
             AtomicFile::SetFaultHook({});
-            ::raise(SIGKILL);
+            if (kill) ::raise(SIGKILL);
         });
-        if (status != 128 + SIGKILL)
-            Fail(where, "the run ended with status " + std::to_string(status));
+        const int expected = kill ? 128 + SIGKILL : 0;
+        if (status != expected) Fail(where, "the run ended with status " + std::to_string(status));
         CheckRestart(dir, where);
         fs::remove_all(dir);
     }
-    return static_cast<int>(points.size()) + 1;
+    return static_cast<int>(runs);
+}
+
+int RunSavePoints(const fs::path& work, int& faults) {
+    fs::path probe = work / "probe";
+    WriteOldState(probe);
+    std::vector<std::string> points = CountPoints(probe);
+    std::printf("save sequence: %zu crash points (play file and preferences store)\n",
+                points.size() + 1);
+    int tried = RunPoints(work, points, Stop::KILL);
+    std::printf(
+        "save sequence: %zu I/O fault points (a full disk on each write, an I/O error on "
+        "each flush, truncation and deletion)\n",
+        points.size());
+    faults = RunPoints(work, points, Stop::FAULT);
+    return tried;
 }
 
 }  // namespace
@@ -201,10 +238,12 @@ int main(int argc, char** argv) {
     fs::path work = fs::temp_directory_path() / ("vb-crashpoints-" + std::to_string(::getpid()));
     fs::remove_all(work);
     fs::create_directories(work);
-    int tried = RunSavePoints(work);
+    int faults = 0;
+    int tried = RunSavePoints(work, faults);
     if (kills.kills > 0 && !kills.game.empty())
         tried += harness::AutoplayKills(kills, Fail).Run(work);
     fs::remove_all(work);
-    std::printf("crash points tried: %d, failures: %d\n", tried, failures);
+    std::printf("crash points tried: %d, I/O fault points tried: %d, failures: %d\n", tried, faults,
+                failures);
     return failures == 0 ? 0 : 1;
 }

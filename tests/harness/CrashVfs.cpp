@@ -31,8 +31,8 @@ File* Of(sqlite3_file* file) {
     return reinterpret_cast<File*>(file);
 }
 
-void Report(const char* point, const char* name) {
-    if (Shared().hook) Shared().hook(point, name ? name : "");
+int Report(const char* point, const char* name) {
+    return Shared().hook ? Shared().hook(point, name ? name : "") : SQLITE_OK;
 }
 
 int Close(sqlite3_file* f) {
@@ -42,15 +42,15 @@ int Read(sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset) {
     return Of(f)->real()->pMethods->xRead(Of(f)->real(), buffer, amount, offset);
 }
 int Write(sqlite3_file* f, const void* buffer, int amount, sqlite3_int64 offset) {
-    Report("store write", Of(f)->name);
+    if (int code = Report("store write", Of(f)->name)) return code;
     return Of(f)->real()->pMethods->xWrite(Of(f)->real(), buffer, amount, offset);
 }
 int Truncate(sqlite3_file* f, sqlite3_int64 size) {
-    Report("store truncate", Of(f)->name);
+    if (int code = Report("store truncate", Of(f)->name)) return code;
     return Of(f)->real()->pMethods->xTruncate(Of(f)->real(), size);
 }
 int Sync(sqlite3_file* f, int flags) {
-    Report("store flush", Of(f)->name);
+    if (int code = Report("store flush", Of(f)->name)) return code;
     return Of(f)->real()->pMethods->xSync(Of(f)->real(), flags);
 }
 int FileSize(sqlite3_file* f, sqlite3_int64* size) {
@@ -103,7 +103,7 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
 }
 
 int Delete(sqlite3_vfs*, const char* name, int syncDir) {
-    Report("store delete", name);
+    if (int code = Report("store delete", name)) return code;
     return Shared().real->xDelete(Shared().real, name, syncDir);
 }
 int Access(sqlite3_vfs*, const char* name, int flags, int* out) {

@@ -55,6 +55,7 @@ void AcnePicker::OnTriggerFocus(FocusPoint& point) {
     if (!spot) return;
     spot->SetActive(true);
     _enableTouch = false;
+    CareTool::Splash(point);
     if (SkeletonAnimation* animation = _animation[static_cast<size_t>(i)].Get())
         animation->SetTimeScale(1);
     if (SFXManager* sound = SFXManager::Instance()) sound->PlaySound(Configs::SOUND_INDEX::ACNE, 1);

@@ -4,8 +4,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/scene2d/Camera.h"
 #include "game/doll/DollController.h"
+#include "game/play/FocusPoint.h"
 #include "game/play/GamePlay.h"
 #include "game/ui/UIManager.h"
 
@@ -19,6 +21,11 @@ void CareTool::Glide(Transform* tool, Camera* camera, float speed) {
     const float t = Mathf::Clamp01(speed * Time::DeltaTime());
     const Vector3 from = tool->Position();
     tool->SetPosition(from + (target - from) * t);
+}
+
+void CareTool::Splash(FocusPoint& point) {
+    for (ParticleEmitter* effect : point.GetGameObject().GetComponentsInChildren<ParticleEmitter>())
+        effect->Play();
 }
 
 void CareTool::PutAway(Transform* tool, Vector3 sparkleAt) {

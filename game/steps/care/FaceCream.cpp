@@ -52,8 +52,10 @@ void FaceCream::OnTriggerFocus(FocusPoint& point) {
     dab->GetGameObject().SetActive(true);
     dab->SetLocalScale(Vector3(0, 0, 0));
     _enableTouch = false;
+    CareTool::Splash(point);
     Ref<FaceCream> self(*this);
-    Tweens::Scale(*dab, DAB_SCALE, DAB_TIME).OnComplete([self] {
+    // A jelly wobble as the cream lands.
+    Tweens::Scale(*dab, DAB_SCALE, DAB_TIME).SetEase(Ease::OUT_ELASTIC).OnComplete([self] {
         if (FaceCream* step = self.Get()) step->OnSpotDone();
     });
     if (Transform* tool = _tube.Get()) {

@@ -48,6 +48,7 @@ void SwellingReduction::OnTriggerFocus(FocusPoint& point) {
     if (!spot) return;
     spot->SetActive(true);
     _enableTouch = false;
+    CareTool::Splash(point);
     Ref<SwellingReduction> self(*this);
     Tweens::Scale(spot->GetTransform(), 0.0f, SHRINK_TIME).OnComplete([self] {
         if (SwellingReduction* step = self.Get()) step->OnSpotDone();

@@ -1,6 +1,5 @@
 #include "game/steps/finale/CaptureImage.h"
 
-#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -116,8 +115,7 @@ void CaptureImage::AdvanceProgression() {
     if (UserData::DollUnlocked() <= LAST_DOLL)
         if (FirebaseManager* analytics = FirebaseManager::Instance())
             analytics->LogEvent("completed_doll_" + std::to_string(doll));
-    UserData::SetCurrentDoll(doll + 1);
-    UserData::SetDollUnlocked(std::max(UserData::DollUnlocked(), doll + 1));
+    UserData::FinishDoll(doll);
 }
 
 std::optional<RgbaImage> CaptureImage::RenderWithRenderSystem(Camera& camera) {

@@ -96,6 +96,24 @@ TEST_F(ImageLoaderTest, APictureMadeAheadIsTakenOnceWithTheSamePixels) {
     EXPECT_EQ(Draw(*ahead).pixels, direct.pixels);
 }
 
+TEST_F(ImageLoaderTest, InterfaceArtOnDemandIsMadeWhenDrawnAndNeverBeyondItsOwnSize) {
+    ImageLoader flat(Renderer(), nullptr, 1, true, ImageLoader::PIXELS_PER_UNIT);
+    auto sprite = flat.LoadSprite(Write("Sprites/UI/Hair.svg", HAIR_SVG));
+    ASSERT_TRUE(sprite);
+    ASSERT_TRUE(sprite->art);
+    EXPECT_EQ(sprite->art->Density(), 0) << "nothing is made before it is drawn";
+    SpriteFrame shrunk = sprite->FrameAt(50);
+    ASSERT_TRUE(shrunk);
+    EXPECT_EQ(shrunk.texture->Width(), 20) << "shown at half its size";
+    SpriteFrame magnified = sprite->FrameAt(140);
+    ASSERT_TRUE(magnified);
+    EXPECT_EQ(magnified.texture->Width(), 40) << "its own size, however large it is drawn";
+    EXPECT_EQ(magnified.texture->Height(), 20);
+    RgbaImage pixels = Draw(*magnified.texture);
+    EXPECT_TRUE(PixelNear(pixels, 10, 10, PINK));
+    EXPECT_TRUE(PixelNear(pixels, 30, 10, GREEN));
+}
+
 TEST_F(ImageLoaderTest, ColourMapRecoloursOnlyTheNamedColour) {
     std::string file = Write("Sprites/Hair.svg", HAIR_SVG);
     auto texture = _loader->LoadSvg(file, 1, {{"#e86a92", "#6a9be8"}});

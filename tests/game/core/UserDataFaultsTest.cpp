@@ -180,6 +180,61 @@ TEST_F(UserDataFaultsTest, OnlyATrueFirstStartWipes) {
     EXPECT_EQ(Prefs::GetInt(Configs::IsClearData, -1), 0);
 }
 
+// ---- Stopped between the photo that finishes a doll and leaving her check-out --------------
+
+struct FinishedDollCase {
+    const char* name;
+    int note;      // the finished doll the store notes
+    int current;   // curenDoll as the stop left it
+    int unlocked;  // dollUnlocked as the stop left it
+    bool acted;    // the note matches: the next doll begins afresh
+};
+
+void PrintTo(const FinishedDollCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FinishedDollTest : public UserDataFaultsTest,
+                         public ::testing::WithParamInterface<FinishedDollCase> {};
+
+// Without the note the next doll opened on her check-out in the finished doll's clothes.
+TEST_P(FinishedDollTest, TheNextDollBeginsAfreshOnlyWhenTheNoteMatches) {
+    const FinishedDollCase& c = GetParam();
+    Install();
+    ASSERT_TRUE(Prefs::Open(dir.Path()));
+    Prefs::SetInt(Configs::FINISHED_DOLL, c.note);
+    UserData::SetCurrentDoll(c.current);
+    UserData::SetDollUnlocked(c.unlocked);
+    UserData::SetLatestStep(27);
+    Prefs::Close();
+
+    UserData& data = Start();
+    EXPECT_FALSE(Prefs::HasKey(Configs::FINISHED_DOLL));
+    if (c.acted) {
+        EXPECT_EQ(UserData::CurrentDoll(), c.note + 1);
+        EXPECT_EQ(UserData::DollUnlocked(), std::max(c.unlocked, c.note + 1));
+        EXPECT_EQ(UserData::CurrentStep(), 0);
+        EXPECT_EQ(UserData::LatestStep(), 0);
+        EXPECT_TRUE(data.ListPlayData().empty());
+        EXPECT_EQ(ReadFile(PlayFile()), R"({"Data":[]})");
+    } else {
+        EXPECT_EQ(UserData::CurrentDoll(), c.current);
+        EXPECT_EQ(UserData::CurrentStep(), 27);
+        EXPECT_EQ(data.ListPlayData(), CHOICES);
+        EXPECT_EQ(ReadFile(PlayFile()), savedPlayFile);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FinishedDollTest,
+    ::testing::Values(FinishedDollCase{"StoppedAfterTheNote", 1, 1, 1, true},
+                      FinishedDollCase{"StoppedAfterTheNextDoll", 1, 2, 1, true},
+                      FinishedDollCase{"StoppedOnTheCheckOut", 1, 2, 2, true},
+                      FinishedDollCase{"ReplayOfAnEarlierDoll", 0, 1, 5, true},
+                      FinishedDollCase{"NoteOfAnotherDoll", 4, 1, 5, false},
+                      FinishedDollCase{"NoteOutOfRange", INT_MAX, 1, 5, false}),
+    CaseNamed());
+
 // ---- Play files that are not what the game wrote ---------------------------------------------
 
 struct PlayFileCase {
@@ -357,13 +412,42 @@ TEST_P(IoFaultTest, OneToastTheOldFileIntactAndNoRetry) {
     EXPECT_EQ(read, (std::vector<SelectItemData>{{7, 1}, {8, 1}, {9, 0}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, IoFaultTest,
-                         ::testing::Values(IoFaultCase{"FullDisk", AtomicFile::Step::WRITE, ENOSPC},
-                                           IoFaultCase{"WriteError", AtomicFile::Step::WRITE, EIO},
-                                           IoFaultCase{"FlushError", AtomicFile::Step::SYNC, EIO},
-                                           IoFaultCase{"ReadOnlyFolder", AtomicFile::Step::CREATE,
-                                                       EROFS}),
-                         CaseNamed());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IoFaultTest,
+    ::testing::Values(IoFaultCase{"FullDisk", AtomicFile::Step::WRITE, ENOSPC},
+                      IoFaultCase{"WriteError", AtomicFile::Step::WRITE, EIO},
+                      IoFaultCase{"FlushError", AtomicFile::Step::SYNC, EIO},
+                      IoFaultCase{"CloseError", AtomicFile::Step::CLOSE, EIO},
+                      IoFaultCase{"RenameError", AtomicFile::Step::RENAME, EIO},
+                      IoFaultCase{"ReadOnlyFolder", AtomicFile::Step::CREATE, EROFS}),
+    CaseNamed());
+
+// The folder flush comes after the rename: the new list is in place but may not survive a power
+// cut. The player is told once, and the flush is not tried again on its own: the next save
+// writes the whole list and flushes anew.
+TEST_F(UserDataFaultsTest, AFailingFolderFlushToastsOnceAndTheNextSaveWritesTheWholeList) {
+    Install();
+    UserData& data = Start();
+    int flushes = 0;
+    AtomicFile::SetFaultHook([&flushes](AtomicFile::Step step, const fs::path&) {
+        if (step != AtomicFile::Step::SYNC_FOLDER) return 0;
+        ++flushes;
+        return EIO;
+    });
+    data.SavePlayData({7, 1}, 0);
+    data.SavePlayData({8, 1}, 1);
+    EXPECT_EQ(Toasts(), 1);
+    EXPECT_EQ(flushes, 2) << "one folder flush a save";
+    std::vector<SelectItemData> read;
+    ASSERT_TRUE(UserData::Parse(ReadFile(PlayFile()), read)) << "a whole file, never a torn one";
+    EXPECT_EQ(read, (std::vector<SelectItemData>{{7, 1}, {8, 1}, CHOICES[2]}));
+
+    AtomicFile::SetFaultHook({});
+    data.SavePlayData({9, 0}, 2);
+    read.clear();
+    ASSERT_TRUE(UserData::Parse(ReadFile(PlayFile()), read));
+    EXPECT_EQ(read, (std::vector<SelectItemData>{{7, 1}, {8, 1}, {9, 0}}));
+}
 
 TEST_F(UserDataFaultsTest, AReadOnlyDataFolderPlaysOnWithOneToast) {
     Install();

@@ -8,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/storage/LogCapture.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ScreenInsets.h"
 #include "game/content/GameContentTypes.h"
 #include "support/EngineFixture.h"
@@ -130,6 +131,63 @@ TEST_F(CameraFocusTest, ABannerKeepsTheFramingAboveTheLiftedCatalog) {
     ScreenInsets::SetBottom(0);
     Seconds(1.2f);
     EXPECT_NEAR(camera->WorldToScreen(catalogTop).y, 1920 - CameraFocus::BOTTOM_BAR, 0.5f);
+}
+
+}  // namespace vb::test
+
+namespace vb::test {
+
+// On a tablet a shown catalog, scaled with the screen's width, covers more of it: the framing
+// keeps its top edge and takes in more, so what stood just above the catalog on the phone still
+// does. A step without the catalog keeps the plain framing.
+TEST_F(CameraFocusTest, ATabletKeepsWhatStoodAboveTheCatalogOnThePhoneInView) {
+    CameraFocus& phone = MakeCamera({1080, 1920});
+    phone.FocusCamera(Focus::BODY_SHRINK, true);
+    const Vector3 catalogTop = camera->ScreenToWorld({540, 1920 - CameraFocus::BOTTOM_BAR});
+    const Vector3 top = camera->ScreenToWorld({540, 0});
+    GameObject::DestroyImmediate(phone.GetGameObject());
+    CameraFocus::Reset();
+
+    const Vector2 tablet{1440, 1920};  // the 1536 x 2048 screen's view
+    Camera::SetReferenceSize(tablet);
+    Canvas::SetScreenSize(tablet);
+    CameraFocus& focus = MakeCamera({1536, 2048});
+    focus.FocusCamera(Focus::BODY_SHRINK, true);
+    const float bare = camera->OrthographicSize();
+    EXPECT_FLOAT_EQ(bare, focus.Framing(Focus::BODY_SHRINK).z + focus.Offset());  // no catalog
+    focus.SetCatalogShown(true);
+    Seconds(1.2f);
+    const float bar = CameraFocus::BOTTOM_BAR * tablet.x / 1080;
+    // Both stay in view, between the top of the screen and the taller catalog (the wider
+    // screen's offset lets a little more in).
+    EXPECT_LE(camera->WorldToScreen(catalogTop).y, tablet.y - bar);
+    EXPECT_GT(camera->WorldToScreen(catalogTop).y, tablet.y - bar - 60);
+    EXPECT_GE(camera->WorldToScreen(top).y, 0);
+    Camera::SetReferenceSize({1080, 1920});
+}
+
+}  // namespace vb::test
+
+namespace vb::test {
+
+// A tall phone sees the same width of the world as the phone the framings are made for (and
+// more above and below), so a tool waiting near a side stays on the screen.
+TEST_F(CameraFocusTest, ATallPhoneKeepsTheDesignsWidthInView) {
+    CameraFocus& phone = MakeCamera({1080, 1920});
+    phone.FocusCamera(Focus::FACE, true);
+    const Vector3 left = camera->ScreenToWorld({0, 960});
+    const Vector3 right = camera->ScreenToWorld({1080, 960});
+    GameObject::DestroyImmediate(phone.GetGameObject());
+    CameraFocus::Reset();
+
+    const Vector2 tall{1080, 2340};
+    Camera::SetReferenceSize(tall);
+    Canvas::SetScreenSize(tall);
+    CameraFocus& focus = MakeCamera(tall);
+    focus.FocusCamera(Focus::FACE, true);
+    EXPECT_NEAR(camera->WorldToScreen(left).x, 0, 0.5f);
+    EXPECT_NEAR(camera->WorldToScreen(right).x, 1080, 0.5f);
+    Camera::SetReferenceSize({1080, 1920});
 }
 
 }  // namespace vb::test

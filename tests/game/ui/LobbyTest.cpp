@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/scene2d/SpriteRenderer.h"
@@ -73,6 +75,10 @@ TEST_F(LobbyTest, ANewPlayerSeesDollZeroInTheMiddleAndTwoSilhouettesToTheRight) 
                             {false, 9.3f, 0.10f, true},
                             {false, 12.4f, -0.05f, true}};
     for (int i = 0; i < 5; ++i) {
+        if (!table[i].active) {
+            EXPECT_FALSE(lobby->ListPreview()[i]) << i << " is out of sight: not built";
+            continue;
+        }
         Transform& t = Preview(i).GetTransform();
         EXPECT_EQ(t.GetGameObject().ActiveSelf(), table[i].active) << i;
         EXPECT_NEAR(t.LocalPosition().x, table[i].x, 1e-4f) << i;
@@ -82,6 +88,33 @@ TEST_F(LobbyTest, ANewPlayerSeesDollZeroInTheMiddleAndTwoSilhouettesToTheRight) 
     }
     EXPECT_FALSE(Element("BtnPrev").ActiveSelf());
     EXPECT_TRUE(Element("BtnNext").ActiveSelf());
+}
+
+TEST_F(LobbyTest, OnlyTheDollsInSightAreBuiltAndHidingTheLobbyLetsThemGo) {
+    Open(3, 3);
+    auto built = [this] {
+        std::vector<int> indices;
+        for (int i = 0; i < static_cast<int>(lobby->ListPreview().size()); ++i)
+            if (lobby->ListPreview()[i]) indices.push_back(i);
+        return indices;
+    };
+    EXPECT_EQ(built(), (std::vector<int>{1, 2, 3, 4, 5}));
+    lobby->OnClickNavigate(1);
+    EXPECT_EQ(built(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_FALSE(Preview(1).GetGameObject().ActiveSelf()) << "out of reach again";
+    EXPECT_NEAR(Preview(6).GetTransform().LocalPosition().x, 6.2f, 1e-4f)
+        << "a doll coming into reach stands at the edge at once";
+    EXPECT_NEAR(Preview(6).GetTransform().LocalScale().x, 0.25f, 1e-4f);
+
+    Ref<DollController> shown = lobby->ListPreview()[4];
+    lobby->GetGameObject().SetActive(false);  // play starts
+    EXPECT_TRUE(lobby->ListPreview().empty());
+    Frames(1);
+    EXPECT_FALSE(shown) << "the previews are destroyed";
+    lobby->GetGameObject().SetActive(true);
+    Frames(1);
+    EXPECT_EQ(built(), (std::vector<int>{1, 2, 3, 4, 5})) << "built again around the current doll";
+    EXPECT_TRUE(Preview(3).GetGameObject().ActiveSelf());
 }
 
 TEST_F(LobbyTest, TheArrowsStopAtBothEndsAndTheCarouselGlides) {

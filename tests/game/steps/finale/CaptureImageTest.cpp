@@ -4,7 +4,9 @@
 #include <fstream>
 
 #include "engine/render/ImageCodec.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
+#include "game/core/Configs.h"
 #include "game/steps/finale/CheckOut.h"
 #include "game/steps/finale/PhotoFiles.h"
 #include "game/ui/popups/ConfirmPopup.h"
@@ -174,6 +176,8 @@ TEST_P(CaptureProgressionTest, APhotoFinishesTheDollAndUnlocksTheNext) {
     EXPECT_EQ(UserData::CurrentDoll(), c.currentAfter);
     EXPECT_EQ(UserData::DollUnlocked(), c.unlockedAfter);
     EXPECT_TRUE(play->IsCompleteDoll());
+    EXPECT_EQ(Prefs::GetInt(Configs::FINISHED_DOLL, -1), c.doll)
+        << "the steps still saved are noted as the finished doll's";
 }
 
 INSTANTIATE_TEST_SUITE_P(Dolls, CaptureProgressionTest,

@@ -3,7 +3,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
+#include "game/core/Configs.h"
 #include "game/doll/DollController.h"
 #include "game/doll/ItemWearable.h"
 #include "game/doll/ItemWearableSO.h"
@@ -86,7 +88,7 @@ TEST_F(CheckOutTest, ContinueAfterAPhotoStartsTheNextDollAndClearsTheFinishedOne
     UserData::Instance()->SavePlayData({2, 0}, static_cast<int>(Slot::EYES));
     CheckOut& step = OpenCheckOut();
     // As the photo left it: the next doll current, this one complete.
-    UserData::SetCurrentDoll(1);
+    UserData::FinishDoll(0);
     play->MarkCompleteDoll();
     step.OnClickContinue();
     RunUntilLoaded();
@@ -94,6 +96,7 @@ TEST_F(CheckOutTest, ContinueAfterAPhotoStartsTheNextDollAndClearsTheFinishedOne
     EXPECT_EQ(UserData::CurrentStep(), 0);
     EXPECT_TRUE(UserData::Instance()->ListPlayData().empty());
     EXPECT_FALSE(play->IsCompleteDoll());
+    EXPECT_FALSE(Prefs::HasKey(Configs::FINISHED_DOLL)) << "the finished doll's note goes too";
 }
 
 TEST_F(CheckOutTest, ContinueAfterASkippedPhotoResumesTheSameDollAtTheCheckOut) {
