@@ -68,11 +68,6 @@ void ContentAssets::Register(ImageLoader& images, ImageLoader& flatImages) {
             return {std::make_shared<const Sprite>(*sprite), ""};
         },
         true);
-    // Interface pictures are made at their own size whenever loaded: a scene's can be made
-    // ahead, side by side; world art waits to be drawn.
-    AssetLoaders::SetPrefetcher("sprite", [&flatImages](const std::filesystem::path& file) {
-        if (IsFlatArt(file) && file.extension() == ".svg") flatImages.PrefetchSvg(file.string());
-    });
     AssetLoaders::SetOnDemandSource([](const std::string& kind, const std::string& path) {
         return Resources::LoadAsset(kind.c_str(), path);
     });

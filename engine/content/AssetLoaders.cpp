@@ -18,12 +18,7 @@ AssetLoaders::OnDemandSource& Source() {
 void AssetLoaders::Register(std::string kind, std::vector<std::string> extensions, Loader load,
                             bool onDemand) {
     std::string key = kind;
-    Kinds()[key] = Kind{std::move(kind), std::move(extensions), std::move(load), onDemand, {}};
-}
-
-void AssetLoaders::SetPrefetcher(const std::string& kind, Prefetcher prefetch) {
-    auto it = Kinds().find(kind);
-    if (it != Kinds().end()) it->second.prefetch = std::move(prefetch);
+    Kinds()[key] = Kind{std::move(kind), std::move(extensions), std::move(load), onDemand};
 }
 
 void AssetLoaders::SetOnDemandSource(OnDemandSource source) {

@@ -19,8 +19,6 @@ public:
     };
     // Loads the file found for a resource path (one of the kind's extensions).
     using Loader = std::function<Result(const std::filesystem::path& file)>;
-    // Starts loading a file on other threads ahead of its Loader call, which then takes it.
-    using Prefetcher = std::function<void(const std::filesystem::path& file)>;
 
     struct Kind {
         std::string name;
@@ -29,7 +27,6 @@ public:
         // Loaded when first used rather than with the record that names it: a doll's wardrobe
         // names hundreds of pictures of which she wears a dozen.
         bool onDemand = false;
-        Prefetcher prefetch;  // none: nothing is made ahead
     };
     // Loads an asset by kind and resource path for a field that asks for it the first time.
     using OnDemandSource = std::function<std::shared_ptr<const void>(const std::string& kind,
@@ -39,8 +36,6 @@ public:
     static void Register(std::string kind, std::vector<std::string> extensions, Loader load,
                          bool onDemand = false);
     static void Unregister(const std::string& kind);
-    // Sets how a registered kind makes its assets ahead.
-    static void SetPrefetcher(const std::string& kind, Prefetcher prefetch);
     // Null when no module registered the kind (its fields then keep only their paths).
     [[nodiscard]] static const Kind* Find(const std::string& kind);
 

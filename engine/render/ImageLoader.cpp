@@ -10,7 +10,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/PictureCache.h"
-#include "engine/render/RasterWorker.h"
 #include "engine/render/SvgRaster.h"
 
 namespace vb {
@@ -79,17 +78,6 @@ std::shared_ptr<Texture> ImageLoader::LoadBitmap(const std::string& filePath) {
     return texture;
 }
 
-void ImageLoader::PrefetchSvg(const std::string& filePath) {
-    auto text = ReadFile(filePath);
-    auto size = text ? SvgText::IntrinsicSize(*text) : std::nullopt;
-    if (!size) return;  // LoadSvg says what is wrong
-    int w = std::max(1, static_cast<int>(std::lround(size->x * _oversampling)));
-    int h = std::max(1, static_cast<int>(std::lround(size->y * _oversampling)));
-    // The text as LoadSvg keys it.
-    auto svg = std::make_shared<const std::string>(SvgText::ApplyColorMap(*text, {}));
-    RasterWorker::Ahead(svg, PictureCache::ContentKey(*svg), w, h);
-}
-
 std::shared_ptr<Texture> ImageLoader::LoadSvg(const std::string& filePath, float scale,
                                               const SvgColorMap& colors) {
     auto text = ReadFile(filePath);
@@ -104,18 +92,9 @@ std::shared_ptr<Texture> ImageLoader::LoadSvg(const std::string& filePath, float
     int w = std::max(1, static_cast<int>(std::lround(size->x * scale)));
     int h = std::max(1, static_cast<int>(std::lround(size->y * scale)));
     uint64_t key = PictureCache::ContentKey(svg);
-    std::optional<RgbaImage> image;
-    bool fresh = true;
-    if (std::shared_ptr<RasterWorker::Job> ahead = RasterWorker::TakeAhead(key, w, h)) {
-        RasterWorker::Wait(*ahead);
-        image = std::move(ahead->Image());
-        fresh = !ahead->FromCache();
-        if (!image) Log::Line(filePath + ": not a readable SVG: " + ahead->Error());
-    } else {
-        image = PictureCache::Load(key, w, h);
-        fresh = !image;
-        if (fresh) image = SvgRaster::Rasterize(svg, w, h, filePath);
-    }
+    std::optional<RgbaImage> image = PictureCache::Load(key, w, h);
+    bool fresh = !image;
+    if (fresh) image = SvgRaster::Rasterize(svg, w, h, filePath);
     if (!image) return nullptr;
     auto texture = Texture::FromImage(_renderer, *image, filePath.c_str());
     if (texture && fresh) PictureCache::Store(key, std::move(*image));

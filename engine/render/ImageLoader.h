@@ -39,8 +39,6 @@ public:
 
     [[nodiscard]] std::shared_ptr<Texture> LoadBitmap(const std::string& filePath);
     // `scale` texture pixels per art pixel.
-    // Starts making the picture LoadSvg(filePath, oversampling) will want, on the workers.
-    void PrefetchSvg(const std::string& filePath);
     [[nodiscard]] std::shared_ptr<Texture> LoadSvg(const std::string& filePath, float scale,
                                                    const SvgColorMap& colors = {});
     // Any of .svg, .png, .jpg, .jpeg and .sprite.json, chosen by the file's extension.

@@ -3,10 +3,8 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
-#include <map>
 #include <mutex>
 #include <thread>
-#include <tuple>
 #include <vector>
 
 #include "engine/render/PictureCache.h"
@@ -25,8 +23,6 @@ struct Pool {
     std::vector<std::thread> threads;
     bool stopping = false;
     std::atomic<int64_t> rasterisations{0};
-    // Jobs started ahead, by key, width and height (guarded by the mutex).
-    std::map<std::tuple<uint64_t, int, int>, std::shared_ptr<RasterWorker::Job>> ahead;
 
     ~Pool() { Stop(); }
     void Stop() {
@@ -34,7 +30,6 @@ struct Pool {
             std::lock_guard lock(mutex);
             stopping = true;
             queue.clear();
-            ahead.clear();
         }
         changed.notify_all();
         for (std::thread& thread : threads) thread.join();
@@ -118,31 +113,6 @@ void RasterWorker::Wait(Job& job) {
 void RasterWorker::Cancel(Job& job) {
     std::lock_guard lock(ThePool().mutex);
     if (job._state == Job::State::QUEUED) job._state = Job::State::CANCELLED;
-}
-
-void RasterWorker::Ahead(std::shared_ptr<const std::string> svg, uint64_t key, int width,
-                         int height) {
-    std::shared_ptr<Job> job = Submit(std::move(svg), key, width, height);
-    std::lock_guard lock(ThePool().mutex);
-    ThePool().ahead[{key, width, height}] = std::move(job);
-}
-
-std::shared_ptr<RasterWorker::Job> RasterWorker::TakeAhead(uint64_t key, int width, int height) {
-    Pool& pool = ThePool();
-    std::lock_guard lock(pool.mutex);
-    auto it = pool.ahead.find({key, width, height});
-    if (it == pool.ahead.end()) return nullptr;
-    std::shared_ptr<Job> job = std::move(it->second);
-    pool.ahead.erase(it);
-    return job;
-}
-
-void RasterWorker::DropAhead() {
-    Pool& pool = ThePool();
-    std::lock_guard lock(pool.mutex);
-    for (auto& [key, job] : pool.ahead)
-        if (job->_state == Job::State::QUEUED) job->_state = Job::State::CANCELLED;
-    pool.ahead.clear();
 }
 
 int64_t RasterWorker::Rasterisations() {

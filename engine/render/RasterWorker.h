@@ -49,13 +49,6 @@ public:
     static void Wait(Job& job);
     // The asker no longer wants it: skipped when not started yet.
     static void Cancel(Job& job);
-    // Starts a job that a later TakeAhead of the same key and size picks up (a loader that
-    // knows what it will load one after the other).
-    static void Ahead(std::shared_ptr<const std::string> svg, uint64_t key, int width, int height);
-    // The job Ahead started for this key and size, once; null when there is none.
-    [[nodiscard]] static std::shared_ptr<Job> TakeAhead(uint64_t key, int width, int height);
-    // Lets go of what Ahead started and nobody took.
-    static void DropAhead();
     // How many drawings were rasterised from SVG so far, on any thread (cache reads not counted).
     static int64_t Rasterisations();
     // Ends the threads after the jobs under way; queued jobs are dropped (process exit).

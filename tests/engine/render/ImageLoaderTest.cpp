@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/RasterWorker.h"
 #include "tests/engine/render/RenderTestFixture.h"
 #include "tests/engine/storage/TempDir.h"
 
@@ -83,17 +82,6 @@ TEST_F(ImageLoaderTest, SvgIsRasterisedAtTheOversamplingWithWorldSizeFromTheArt)
     RgbaImage pixels = Draw(*sprite->texture);
     EXPECT_TRUE(PixelNear(pixels, 20, 20, PINK));
     EXPECT_TRUE(PixelNear(pixels, 60, 20, GREEN));
-}
-
-TEST_F(ImageLoaderTest, APictureMadeAheadIsTakenOnceWithTheSamePixels) {
-    std::string file = Write("Sprites/Hair.svg", HAIR_SVG);
-    const RgbaImage direct = Draw(*_loader->LoadSvg(file, 2));
-    const int64_t before = RasterWorker::Rasterisations();
-    _loader->PrefetchSvg(file);  // at the loader's oversampling, 2
-    auto ahead = _loader->LoadSvg(file, 2);
-    ASSERT_TRUE(ahead);
-    EXPECT_EQ(RasterWorker::Rasterisations(), before + 1) << "made once, by the job";
-    EXPECT_EQ(Draw(*ahead).pixels, direct.pixels);
 }
 
 TEST_F(ImageLoaderTest, InterfaceArtOnDemandIsMadeWhenDrawnAndNeverBeyondItsOwnSize) {

@@ -121,17 +121,4 @@ TEST(RasterWorkerTest, ACancelledJobIsSkippedUnlessSomeoneWaitsForIt) {
     EXPECT_TRUE(dropped->Image());
 }
 
-TEST(RasterWorkerTest, AJobStartedAheadIsTakenOnceAndDroppedWhenNobodyTakesIt) {
-    RasterWorker::Ahead(Text(DRAWING), 5, 60, 40);
-    RasterWorker::Ahead(Text(DRAWING), 6, 60, 40);
-    EXPECT_FALSE(RasterWorker::TakeAhead(5, 61, 40)) << "another size is another picture";
-    std::shared_ptr<RasterWorker::Job> taken = RasterWorker::TakeAhead(5, 60, 40);
-    ASSERT_TRUE(taken);
-    RasterWorker::Wait(*taken);
-    EXPECT_TRUE(taken->Image());
-    EXPECT_FALSE(RasterWorker::TakeAhead(5, 60, 40));
-    RasterWorker::DropAhead();
-    EXPECT_FALSE(RasterWorker::TakeAhead(6, 60, 40));
-}
-
 }  // namespace vb
