@@ -364,8 +364,14 @@ void GamePlay::LoadStep(bool isLoad, int direction) {
     CheckNavigateButton();
     if (ProgressBar* bar = _progressBar.Get())
         bar->SetProgress(step->GetIcon(), step->GetStepCatalog());
-    // The next step's pictures are made while this one plays.
-    if (auto next = StepAt(UserData::CurrentStep() + 1)) PlayPictures::Prefetch(*next);
+    // The next step's pictures are made while this one plays. The completion screen after
+    // the last step of a phase shows the whole doll: what the close framing leaves out is made
+    // ahead too.
+    if (auto next = StepAt(UserData::CurrentStep() + 1)) {
+        PlayPictures::Prefetch(*next);
+        if (StepTemplates::PhaseOf(*next) != phase)
+            if (GameObject* dolls = _dollParent.Get()) PlayPictures::PrefetchWhole(*dolls);
+    }
 }
 
 void GamePlay::PlaceStep(GameObject& object, IStep& step) {
@@ -400,10 +406,7 @@ void GamePlay::ShowStepComplete() {
     }
     PlaceStep(*object, *step);
     if (Catalog* catalog = _catalog.Get()) catalog->EnableCatalog(false);
-    // Its continue button is the one way on: no arrow back into the finished phase, and none
-    // past the screen.
-    for (NavigationButton* button : {_btnNext.Get(), _btnPrev.Get()})
-        if (button) button->EnableButton(false);
+    HideNavigateButtons();
     // The counter already names the step after the screen.
     if (auto next = StepAt(UserData::CurrentStep())) PlayPictures::Prefetch(*next);
 }
@@ -438,6 +441,12 @@ void GamePlay::OnClickNavigate(int direction) {
 
 void GamePlay::CheckNavigateButton() {
     IStep* step = CurrentStep();
+    // A completion screen's continue button is the one way on: no arrow back into the finished
+    // phase, and none past the screen, however the screen was reached.
+    if (step && step->GetStepCatalog() == Phase::UTILITIES) {
+        HideNavigateButtons();
+        return;
+    }
     const int current = UserData::CurrentStep();
     const int latest = UserData::LatestStep();
     const bool next = (step && step->IsComplete()) || current < latest;

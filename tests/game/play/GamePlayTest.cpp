@@ -91,6 +91,22 @@ TEST_F(GamePlayTest, TheCompletionScreenShowsNoArrows) {
     EXPECT_EQ(StepName(), "StepComplete");
 }
 
+// Reached by the next arrow from a phase's last step (not by a step completing itself), the
+// completion screen shows no arrows either.
+TEST_F(GamePlayTest, ACompletionScreenReachedByTheNextArrowShowsNoArrows) {
+    UserData::SetCurrentStep(CHEEK);
+    UserData::SetLatestStep(UPPER);
+    Load();
+    ASSERT_EQ(StepName(), "SelectCheek");
+    ASSERT_TRUE(Next().IsEnabled());
+    PressNext();
+    ASSERT_EQ(StepName(), "StepComplete");
+    EXPECT_FALSE(Back().IsEnabled());
+    EXPECT_FALSE(Next().IsEnabled());
+    PressBack();
+    EXPECT_EQ(StepName(), "StepComplete");
+}
+
 TEST_F(GamePlayTest, BackIsRefusedOnlyFromALaterPhaseIntoSkinCare) {
     UserData::SetCurrentStep(CARE_B);
     UserData::SetLatestStep(LIP);
