@@ -134,6 +134,9 @@ void GamePlay::GenerateDoll() {
     }
     if (GameObject* parent = _dollParent.Get(); parent && !parent->Children().empty())
         GameObject::Destroy(*parent->Children().front());
+    // The doll before (and her check-out) are gone: their pictures go before the next doll's
+    // are made.
+    VectorArt::ReleaseUnusedSoon();
     // A doll asked for while another loads replaces it.
     if (_loadRoutine) StopRoutine(_loadRoutine);
     _loadRoutine = StartRoutine(LoadDollData());
