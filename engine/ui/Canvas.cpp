@@ -67,7 +67,7 @@ void Canvas::Resize(Vector2 targetSize) {
 
 void Canvas::UpdateLayout() {
     Vector2 target = _mode == CanvasMode::SCREEN   ? ScreenSize()
-                     : _mode == CanvasMode::CAMERA ? _cameraTargetSize
+                     : _mode == CanvasMode::CAMERA ? _cameraTargetSize.value_or(ScreenSize())
                                                    : Vector2{};
     Resize(target);
     LayoutRebuilder::Rebuild(GetGameObject(), {});
