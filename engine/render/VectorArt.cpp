@@ -21,6 +21,8 @@ struct Registry {
     std::vector<VectorArt*> arts;
     int64_t pass = 0;
     bool exact = true;
+    int64_t askedAhead = 0;
+    int64_t askedWhileDrawing = 0;
     int64_t sweepFrame = -1;  // the frame that asked for a sweep; -1: none asked
 };
 // Never destroyed: drawings held by other statics (the content cache) unregister at exit,
@@ -53,6 +55,14 @@ bool VectorArt::IsExact() {
     return TheRegistry().exact;
 }
 
+int64_t VectorArt::AskedAhead() {
+    return TheRegistry().askedAhead;
+}
+
+int64_t VectorArt::AskedWhileDrawing() {
+    return TheRegistry().askedWhileDrawing;
+}
+
 float VectorArt::DensityStep(float pixelsPerUnit) {
     if (!(pixelsPerUnit > MIN_DENSITY)) return MIN_DENSITY;
     // Half-octave steps from the smallest: 12.5, 17.7, 25, 35.4, 50, 70.7, 100, 141, 200...
@@ -72,7 +82,10 @@ const Texture* VectorArt::TextureFor(float pixelsPerUnit) {
     _lastPass = TheRegistry().pass;
     float wanted = WantedDensity(pixelsPerUnit);
     if (!_failed && !(_texture && _density >= wanted)) {
-        if (!_job || _jobDensity < wanted) Ask(wanted);
+        if (!_job || _jobDensity < wanted) {
+            ++TheRegistry().askedWhileDrawing;
+            Ask(wanted);
+        }
         // A window keeps drawing the softer picture until the sharper one is made; a loading
         // set brings its pictures in its own turn; otherwise the picture is waited for (made
         // here when no worker has started it).
@@ -87,6 +100,7 @@ const Texture* VectorArt::TextureFor(float pixelsPerUnit) {
 void VectorArt::Prefetch(float pixelsPerUnit) {
     float wanted = WantedDensity(pixelsPerUnit);
     if (_failed || (_texture && _density >= wanted) || (_job && _jobDensity >= wanted)) return;
+    ++TheRegistry().askedAhead;
     Ask(wanted);
 }
 

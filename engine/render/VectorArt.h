@@ -64,6 +64,9 @@ public:
     // the old one; a window turns it off.
     static void SetExact(bool exact);
     static bool IsExact();
+    // Pictures asked of the workers ahead of their first draw, and asked only when drawn.
+    static int64_t AskedAhead();
+    static int64_t AskedWhileDrawing();
     // The density step a request is rounded up to.
     static float DensityStep(float pixelsPerUnit);
     // Texture size in pixels for the drawing at a density.

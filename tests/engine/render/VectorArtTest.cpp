@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/render/PictureCache.h"
 #include "engine/render/RasterWorker.h"
 #include "support/CaseName.h"
@@ -102,7 +106,13 @@ TEST_F(VectorArtWindowTest, KeepsDrawingTheSofterPictureUntilTheSharperOneIsMade
     VectorArt art(Renderer(), "box", BOX, Vector2(200, 100));
     const Texture* soft = art.TextureFor(50);
     ASSERT_NE(soft, nullptr) << "with nothing to show, the first picture is waited for";
+    // Large pictures ahead keep both worker threads busy, so the sharper one is still queued.
+    std::vector<std::shared_ptr<RasterWorker::Job>> ahead;
+    auto big = std::make_shared<const std::string>(BOX);
+    for (int i = 0; i < 6; ++i) ahead.push_back(RasterWorker::Submit(big, 9, 2400, 1200));
     EXPECT_EQ(art.TextureFor(200), soft);
+    EXPECT_EQ(art.Density(), 50);
+    for (const auto& job : ahead) RasterWorker::Cancel(*job);
     ASSERT_TRUE(art.Upload(true));
     EXPECT_EQ(art.Density(), 200);
     EXPECT_EQ(art.TextureFor(200)->Width(), 400);
