@@ -15,6 +15,10 @@ namespace vb {
 
 namespace {
 constexpr float ART_PIXELS_PER_UNIT = 100;
+// A picture already on the GPU is drawn up to this much magnified rather than made again: a
+// doll's pop or squash (16 %) would otherwise rasterise all of her at the next step, twice the
+// pixels, for a fraction of a second.
+constexpr float MAGNIFY_SLACK = 1.25f;
 
 // Every live drawing, for the idle sweep (main thread only).
 struct Registry {
@@ -78,10 +82,16 @@ float VectorArt::WantedDensity(float pixelsPerUnit) const {
     return std::min(DensityStep(pixelsPerUnit), _maxDensity);
 }
 
+bool VectorArt::Covers(float pixelsPerUnit) const {
+    if (!_texture) return false;
+    return _density >= WantedDensity(pixelsPerUnit) ||
+           _density * MAGNIFY_SLACK >= std::min(pixelsPerUnit, _maxDensity);
+}
+
 const Texture* VectorArt::TextureFor(float pixelsPerUnit) {
     _lastPass = TheRegistry().pass;
     float wanted = WantedDensity(pixelsPerUnit);
-    if (!_failed && !(_texture && _density >= wanted)) {
+    if (!_failed && !Covers(pixelsPerUnit)) {
         if (!_job || _jobDensity < wanted) {
             ++TheRegistry().askedWhileDrawing;
             Ask(wanted);
@@ -99,13 +109,13 @@ const Texture* VectorArt::TextureFor(float pixelsPerUnit) {
 
 void VectorArt::Prefetch(float pixelsPerUnit) {
     float wanted = WantedDensity(pixelsPerUnit);
-    if (_failed || (_texture && _density >= wanted) || (_job && _jobDensity >= wanted)) return;
+    if (_failed || Covers(pixelsPerUnit) || (_job && _jobDensity >= wanted)) return;
     ++TheRegistry().askedAhead;
     Ask(wanted);
 }
 
 bool VectorArt::IsReady(float pixelsPerUnit) const {
-    return _failed || (_texture && _density >= WantedDensity(pixelsPerUnit));
+    return _failed || Covers(pixelsPerUnit);
 }
 
 int64_t VectorArt::BytesAt(float pixelsPerUnit) const {

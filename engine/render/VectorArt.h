@@ -14,7 +14,8 @@ namespace vb {
 
 // An SVG drawing that becomes a texture only when it is drawn, at the density it is drawn
 // at (rounded up to a step of a half octave), so a small preview costs a small texture. The
-// texture only grows: drawing smaller keeps the sharper one. A texture no screen pass has used
+// texture only grows: drawing smaller keeps the sharper one, and so does drawing a little
+// larger for a moment (a pop, a squash). A texture no screen pass has used
 // for a while is released and made again when next drawn; the pixels come from the picture
 // cache when an earlier start already made them. Pixels are made on the worker threads
 // (RasterWorker) when asked for ahead (Prefetch) and uploaded on the main thread. A window
@@ -85,6 +86,8 @@ public:
     static int64_t LiveBytes();
 
 private:
+    // The texture held now serves a draw at this density.
+    bool Covers(float pixelsPerUnit) const;
     void Ask(float density);
     bool Adopt();
 

@@ -55,6 +55,19 @@ TEST_F(VectorArtTest, MakesNothingUntilDrawnThenOnlyGrows) {
     EXPECT_EQ(art.Density(), 200);
 }
 
+TEST_F(VectorArtTest, APopALittleLargerKeepsTheTextureAndARealZoomMakesASharperOne) {
+    VectorArt art(Renderer(), "box", BOX, Vector2(200, 100));
+    const Texture* resting = art.TextureFor(100);
+    ASSERT_NE(resting, nullptr);
+    EXPECT_EQ(art.TextureFor(116), resting) << "a 16 % pop draws the texture it has";
+    EXPECT_EQ(art.Density(), 100);
+    ASSERT_NE(art.TextureFor(130), nullptr);
+    EXPECT_NEAR(art.Density(), 141.42f, 0.01f) << "30 % larger is a new step";
+    VectorArt fresh(Renderer(), "fresh", BOX, Vector2(200, 100));
+    ASSERT_NE(fresh.TextureFor(116), nullptr);
+    EXPECT_NEAR(fresh.Density(), 141.42f, 0.01f) << "a first picture is never drawn magnified";
+}
+
 TEST_F(VectorArtTest, ATextureNoScreenPassDrawsIsReleasedAndMadeAgainWhenDrawn) {
     VectorArt drawn(Renderer(), "drawn", BOX, Vector2(200, 100));
     VectorArt idle(Renderer(), "idle", BOX, Vector2(200, 100));
