@@ -17,7 +17,7 @@ void SpriteRenderer::AddPictures(const DrawContext& context, PictureSet& set) co
     if (!_sprite || !_sprite->art || context.device == nullptr || _color.a <= 0) return;
     float density = 0;
     Quad corners = Corners(context, density);
-    if (set.TakesOffTarget() || context.device->OnTarget(corners)) set.Add(_sprite->art, density);
+    if (context.device->OnTarget(corners)) set.Add(_sprite->art, density);
 }
 
 void SpriteRenderer::Draw(DrawContext& context) {
