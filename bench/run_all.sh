@@ -63,6 +63,19 @@ game_rss=$(median < "$work/game_rss")
 empty_rss=$(median < "$work/empty_rss")
 empty_frame=$(median < "$work/empty_frame")
 
+# Memory at the lobby as a player sees it: every frame drawn, so its pictures are on the GPU
+# (the start runs above draw the screen only once it is ready).
+: > "$work/lobby_rss"
+for round in $(seq "$repeat"); do
+    read -r _ rss < <(measure "$work/lobby_drawn.log" "$game" "${game_args[@]}" \
+        --data-dir "$work/lobby$round" --script "$lobby" --draw-all-frames)
+    echo "$rss" >> "$work/lobby_rss"
+done
+lobby_rss=$(median < "$work/lobby_rss")
+# Pictures on the GPU at a run's peak, in MiB (software GL holds their pixels in the process).
+texture_peak() { sed -n 's/.*texture stats: peak [0-9]* textures, \([0-9.]*\) MiB.*/\1/p' "$1" | tail -1; }
+lobby_textures=$(texture_peak "$work/lobby_drawn.log")
+
 # Doll 0's whole play: a first run fills the picture cache; the fast run (the screen drawn
 # only for screenshots) and the drawn run (every frame, as a window would) start from copies.
 measure "$work/cold.log" "$game" "${game_args[@]}" --data-dir "$work/cold" "${play[@]}" \
@@ -75,6 +88,7 @@ read -r _ _ < <(measure "$work/fast.log" "$game" "${game_args[@]}" --data-dir "$
 read -r _ play_rss < <(VB_FRAME_STATS=2 measure "$work/drawn.log" "$game" "${game_args[@]}" \
     --data-dir "$work/drawn" "${play[@]}" --screenshot-dir "$work/drawn_shots" \
     --draw-all-frames)
+play_textures=$(texture_peak "$work/drawn.log")
 cold_game=$(stat_of "$work/cold.log" "game")
 cold_wall=$(stat_of "$work/cold.log" "wall")
 game_time=$(stat_of "$work/fast.log" "game")
@@ -87,7 +101,8 @@ shown=$(sed -n 's/.*frames (\([0-9]*\) shown).*/\1/p' "$work/drawn.log" | tail -
 awk -v ws="$warm_start" -v es="$empty_start" -v fs="$first_start" -v gr="$game_rss" \
     -v er="$empty_rss" -v pr="$play_rss" -v gt="$game_time" -v wt="$wall_time" \
     -v sl="$slowest" -v ef="$empty_frame" -v sf="$slowest_frame" -v sc="$slow_count" -v sh="$shown" \
-    -v size="$size" -v n="$repeat" -v cg="$cold_game" -v cw="$cold_wall" 'BEGIN {
+    -v size="$size" -v n="$repeat" -v cg="$cold_game" -v cw="$cold_wall" \
+    -v lr="$lobby_rss" -v lt="$lobby_textures" -v pt="$play_textures" 'BEGIN {
     printf "Velvet Bloom benchmarks, headless %s, medians of %d (software GL on this machine)\n", size, n
     line = "%-50s %10s %10s %12s %8s  %s\n"
     printf line, "measure", "game", "empty", "ratio/diff", "goal", "met"
@@ -95,10 +110,12 @@ awk -v ws="$warm_start" -v es="$empty_start" -v fs="$first_start" -v gr="$game_r
     printf line, "start to an interactive lobby, first start (s)", fs, es, sprintf("%.2fx", r), "<= 2x", (r <= 2 ? "met" : "missed")
     r = ws / es
     printf line, "start to an interactive lobby, warm start (s)", ws, es, sprintf("%.2fx", r), "<= 2x", (r <= 2 ? "met" : "missed")
-    d = (gr - er) / 1024
-    printf line, "peak resident at the lobby (MiB)", sprintf("%.1f", gr / 1024), sprintf("%.1f", er / 1024), sprintf("+%.1f", d), "< +64", (d < 64 ? "met" : "missed")
+    d = (lr - er) / 1024
+    printf line, "peak resident at the lobby, drawn (MiB)", sprintf("%.1f", lr / 1024), sprintf("%.1f", er / 1024), sprintf("+%.1f", d), "< +64", (d < 64 ? "met" : "missed")
+    printf line, "  of it pictures on the GPU (MiB)", lt, "-", "-", "-", "-"
     d = (pr - er) / 1024
     printf line, "peak resident over doll 0 play, drawn (MiB)", sprintf("%.1f", pr / 1024), sprintf("%.1f", er / 1024), sprintf("+%.1f", d), "< +64", (d < 64 ? "met" : "missed")
+    printf line, "  of it pictures on the GPU (MiB)", pt, "-", "-", "-", "-"
     r = gt / wt
     printf line, "doll 0 whole play: game time / wall time (s)", gt, wt, sprintf("%.1fx", r), ">= 20x", (r >= 20 ? "met" : "missed")
     r = cg / cw

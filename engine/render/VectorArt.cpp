@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -154,16 +157,29 @@ void VectorArt::Release() {
 void VectorArt::EndScreenPass(int64_t idlePasses) {
     Registry& registry = TheRegistry();
     ++registry.pass;
-    // Objects destroyed in the asking frame are still drawn in its pass: the sweep comes in a
-    // later frame and takes what was last drawn in the asking frame or before.
-    bool sweep = registry.sweepFrame >= 0 && Time::FrameCount() > registry.sweepFrame;
+    for (VectorArt* art : registry.arts)
+        if (art->_texture && registry.pass - art->_lastPass > idlePasses) art->Release();
+}
+
+void VectorArt::EndFrame() {
+    Registry& registry = TheRegistry();
+    // Objects destroyed in the asking frame are still drawn in it: the sweep comes with the
+    // screen pass of a later frame and takes what was last drawn in the asking frame or
+    // before. Frames that skip the screen never sweep: what they still show would be made
+    // again at every screenshot.
+    if (registry.sweepFrame < 0 || Time::FrameCount() <= registry.sweepFrame) return;
+    bool released = false;
     for (VectorArt* art : registry.arts) {
-        if (!art->_texture) continue;
-        bool idle = registry.pass - art->_lastPass > idlePasses;
-        bool gone = sweep && art->_lastFrame <= registry.sweepFrame;
-        if (idle || gone) art->Release();
+        if (!art->_texture || art->_lastFrame > registry.sweepFrame) continue;
+        art->Release();
+        released = true;
     }
-    if (sweep) registry.sweepFrame = -1;
+    registry.sweepFrame = -1;
+#ifdef __GLIBC__
+    // The driver and the picture threads freed large blocks: hand them back to the system
+    // rather than keep them in the allocator's arenas.
+    if (released) malloc_trim(0);
+#endif
 }
 
 void VectorArt::ReleaseUnusedSoon() {

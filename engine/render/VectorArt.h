@@ -74,10 +74,12 @@ public:
 
     // Called once per screen pass; textures not used in the last `idlePasses` passes go.
     static void EndScreenPass(int64_t idlePasses);
-    // When a view or a step is gone: the first screen pass of a later frame releases every
+    // When a view or a step is gone: the next screen pass of a later frame releases every
     // texture not drawn since this frame (nor uploaded for what comes next), instead of
     // keeping them for the idle passes.
     static void ReleaseUnusedSoon();
+    // Called after each screen pass, once EndScreenPass has run.
+    static void EndFrame();
     static void ReleaseAll();
     static int LiveTextures();
     static int64_t LiveBytes();

@@ -109,6 +109,7 @@ void RenderSystem::Render(RenderDevice& device) {
     }
     // Pictures no screen pass has drawn for a while give their textures back.
     VectorArt::EndScreenPass(IDLE_SCREEN_PASSES);
+    VectorArt::EndFrame();
 }
 
 void RenderSystem::CollectPictures(const GameObject& root, PictureSet& set) {
