@@ -31,7 +31,8 @@ measure() {
     cat "$work/time"
 }
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-stat_of() { sed -n "s/.*$2 \([0-9.]*\).*/\1/p" "$1" | tail -1; }
+# A figure of the frame stats line: stat_of LOG "game" gives the N of ", game N s".
+stat_of() { sed -n "s/.*, $2 \([0-9.]*\) .*/\1/p" "$1" | tail -1; }
 
 game_args=(--headless --size "$size" --ads none --seed 11)
 # Ends the moment the lobby's play button can take a tap.
@@ -41,7 +42,9 @@ play=(--autoplay 1)
 
 # Start: a first start rasterises into an empty picture cache, a later one reads it. Each
 # round runs the empty program beside both.
-for name in first_start warm_start empty_start game_rss empty_rss; do : > "$work/$name"; done
+for name in first_start warm_start empty_start game_rss empty_rss empty_frame; do
+    : > "$work/$name"
+done
 for round in $(seq "$repeat"); do
     read -r wall _ < <(measure "$work/first.log" "$game" "${game_args[@]}" \
         --data-dir "$work/lobby$round" --script "$lobby")
@@ -51,12 +54,27 @@ for round in $(seq "$repeat"); do
     echo "$wall" >> "$work/warm_start"; echo "$rss" >> "$work/game_rss"
     read -r wall rss < <(measure "$work/empty.log" "$empty" --headless --size "$size")
     echo "$wall" >> "$work/empty_start"; echo "$rss" >> "$work/empty_rss"
+    sed -n 's/^empty frames: slowest \([0-9.]*\) ms/\1/p' "$work/empty.log" >> "$work/empty_frame"
 done
 first_start=$(median < "$work/first_start")
 warm_start=$(median < "$work/warm_start")
 empty_start=$(median < "$work/empty_start")
 game_rss=$(median < "$work/game_rss")
 empty_rss=$(median < "$work/empty_rss")
+empty_frame=$(median < "$work/empty_frame")
+
+# Memory at the lobby as a player sees it: every frame drawn, so its pictures are on the GPU
+# (the start runs above draw the screen only once it is ready).
+: > "$work/lobby_rss"
+for round in $(seq "$repeat"); do
+    read -r _ rss < <(measure "$work/lobby_drawn.log" "$game" "${game_args[@]}" \
+        --data-dir "$work/lobby$round" --script "$lobby" --draw-all-frames)
+    echo "$rss" >> "$work/lobby_rss"
+done
+lobby_rss=$(median < "$work/lobby_rss")
+# Pictures on the GPU at a run's peak, in MiB (software GL holds their pixels in the process).
+texture_peak() { sed -n 's/.*texture stats: peak [0-9]* textures, \([0-9.]*\) MiB.*/\1/p' "$1" | tail -1; }
+lobby_textures=$(texture_peak "$work/lobby_drawn.log")
 
 # Doll 0's whole play: a first run fills the picture cache; the fast run (the screen drawn
 # only for screenshots) and the drawn run (every frame, as a window would) start from copies.
@@ -70,19 +88,21 @@ read -r _ _ < <(measure "$work/fast.log" "$game" "${game_args[@]}" --data-dir "$
 read -r _ play_rss < <(VB_FRAME_STATS=2 measure "$work/drawn.log" "$game" "${game_args[@]}" \
     --data-dir "$work/drawn" "${play[@]}" --screenshot-dir "$work/drawn_shots" \
     --draw-all-frames)
+play_textures=$(texture_peak "$work/drawn.log")
 cold_game=$(stat_of "$work/cold.log" "game")
 cold_wall=$(stat_of "$work/cold.log" "wall")
 game_time=$(stat_of "$work/fast.log" "game")
 wall_time=$(stat_of "$work/fast.log" "wall")
-slowest=$(stat_of "$work/drawn.log" "slowest shown frame")
+slowest=$(sed -n 's/.*slowest shown frame \([0-9.]*\) ms.*/\1/p' "$work/drawn.log" | tail -1)
 slowest_frame=$(sed -n 's/.*(frame \([0-9]*\)).*/\1/p' "$work/drawn.log" | tail -1)
 slow_count=$(sed -n 's/.*, \([0-9]*\) shown frames over.*/\1/p' "$work/drawn.log" | tail -1)
 shown=$(sed -n 's/.*frames (\([0-9]*\) shown).*/\1/p' "$work/drawn.log" | tail -1)
 
 awk -v ws="$warm_start" -v es="$empty_start" -v fs="$first_start" -v gr="$game_rss" \
     -v er="$empty_rss" -v pr="$play_rss" -v gt="$game_time" -v wt="$wall_time" \
-    -v sl="$slowest" -v sf="$slowest_frame" -v sc="$slow_count" -v sh="$shown" \
-    -v size="$size" -v n="$repeat" -v cg="$cold_game" -v cw="$cold_wall" 'BEGIN {
+    -v sl="$slowest" -v ef="$empty_frame" -v sf="$slowest_frame" -v sc="$slow_count" -v sh="$shown" \
+    -v size="$size" -v n="$repeat" -v cg="$cold_game" -v cw="$cold_wall" \
+    -v lr="$lobby_rss" -v lt="$lobby_textures" -v pt="$play_textures" 'BEGIN {
     printf "Velvet Bloom benchmarks, headless %s, medians of %d (software GL on this machine)\n", size, n
     line = "%-50s %10s %10s %12s %8s  %s\n"
     printf line, "measure", "game", "empty", "ratio/diff", "goal", "met"
@@ -90,14 +110,16 @@ awk -v ws="$warm_start" -v es="$empty_start" -v fs="$first_start" -v gr="$game_r
     printf line, "start to an interactive lobby, first start (s)", fs, es, sprintf("%.2fx", r), "<= 2x", (r <= 2 ? "met" : "missed")
     r = ws / es
     printf line, "start to an interactive lobby, warm start (s)", ws, es, sprintf("%.2fx", r), "<= 2x", (r <= 2 ? "met" : "missed")
-    d = (gr - er) / 1024
-    printf line, "peak resident at the lobby (MiB)", sprintf("%.1f", gr / 1024), sprintf("%.1f", er / 1024), sprintf("+%.1f", d), "< +64", (d < 64 ? "met" : "missed")
+    d = (lr - er) / 1024
+    printf line, "peak resident at the lobby, drawn (MiB)", sprintf("%.1f", lr / 1024), sprintf("%.1f", er / 1024), sprintf("+%.1f", d), "< +64", (d < 64 ? "met" : "missed")
+    printf line, "  of it pictures on the GPU (MiB)", lt, "-", "-", "-", "-"
     d = (pr - er) / 1024
     printf line, "peak resident over doll 0 play, drawn (MiB)", sprintf("%.1f", pr / 1024), sprintf("%.1f", er / 1024), sprintf("+%.1f", d), "< +64", (d < 64 ? "met" : "missed")
+    printf line, "  of it pictures on the GPU (MiB)", pt, "-", "-", "-", "-"
     r = gt / wt
     printf line, "doll 0 whole play: game time / wall time (s)", gt, wt, sprintf("%.1fx", r), ">= 20x", (r >= 20 ? "met" : "missed")
     r = cg / cw
     printf line, "  same, first run, empty picture cache (s)", cg, cw, sprintf("%.1fx", r), "-", "-"
-    printf line, "slowest shown frame, doll 0 play drawn (ms)", sl, "-", "frame " sf, "<= 50", (sl + 0 <= 50 ? "met" : "missed")
+    printf line, "slowest shown frame, doll 0 play drawn (ms)", sl, ef, "frame " sf, "<= 50", (sl + 0 <= 50 ? "met" : "missed")
     printf line, "  shown frames over 50 ms, of all shown", sc, "-", sh, "0", (sc + 0 == 0 ? "met" : "missed")
 }'

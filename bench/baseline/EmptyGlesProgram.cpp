@@ -1,8 +1,10 @@
 // The yardstick for the game's start and memory: an SDL program that opens a window (the
 // offscreen driver with --headless) with an OpenGL ES 2 renderer, presents ten cleared frames
-// and quits. Usage: vb_empty_gles [--headless] [--size WxH]
+// and quits, printing its slowest frame (clear, present and wait for the GPU, as the game's
+// headless frames do). Usage: vb_empty_gles [--headless] [--size WxH]
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -39,14 +41,24 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vb_empty_gles: %s\n", SDL_GetError());
         return 1;
     }
+    using FinishFunction = void (*)();
+    auto finish = reinterpret_cast<FinishFunction>(SDL_GL_GetProcAddress("glFinish"));
+    double slowest = 0;
     for (int frame = 0; frame < FRAMES; ++frame) {
+        auto start = std::chrono::steady_clock::now();
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
         }
         SDL_SetRenderDrawColor(renderer, 40, 20, 60, 255);
         SDL_RenderClear(renderer);
         SDL_RenderPresent(renderer);
+        SDL_RenderFlush(renderer);
+        if (finish && SDL_GL_GetCurrentContext()) finish();
+        std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        // The first frame sets the driver up: the yardstick is a frame in the run.
+        if (frame > 0 && took.count() > slowest) slowest = took.count();
     }
+    std::printf("empty frames: slowest %.1f ms\n", slowest);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/render/RasterWorker.h"
+#include "engine/render/VectorArt.h"
 
 namespace vb {
 
@@ -68,6 +70,12 @@ void FrameStats::Report(int64_t frames, double gameSeconds) const {
                   gameSeconds > 0 ? wall / gameSeconds : 0.0, _slowestShown * 1000.0,
                   static_cast<long long>(_slowestFrame), static_cast<long long>(_slowShown),
                   SLOW_SECONDS * 1000.0, PeakMegabytes());
+    Log::Line(line);
+    std::snprintf(line, sizeof line,
+                  "picture stats: %lld asked ahead, %lld asked when drawn, %lld rasterised",
+                  static_cast<long long>(VectorArt::AskedAhead()),
+                  static_cast<long long>(VectorArt::AskedWhileDrawing()),
+                  static_cast<long long>(RasterWorker::Rasterisations()));
     Log::Line(line);
 }
 

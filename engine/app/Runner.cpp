@@ -38,6 +38,7 @@ namespace {
 constexpr const char* PICTURE_CACHE_FOLDER = "PictureCache";
 // 2026-01-01 10:00:00 UTC: where the calendar of a headless run starts.
 constexpr int64_t FIXED_CALENDAR_START = 1767261600;
+constexpr size_t MAX_PENDING_SCREENSHOTS = 2;
 
 // For the memory benchmark: how much of the peak the pictures on the GPU were.
 void LogTextureTotals() {
@@ -254,6 +255,11 @@ bool Runner::WriteScreenshot(const std::string& name) {
     std::string folder = _options.screenshotDir.empty() ? "screenshots" : _options.screenshotDir;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
+    // Each screenshot still being encoded holds a whole screen of pixels: keep only a few.
+    while (_screenshotWrites.size() >= MAX_PENDING_SCREENSHOTS) {
+        if (!_screenshotWrites.front().get()) _screenshotFailed = true;
+        _screenshotWrites.erase(_screenshotWrites.begin());
+    }
     std::optional<RgbaImage> image = _device->ReadScreen();
     if (!image) return false;
     // Encoding takes longer than the frame: it runs beside the next ones.

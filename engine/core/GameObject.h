@@ -40,6 +40,8 @@ public:
     bool ActiveInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
     bool IsDestroying() const { return _destroying; }
+    // Destroy was called: the object goes at the end of the frame.
+    bool IsDestroyQueued() const { return _destroyQueued || _destroying; }
 
     Transform& GetTransform() const { return *_transform; }
     Scene* GetScene() const { return _scene; }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -12,12 +15,18 @@ namespace vb {
 
 namespace {
 constexpr float ART_PIXELS_PER_UNIT = 100;
+// A picture already on the GPU is drawn up to this much magnified rather than made again: a
+// doll's pop or squash (16 %) would otherwise rasterise all of her at the next step, twice the
+// pixels, for a fraction of a second.
+constexpr float MAGNIFY_SLACK = 1.25f;
 
 // Every live drawing, for the idle sweep (main thread only).
 struct Registry {
     std::vector<VectorArt*> arts;
     int64_t pass = 0;
     bool exact = true;
+    int64_t askedAhead = 0;
+    int64_t askedWhileDrawing = 0;
     int64_t sweepFrame = -1;  // the frame that asked for a sweep; -1: none asked
 };
 // Never destroyed: drawings held by other statics (the content cache) unregister at exit,
@@ -50,6 +59,14 @@ bool VectorArt::IsExact() {
     return TheRegistry().exact;
 }
 
+int64_t VectorArt::AskedAhead() {
+    return TheRegistry().askedAhead;
+}
+
+int64_t VectorArt::AskedWhileDrawing() {
+    return TheRegistry().askedWhileDrawing;
+}
+
 float VectorArt::DensityStep(float pixelsPerUnit) {
     if (!(pixelsPerUnit > MIN_DENSITY)) return MIN_DENSITY;
     // Half-octave steps from the smallest: 12.5, 17.7, 25, 35.4, 50, 70.7, 100, 141, 200...
@@ -65,11 +82,20 @@ float VectorArt::WantedDensity(float pixelsPerUnit) const {
     return std::min(DensityStep(pixelsPerUnit), _maxDensity);
 }
 
+bool VectorArt::Covers(float pixelsPerUnit) const {
+    if (!_texture) return false;
+    return _density >= WantedDensity(pixelsPerUnit) ||
+           _density * MAGNIFY_SLACK >= std::min(pixelsPerUnit, _maxDensity);
+}
+
 const Texture* VectorArt::TextureFor(float pixelsPerUnit) {
     _lastPass = TheRegistry().pass;
     float wanted = WantedDensity(pixelsPerUnit);
-    if (!_failed && !(_texture && _density >= wanted)) {
-        if (!_job || _jobDensity < wanted) Ask(wanted);
+    if (!_failed && !Covers(pixelsPerUnit)) {
+        if (!_job || _jobDensity < wanted) {
+            ++TheRegistry().askedWhileDrawing;
+            Ask(wanted);
+        }
         // A window keeps drawing the softer picture until the sharper one is made; a loading
         // set brings its pictures in its own turn; otherwise the picture is waited for (made
         // here when no worker has started it).
@@ -83,12 +109,13 @@ const Texture* VectorArt::TextureFor(float pixelsPerUnit) {
 
 void VectorArt::Prefetch(float pixelsPerUnit) {
     float wanted = WantedDensity(pixelsPerUnit);
-    if (_failed || (_texture && _density >= wanted) || (_job && _jobDensity >= wanted)) return;
+    if (_failed || Covers(pixelsPerUnit) || (_job && _jobDensity >= wanted)) return;
+    ++TheRegistry().askedAhead;
     Ask(wanted);
 }
 
 bool VectorArt::IsReady(float pixelsPerUnit) const {
-    return _failed || (_texture && _density >= WantedDensity(pixelsPerUnit));
+    return _failed || Covers(pixelsPerUnit);
 }
 
 int64_t VectorArt::BytesAt(float pixelsPerUnit) const {
@@ -140,16 +167,29 @@ void VectorArt::Release() {
 void VectorArt::EndScreenPass(int64_t idlePasses) {
     Registry& registry = TheRegistry();
     ++registry.pass;
-    // Objects destroyed in the asking frame are still drawn in its pass: the sweep comes in a
-    // later frame and takes what was last drawn in the asking frame or before.
-    bool sweep = registry.sweepFrame >= 0 && Time::FrameCount() > registry.sweepFrame;
+    for (VectorArt* art : registry.arts)
+        if (art->_texture && registry.pass - art->_lastPass > idlePasses) art->Release();
+}
+
+void VectorArt::EndFrame() {
+    Registry& registry = TheRegistry();
+    // Objects destroyed in the asking frame are still drawn in it: the sweep comes with the
+    // screen pass of a later frame and takes what was last drawn in the asking frame or
+    // before. Frames that skip the screen never sweep: what they still show would be made
+    // again at every screenshot.
+    if (registry.sweepFrame < 0 || Time::FrameCount() <= registry.sweepFrame) return;
+    bool released = false;
     for (VectorArt* art : registry.arts) {
-        if (!art->_texture) continue;
-        bool idle = registry.pass - art->_lastPass > idlePasses;
-        bool gone = sweep && art->_lastFrame <= registry.sweepFrame;
-        if (idle || gone) art->Release();
+        if (!art->_texture || art->_lastFrame > registry.sweepFrame) continue;
+        art->Release();
+        released = true;
     }
-    if (sweep) registry.sweepFrame = -1;
+    registry.sweepFrame = -1;
+#ifdef __GLIBC__
+    // The driver and the picture threads freed large blocks: hand them back to the system
+    // rather than keep them in the allocator's arenas.
+    if (released) malloc_trim(0);
+#endif
 }
 
 void VectorArt::ReleaseUnusedSoon() {

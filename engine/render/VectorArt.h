@@ -14,7 +14,8 @@ namespace vb {
 
 // An SVG drawing that becomes a texture only when it is drawn, at the density it is drawn
 // at (rounded up to a step of a half octave), so a small preview costs a small texture. The
-// texture only grows: drawing smaller keeps the sharper one. A texture no screen pass has used
+// texture only grows: drawing smaller keeps the sharper one, and so does drawing a little
+// larger for a moment (a pop, a squash). A texture no screen pass has used
 // for a while is released and made again when next drawn; the pixels come from the picture
 // cache when an earlier start already made them. Pixels are made on the worker threads
 // (RasterWorker) when asked for ahead (Prefetch) and uploaded on the main thread. A window
@@ -64,6 +65,9 @@ public:
     // the old one; a window turns it off.
     static void SetExact(bool exact);
     static bool IsExact();
+    // Pictures asked of the workers ahead of their first draw, and asked only when drawn.
+    static int64_t AskedAhead();
+    static int64_t AskedWhileDrawing();
     // The density step a request is rounded up to.
     static float DensityStep(float pixelsPerUnit);
     // Texture size in pixels for the drawing at a density.
@@ -71,15 +75,19 @@ public:
 
     // Called once per screen pass; textures not used in the last `idlePasses` passes go.
     static void EndScreenPass(int64_t idlePasses);
-    // When a view or a step is gone: the first screen pass of a later frame releases every
+    // When a view or a step is gone: the next screen pass of a later frame releases every
     // texture not drawn since this frame (nor uploaded for what comes next), instead of
     // keeping them for the idle passes.
     static void ReleaseUnusedSoon();
+    // Called after each screen pass, once EndScreenPass has run.
+    static void EndFrame();
     static void ReleaseAll();
     static int LiveTextures();
     static int64_t LiveBytes();
 
 private:
+    // The texture held now serves a draw at this density.
+    bool Covers(float pixelsPerUnit) const;
     void Ask(float density);
     bool Adopt();
 

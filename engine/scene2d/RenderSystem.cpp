@@ -17,8 +17,17 @@ RenderSystem* g_installed = nullptr;
 // About two seconds of frames in a window; in a headless run, that many screenshots.
 constexpr int64_t IDLE_SCREEN_PASSES = 120;
 
+// An object destroyed this frame (or under one that is) is not drawn in its last frame: a
+// step that has gone would otherwise be drawn once more, its art made again for the next
+// step's framing.
+bool Leaving(const GameObject& object) {
+    for (const Transform* t = &object.GetTransform(); t; t = t->Parent())
+        if (t->GetGameObject().IsDestroyQueued()) return true;
+    return false;
+}
+
 bool Drawable(const Component& c) {
-    return c.Enabled() && c.GetGameObject().ActiveInHierarchy();
+    return c.Enabled() && c.GetGameObject().ActiveInHierarchy() && !Leaving(c.GetGameObject());
 }
 
 bool IsUnder(const Transform& node, const Transform& root) {
@@ -109,6 +118,7 @@ void RenderSystem::Render(RenderDevice& device) {
     }
     // Pictures no screen pass has drawn for a while give their textures back.
     VectorArt::EndScreenPass(IDLE_SCREEN_PASSES);
+    VectorArt::EndFrame();
 }
 
 void RenderSystem::CollectPictures(const GameObject& root, PictureSet& set) {
@@ -123,6 +133,12 @@ void RenderSystem::CollectPictures(const GameObject& root, PictureSet& set) {
                 r->AddPictures(context, set);
         }
     }
+    DrawContext screen;
+    screen.device = _device;
+    screen.view = Affine2D::Translation(_screenOffset);
+    for (Renderable* r : _screen)
+        if (IsUnder(r->GetGameObject().GetTransform(), root.GetTransform()))
+            r->AddPictures(screen, set);
 }
 
 float RenderSystem::WorldDensity() {

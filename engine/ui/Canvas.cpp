@@ -114,6 +114,11 @@ void Canvas::Draw(DrawContext& context) {
         CanvasDrawer::Draw(*this, *context.device, *toTarget);
 }
 
+void Canvas::AddPictures(DrawContext& context, PictureSet& set) {
+    if (std::optional<Affine2D> toTarget = PlaceForTarget(context))
+        CanvasDrawer::AddPictures(*this, *context.device, *toTarget, set);
+}
+
 void Canvas::Place(DrawContext& context) {
     (void)PlaceForTarget(context);
 }

@@ -64,6 +64,7 @@ public:
 
     void Draw(DrawContext& context) override;
     void Place(DrawContext& context) override;
+    void AddPictures(DrawContext& context, PictureSet& set) override;
 
     // Active root canvases, the one drawn last (on top) first.
     static std::vector<Canvas*> RootCanvasesTopFirst();

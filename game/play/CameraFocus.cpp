@@ -37,6 +37,12 @@ void CameraFocus::OnCreated() {
               std::to_string(ratio) + " " + std::to_string(_defRes));
 }
 
+bool CameraFocus::ZoomsInLater(Configs::CAMERA_FOCUS focus) {
+    using F = Configs::CAMERA_FOCUS;
+    return focus != F::DEFAULT && focus != F::BODY_SHRINK && focus != F::SCREEN_SHOT &&
+           focus != F::CHECK_OUT;
+}
+
 Vector3 CameraFocus::Framing(Configs::CAMERA_FOCUS focus) const {
     const int index = static_cast<int>(focus);
     if (index < 0 || index >= FRAMING_COUNT) return {};
@@ -45,10 +51,11 @@ Vector3 CameraFocus::Framing(Configs::CAMERA_FOCUS focus) const {
 
 void CameraFocus::FocusCamera(Configs::CAMERA_FOCUS focusPoint, bool isSnap) {
     // Play draws its art for the closest framing from the start, so zooming in later costs no
-    // new pictures; the lobby's wide view asks for no more than it shows.
+    // new pictures; the lobby's wide view and the finale (background, photo, check-out: never
+    // followed by a closer framing) ask for no more than they show.
     if (_camera) {
         float closest = 0;
-        if (focusPoint != Configs::CAMERA_FOCUS::DEFAULT)
+        if (ZoomsInLater(focusPoint))
             for (const Vector3& framing : _focusConfig)
                 if (framing.z > 0 && (closest == 0 || framing.z < closest)) closest = framing.z;
         _camera->SetClosestOrthographicSize(closest > 0 ? closest + _offSet : 0);

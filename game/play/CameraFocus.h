@@ -39,6 +39,8 @@ public:
     float Offset() const { return _offSet; }
     // The framing of a value as content gives it: camera x, y and orthographic size.
     Vector3 Framing(Configs::CAMERA_FOCUS focus) const;
+    // Whether a closer framing can follow this one, so its art is drawn for the closest.
+    static bool ZoomsInLater(Configs::CAMERA_FOCUS focus);
     // The device's screen in pixels: the window on a desktop, else the reference view.
     static Vector2 ScreenSize();
 

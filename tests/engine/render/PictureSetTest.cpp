@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/render/VectorArt.h"
@@ -48,9 +49,11 @@ protected:
     int AdvanceToTheEnd() {
         float last = _set.Progress();
         int frames = 0;
-        while (!_set.IsDone() && frames < 100000) {
+        while (!_set.IsDone() && frames < 10000000) {
             _set.Advance();
             ++frames;
+            // A window's frames never wait: give the workers the time a frame would.
+            if (!_set.IsDone()) std::this_thread::yield();
             const float now = _set.Progress();
             EXPECT_GE(now, last) << "frame " << frames;
             EXPECT_EQ(now == 1.0f, AllReady()) << "1 exactly when every picture is in";

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/render/PictureCache.h"
 #include "engine/render/RasterWorker.h"
 #include "support/CaseName.h"
@@ -49,6 +53,19 @@ TEST_F(VectorArtTest, MakesNothingUntilDrawnThenOnlyGrows) {
     ASSERT_NE(large, nullptr);
     EXPECT_EQ(large->Width(), 400);
     EXPECT_EQ(art.Density(), 200);
+}
+
+TEST_F(VectorArtTest, APopALittleLargerKeepsTheTextureAndARealZoomMakesASharperOne) {
+    VectorArt art(Renderer(), "box", BOX, Vector2(200, 100));
+    const Texture* resting = art.TextureFor(100);
+    ASSERT_NE(resting, nullptr);
+    EXPECT_EQ(art.TextureFor(116), resting) << "a 16 % pop draws the texture it has";
+    EXPECT_EQ(art.Density(), 100);
+    ASSERT_NE(art.TextureFor(130), nullptr);
+    EXPECT_NEAR(art.Density(), 141.42f, 0.01f) << "30 % larger is a new step";
+    VectorArt fresh(Renderer(), "fresh", BOX, Vector2(200, 100));
+    ASSERT_NE(fresh.TextureFor(116), nullptr);
+    EXPECT_NEAR(fresh.Density(), 141.42f, 0.01f) << "a first picture is never drawn magnified";
 }
 
 TEST_F(VectorArtTest, ATextureNoScreenPassDrawsIsReleasedAndMadeAgainWhenDrawn) {
@@ -102,7 +119,13 @@ TEST_F(VectorArtWindowTest, KeepsDrawingTheSofterPictureUntilTheSharperOneIsMade
     VectorArt art(Renderer(), "box", BOX, Vector2(200, 100));
     const Texture* soft = art.TextureFor(50);
     ASSERT_NE(soft, nullptr) << "with nothing to show, the first picture is waited for";
+    // Large pictures ahead keep both worker threads busy, so the sharper one is still queued.
+    std::vector<std::shared_ptr<RasterWorker::Job>> ahead;
+    auto big = std::make_shared<const std::string>(BOX);
+    for (int i = 0; i < 6; ++i) ahead.push_back(RasterWorker::Submit(big, 9, 2400, 1200));
     EXPECT_EQ(art.TextureFor(200), soft);
+    EXPECT_EQ(art.Density(), 50);
+    for (const auto& job : ahead) RasterWorker::Cancel(*job);
     ASSERT_TRUE(art.Upload(true));
     EXPECT_EQ(art.Density(), 200);
     EXPECT_EQ(art.TextureFor(200)->Width(), 400);

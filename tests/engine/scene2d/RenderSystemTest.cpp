@@ -79,4 +79,15 @@ TEST_F(RenderSystemTest, AReleasedPictureIsMadeAgainWhenDrawnAndLooksTheSame) {
         << "the stripe";
 }
 
+TEST_F(RenderSystemTest, AnObjectDestroyedThisFrameIsNotDrawnInItsLastFrame) {
+    auto tool = Drawing("tool", "#22aa44");
+    SpriteRenderer& renderer = MakeSprite("Tool", tool, {0, 0, 0});
+    Frames();
+    EXPECT_TRUE(
+        PixelNear(Screen(), PxX(0), PxY(1), Color(0x22 / 255.0f, 0xaa / 255.0f, 0x44 / 255.0f, 1)));
+    GameObject::Destroy(renderer.GetGameObject());  // it goes at the end of the next frame
+    Frames();
+    EXPECT_TRUE(PixelNear(Screen(), PxX(0), PxY(1), GREY));
+}
+
 }  // namespace vb

@@ -43,6 +43,25 @@ protected:
     Camera* camera = nullptr;
 };
 
+TEST_F(CameraFocusTest, PlayArtIsDrawnForTheClosestFramingButTheFinaleAndLobbyForTheirOwn) {
+    CameraFocus& focus = MakeCamera({1080, 1920});
+    const float closest = focus.Framing(Focus::CHEEK).z;
+    struct Case {
+        Focus focus;
+        float zoomAhead;  // 0: the camera's own size
+    };
+    const Case cases[] = {{Focus::FACE, closest},  {Focus::BODY, closest},  {Focus::HEAD, closest},
+                          {Focus::BODY_SHRINK, 0}, {Focus::SCREEN_SHOT, 0}, {Focus::CHECK_OUT, 0},
+                          {Focus::DEFAULT, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.focus));
+        focus.FocusCamera(c.focus, true);
+        EXPECT_FLOAT_EQ(camera->ClosestOrthographicSize(), c.zoomAhead);
+        EXPECT_FLOAT_EQ(camera->ZoomAhead(),
+                        c.zoomAhead > 0 ? camera->OrthographicSize() / c.zoomAhead : 1);
+    }
+}
+
 TEST_F(CameraFocusTest, ScreensWiderThanNineBySixteenSeeMore) {
     struct Case {
         Vector2 screen;

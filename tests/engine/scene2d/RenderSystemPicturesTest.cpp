@@ -1,0 +1,80 @@
+#include <memory>
+#include <string>
+
+#include "engine/render/PictureSet.h"
+#include "engine/render/VectorArt.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/engine/scene2d/SceneRenderFixture.h"
+
+namespace vb {
+
+namespace {
+const std::string RED_BOX = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+                            R"(<rect width="100" height="100" fill="#ff0000"/></svg>)";
+}  // namespace
+
+// Under the standard camera (10 pixels a world unit): vector sprites of one world unit.
+class RenderSystemPicturesTest : public SceneRenderTest {
+protected:
+    std::shared_ptr<const Sprite> VectorSprite(const std::string& name) {
+        Sprite sprite;
+        sprite.art = std::make_shared<VectorArt>(Renderer(), name, RED_BOX, Vector2(100, 100));
+        sprite.size = {1, 1};
+        return std::make_shared<const Sprite>(sprite);
+    }
+};
+
+TEST_F(RenderSystemPicturesTest, CollectsWhatTheCamerasWouldDrawOfTheRootAtItsDensity) {
+    engine->Scenes().LoadScene("Pictures");
+    MakeCamera("Camera", 9.6f, {0, 0, -10}, GREY);
+    GameObject& root = GameObject::Create("Root");
+    root.GetTransform().SetLocalScale(Vector3::One() * 3);
+    SpriteRenderer& inside =
+        MakeSprite("Inside", VectorSprite("inside"), {0, 0, 0}, &root.GetTransform());
+    MakeSprite("OffScreen", VectorSprite("off"), {40, 0, 0}, &root.GetTransform());
+    SpriteRenderer& outside = MakeSprite("Outside", VectorSprite("outside"), {2, 2, 0});
+    EXPECT_FLOAT_EQ(renderSystem->WorldDensity(), 10);
+
+    PictureSet set;
+    renderSystem->CollectPictures(root, set);
+    ASSERT_EQ(set.Size(), 1u) << "off the screen or outside the root: not collected";
+    set.Start();
+    Frames();
+    EXPECT_TRUE(PixelNear(Screen(), PxX(0), PxY(0), GREY)) << "held until the set brings it";
+    EXPECT_TRUE(PixelNear(Screen(), PxX(2.2f), PxY(2.2f), RED)) << "the rest draws as ever";
+    set.Advance();
+    EXPECT_TRUE(set.IsDone());
+    EXPECT_TRUE(inside.GetSprite()->art->IsReady(30)) << "three times the camera's density";
+    EXPECT_FALSE(outside.GetSprite()->art->IsReady(30));
+    Frames();
+    EXPECT_TRUE(PixelNear(Screen(), PxX(0), PxY(0), RED));
+}
+
+TEST_F(RenderSystemPicturesTest, CollectsTheVectorImagesOfAScreenCanvasUnderTheRoot) {
+    engine->Scenes().LoadScene("Interface");
+    MakeCamera("Camera", 9.6f, {0, 0, -10}, GREY);
+    GameObject& root = GameObject::Create("Root");
+    GameObject& canvas = GameObject::Create("Canvas", &root.GetTransform());
+    canvas.AddComponent<Canvas>();
+    GameObject& icon =
+        RectTransform::CreateChild("Icon", canvas, {0, 0}, {200, 100}).GetGameObject();
+    Image& image = icon.AddComponent<Image>();
+    image.SetSprite(*VectorSprite("icon"));
+    GameObject& hidden =
+        RectTransform::CreateChild("Hidden", canvas, {0, 300}, {200, 100}).GetGameObject();
+    Image& clear = hidden.AddComponent<Image>();
+    clear.SetSprite(*VectorSprite("clear"));
+    clear.SetAlpha(0);
+
+    PictureSet set;
+    renderSystem->CollectPictures(root, set);
+    EXPECT_EQ(set.Size(), 1u) << "a transparent image draws nothing and asks for nothing";
+    set.Advance();
+    EXPECT_TRUE(set.IsDone());
+    EXPECT_GT(image.GetSprite().art->Density(), 0);
+    EXPECT_EQ(clear.GetSprite().art->Density(), 0);
+}
+
+}  // namespace vb
