@@ -15,7 +15,6 @@ import argparse
 import hashlib
 import os
 import random
-import resource
 import shutil
 import subprocess
 import sys
@@ -101,6 +100,14 @@ def our_leaks(log_text):
     return ours
 
 
+def reaped(pid, block):
+    """The game's exit status and its own resource use once it has ended, else None. Its own:
+    the figures of every child this process (or a shell it replaced) waited for would mix in
+    whatever ran before it, such as the fuzzers."""
+    done, raw, usage = os.wait4(pid, 0 if block else os.WNOHANG)
+    return (os.waitstatus_to_exitcode(raw), usage) if done != 0 else None
+
+
 def slope(points):
     """Least-squares growth of memory (kB) per frame."""
     if len(points) < 2:
@@ -144,7 +151,7 @@ def main():
     with open(log_path, "w") as log:
         game = subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT, env=env)
         samples, seen, last_hash, same_since, stalled = [], 0, None, 0, False
-        finished = False
+        finished, ended = False, None
         while True:
             names = sorted(n for n in (os.listdir(shots) if os.path.isdir(shots) else [])
                            if n.endswith(".png"))
@@ -169,11 +176,12 @@ def main():
             if finished:
                 break
             # One more look after the game has ended, for the shots of its last moments.
-            finished = game.poll() is not None
+            ended = ended or reaped(game.pid, block=False)
+            finished = ended is not None
             if not finished:
                 time.sleep(0.2)
-        status = game.wait()
-    usage = resource.getrusage(resource.RUSAGE_CHILDREN)
+        status, usage = ended or reaped(game.pid, block=True)
+        game.returncode = status
 
     frames = max(0, (seen - 1)) * WATCH_SECONDS * FPS
     warm = [p for p in samples if p[0] >= frames * 0.2]

@@ -37,10 +37,6 @@ void PictureSet::Start() {
     while (_next < _entries.size() && _entries[_next].ready) ++_next;
 }
 
-void PictureSet::AskAhead() const {
-    for (const Entry& entry : _entries) entry.art->Prefetch(entry.pixelsPerUnit);
-}
-
 void PictureSet::Finish(Entry& entry) {
     entry.ready = true;
     entry.art->SetHeld(false);

@@ -28,12 +28,6 @@ public:
     void Add(std::shared_ptr<VectorArt> art, float pixelsPerUnit);
     // Asks for every picture not there yet; until its turn, drawing one never waits for it.
     void Start();
-    // Only asks the workers for every picture, holding none back: for pictures that come into
-    // view later (a framing to come), drawn whenever they do.
-    void AskAhead() const;
-    // Collecting takes what lies off the target now too.
-    void SetTakesOffTarget(bool takes) { _takesOffTarget = takes; }
-    bool TakesOffTarget() const { return _takesOffTarget; }
     // One frame's share of uploads.
     void Advance();
     // 0 to 1; 1 only once every picture is on the GPU (or cannot be read).
@@ -58,7 +52,6 @@ private:
     int64_t _total = 0;
     int64_t _ready = 0;
     bool _started = false;
-    bool _takesOffTarget = false;
 };
 
 }  // namespace vb

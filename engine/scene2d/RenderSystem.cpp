@@ -133,6 +133,12 @@ void RenderSystem::CollectPictures(const GameObject& root, PictureSet& set) {
                 r->AddPictures(context, set);
         }
     }
+    DrawContext screen;
+    screen.device = _device;
+    screen.view = Affine2D::Translation(_screenOffset);
+    for (Renderable* r : _screen)
+        if (IsUnder(r->GetGameObject().GetTransform(), root.GetTransform()))
+            r->AddPictures(screen, set);
 }
 
 float RenderSystem::WorldDensity() {

@@ -42,7 +42,7 @@ public:
     virtual void Place(DrawContext& /*context*/) {}
     // Adds the vector pictures a draw in `context` would make, at the density it would make
     // them, so they can be made ahead behind a loading screen.
-    virtual void AddPictures(const DrawContext& /*context*/, PictureSet& /*set*/) const {}
+    virtual void AddPictures(DrawContext& /*context*/, PictureSet& /*set*/) {}
 
 protected:
     Renderable() = default;

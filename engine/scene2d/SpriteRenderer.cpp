@@ -13,11 +13,11 @@ Quad SpriteRenderer::Corners(const DrawContext& context, float& density) const {
     return place.MapQuad(_sprite->size, _sprite->pivot);
 }
 
-void SpriteRenderer::AddPictures(const DrawContext& context, PictureSet& set) const {
+void SpriteRenderer::AddPictures(DrawContext& context, PictureSet& set) {
     if (!_sprite || !_sprite->art || context.device == nullptr || _color.a <= 0) return;
     float density = 0;
     Quad corners = Corners(context, density);
-    if (set.TakesOffTarget() || context.device->OnTarget(corners)) set.Add(_sprite->art, density);
+    if (context.device->OnTarget(corners)) set.Add(_sprite->art, density);
 }
 
 void SpriteRenderer::Draw(DrawContext& context) {

@@ -25,7 +25,7 @@ public:
     void SetFlipY(bool flip) { _flipY = flip; }
 
     void Draw(DrawContext& context) override;
-    void AddPictures(const DrawContext& context, PictureSet& set) const override;
+    void AddPictures(DrawContext& context, PictureSet& set) override;
 
 private:
     // The sprite's corners on the target, and the pixels per world unit it is drawn at.

@@ -67,7 +67,7 @@ void Canvas::Resize(Vector2 targetSize) {
 
 void Canvas::UpdateLayout() {
     Vector2 target = _mode == CanvasMode::SCREEN   ? ScreenSize()
-                     : _mode == CanvasMode::CAMERA ? _cameraTargetSize
+                     : _mode == CanvasMode::CAMERA ? _cameraTargetSize.value_or(ScreenSize())
                                                    : Vector2{};
     Resize(target);
     LayoutRebuilder::Rebuild(GetGameObject(), {});
@@ -112,6 +112,11 @@ Affine2D Canvas::CanvasToScreen() const {
 void Canvas::Draw(DrawContext& context) {
     if (std::optional<Affine2D> toTarget = PlaceForTarget(context))
         CanvasDrawer::Draw(*this, *context.device, *toTarget);
+}
+
+void Canvas::AddPictures(DrawContext& context, PictureSet& set) {
+    if (std::optional<Affine2D> toTarget = PlaceForTarget(context))
+        CanvasDrawer::AddPictures(*this, *context.device, *toTarget, set);
 }
 
 void Canvas::Place(DrawContext& context) {

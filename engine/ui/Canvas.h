@@ -50,7 +50,8 @@ public:
     static Vector2 ScreenSize();
     static void SetScreenSize(Vector2 size);
 
-    // Sizes the root to its target and lays out the whole tree (layout groups, fitters).
+    // Sizes the root to its target (a camera canvas not drawn yet: the screen) and lays out the
+    // whole tree (layout groups, fitters).
     void UpdateLayout();
     // Every root canvas at once: after a change whose layout is needed before the next draw.
     static void ForceUpdateCanvases();
@@ -63,6 +64,7 @@ public:
 
     void Draw(DrawContext& context) override;
     void Place(DrawContext& context) override;
+    void AddPictures(DrawContext& context, PictureSet& set) override;
 
     // Active root canvases, the one drawn last (on top) first.
     static std::vector<Canvas*> RootCanvasesTopFirst();
@@ -82,7 +84,8 @@ private:
     Ref<Component> _camera;
     const void* _cameraKey = nullptr;
     Vector2 _size{1080, 1920};
-    Vector2 _cameraTargetSize{1080, 1920};
+    // Set by the first draw; until then the camera is taken to draw on the screen.
+    std::optional<Vector2> _cameraTargetSize;
     float _scaleFactor = 1;
     bool _drawnOnScreen = false;
     Affine2D _canvasToScreen;

@@ -68,4 +68,22 @@ void CanvasDrawer::Draw(Canvas& canvas, RenderDevice& device, const Affine2D& ca
     });
 }
 
+void CanvasDrawer::AddPictures(Canvas& canvas, RenderDevice& device, const Affine2D& canvasToTarget,
+                               PictureSet& set) {
+    UiDrawState state;
+    state.device = &device;
+    CanvasWalker::Walk(canvas.GetGameObject(), canvasToTarget, [&](const UiNode& node) {
+        if (node.alpha <= 0) return false;
+        for (const auto& component : node.object->Components()) {
+            auto* graphic = dynamic_cast<Graphic*>(component.get());
+            if (!graphic || !graphic->IsActiveAndEnabled()) continue;
+            state.toTarget = node.toTarget;
+            state.rect = node.localRect;
+            state.alpha = node.alpha;
+            graphic->AddPictures(state, set);
+        }
+        return true;
+    });
+}
+
 }  // namespace vb

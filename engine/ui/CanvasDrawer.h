@@ -5,6 +5,7 @@
 namespace vb {
 
 class Canvas;
+class PictureSet;
 class RenderDevice;
 
 // Draws a laid-out canvas tree: every enabled graphic in walking order, with its group
@@ -12,6 +13,9 @@ class RenderDevice;
 class CanvasDrawer {
 public:
     static void Draw(Canvas& canvas, RenderDevice& device, const Affine2D& canvasToTarget);
+    // Adds the vector pictures a Draw would make, at their densities, without drawing.
+    static void AddPictures(Canvas& canvas, RenderDevice& device, const Affine2D& canvasToTarget,
+                            PictureSet& set);
 };
 
 }  // namespace vb

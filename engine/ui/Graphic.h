@@ -7,6 +7,7 @@
 
 namespace vb {
 
+class PictureSet;
 class RenderDevice;
 class RectTransform;
 
@@ -36,6 +37,8 @@ public:
     RectTransform& GetRectTransform() const;
 
     virtual void DrawGraphic(const UiDrawState& state) = 0;
+    // Adds the vector pictures DrawGraphic would make in `state`, at their densities.
+    virtual void AddPictures(const UiDrawState& /*state*/, PictureSet& /*set*/) const {}
     // Whether a point of the element's own frame hits it.
     virtual bool HitTest(Vector2 local, const UiRect& rect) const { return rect.Contains(local); }
 

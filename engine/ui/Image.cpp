@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/ImageLoader.h"
+#include "engine/render/PictureSet.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiGeometry.h"
@@ -27,6 +28,12 @@ Vector2 Image::NativeSize() const {
 
 void Image::SetNativeSize() {
     if (_sprite.IsValid()) GetRectTransform().SetSize(NativeSize());
+}
+
+void Image::AddPictures(const UiDrawState& state, PictureSet& set) const {
+    if (!_sprite.art || DrawColor(state.alpha).a <= 0) return;
+    set.Add(_sprite.art, _sprite.DensityForWidth(state.rect.Width() *
+                                                 state.device->DrawnDensity(state.toTarget)));
 }
 
 void Image::DrawGraphic(const UiDrawState& state) {

@@ -37,6 +37,7 @@ public:
     void SetNativeSize();
 
     void DrawGraphic(const UiDrawState& state) override;
+    void AddPictures(const UiDrawState& state, PictureSet& set) const override;
 
 private:
     Sprite _sprite;

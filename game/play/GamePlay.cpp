@@ -367,14 +367,8 @@ void GamePlay::LoadStep(bool isLoad, int direction) {
     CheckNavigateButton();
     if (ProgressBar* bar = _progressBar.Get())
         bar->SetProgress(step->GetIcon(), step->GetStepCatalog());
-    // The next step's pictures are made while this one plays. The completion screen after
-    // the last step of a phase shows the whole doll: what the close framing leaves out is made
-    // ahead too.
-    if (auto next = StepAt(UserData::CurrentStep() + 1)) {
-        PlayPictures::Prefetch(*next);
-        if (StepTemplates::PhaseOf(*next) != phase)
-            if (GameObject* dolls = _dollParent.Get()) PlayPictures::PrefetchWhole(*dolls);
-    }
+    // The next step's pictures are made while this one plays.
+    if (auto next = StepAt(UserData::CurrentStep() + 1)) PlayPictures::Prefetch(*next);
 }
 
 void GamePlay::PlaceStep(GameObject& object, IStep& step) {

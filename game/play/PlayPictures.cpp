@@ -26,15 +26,6 @@ std::unique_ptr<PictureSet> PlayPictures::Gather(const GameObject& root) {
     return set;
 }
 
-void PlayPictures::PrefetchWhole(const GameObject& root) {
-    RenderSystem* render = RenderSystem::Installed();
-    if (!render) return;
-    PictureSet set;
-    set.SetTakesOffTarget(true);
-    render->CollectPictures(root, set);
-    set.AskAhead();
-}
-
 int PlayPictures::Prefetch(const Template& step) {
     RenderSystem* render = RenderSystem::Installed();
     const float density = render ? render->WorldDensity() : 0;

@@ -19,9 +19,6 @@ public:
     // Starts making the pictures a step template names, at the density world art is shown;
     // how many were asked for.
     static int Prefetch(const Template& step);
-    // Starts making every world picture of `root`, on screen now or not, at the density it is
-    // drawn at: for a framing to come that shows more of it.
-    static void PrefetchWhole(const GameObject& root);
 };
 
 }  // namespace vb

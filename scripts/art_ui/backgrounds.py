@@ -16,7 +16,7 @@ def bedroom():
     K.window(s, 110, 260, 360, 460)
     K.curtain(s, 70, 220, 120, 620, side=1)
     K.curtain(s, 510, 220, 120, 620, side=-1)
-    s.rect(50, 200, 500, 30, rx=15, fill="#d9c8f3")
+    K.curtain_rod(s, 50, 550, 214, ((70, 120, 1), (510, 120, -1)))
     for i, (x, y) in enumerate(((860, 320), (1010, 420))):
         s.rect(x - 70, y - 80, 140, 160, rx=20, fill="#ffffff", stroke="#e3a3bb", stroke_width=8)
         K.hearts(s, [(x, y, 34)], ["#f3a9c2", "#b9a0e6"][i], 0.9)

@@ -16,6 +16,7 @@ def make():
     fx("Sparkle", s, "sparkle star particle (white, tintable)")
 
     sparkles()
+    spray_target()
 
     s = Svg(256, 256)
     s.circle(128, 128, 128, fill=s.rad([(0, "#ffffff", 0.9), (0.4, "#ffffff", 0.45), (1, "#ffffff", 0)]))
@@ -82,3 +83,16 @@ def sparkles():
            stroke="#e8cdb5", stroke_width=2.5, stroke_linejoin="round")
     s.ellipse(19, 28, 3.5, 5, fill="#ffffff", opacity=0.9)
     fx("CreamDrop", s, "drop of cream flung from a dab")
+
+
+def spray_target():
+    """Where the perfume wants to go: a soft rose glow in a white-and-rose ring with four little
+    twinkles on it, drawn bold enough to read over hair as well as skin (the step pulses it)."""
+    s = Svg(96, 96)
+    s.circle(48, 48, 36, fill=s.rad([(0, "#ffffff", 0.5), (0.6, "#ffc9dc", 0.35), (1, "#ffc9dc", 0)]))
+    s.circle(48, 48, 31, fill="none", stroke="#ffffff", stroke_width=7)
+    s.circle(48, 48, 31, fill="none", stroke="#ee7aa0", stroke_width=3.5)
+    for x, y, r in ((48, 17, 11), (79, 48, 8), (48, 79, 11), (17, 48, 8)):
+        s.path(round_star_d(x, y, r, r * 0.3, 4, -90), fill="#ffffff", stroke="#e29a2a", stroke_width=1.5,
+               stroke_linejoin="round")
+    fx("SprayTarget", s, "pulsing ring that marks where the perfume should be sprayed")

@@ -84,6 +84,22 @@ def curtain(s, x, y, w, h, col=("#fbd3e0", "#f3a9c2"), side=1):
     s.path(d, fill=g, stroke="#e08aa8", stroke_width=4)
 
 
+def curtain_rod(s, x0, x1, y, curtains=()):
+    """A curtain pole across a window: knobbed ends and a ring at the top of each curtain, so it
+    reads as a pole and not as a flat bar. `curtains` are (x, width, side) as given to curtain."""
+    edge = "#b9a0e6"
+    s.rect(x0, y - 8, x1 - x0, 16, rx=8, fill=s.lin([(0, "#f3ecff"), (1, "#c9b5f2")]), stroke=edge,
+           stroke_width=4)
+    for x in (x0, x1):
+        s.circle(x, y, 18, fill=s.rad([(0, "#ffffff"), (1, "#d9c8f3")], 0.4, 0.35, 0.7), stroke=edge,
+                 stroke_width=4)
+        s.circle(x - 5, y - 6, 5, fill="#ffffff", opacity=0.8)
+    for x, w, side in curtains:
+        for i in range(4):
+            s.ellipse(x + side * (12 + i * (w - 24) / 3), y + 2, 7, 13, fill="none", stroke="#e08aa8",
+                      stroke_width=4)
+
+
 def bunting(s, x0, x1, y, sag, cols, n=9):
     s.path("M%s %s Q%s %s %s %s" % (fmt(x0), fmt(y), fmt((x0 + x1) / 2), fmt(y + sag * 2), fmt(x1), fmt(y)),
            fill="none", stroke="#ffffff", stroke_width=5)

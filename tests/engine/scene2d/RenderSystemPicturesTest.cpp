@@ -3,6 +3,9 @@
 
 #include "engine/render/PictureSet.h"
 #include "engine/render/VectorArt.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/engine/scene2d/SceneRenderFixture.h"
 
 namespace vb {
@@ -47,6 +50,31 @@ TEST_F(RenderSystemPicturesTest, CollectsWhatTheCamerasWouldDrawOfTheRootAtItsDe
     EXPECT_FALSE(outside.GetSprite()->art->IsReady(30));
     Frames();
     EXPECT_TRUE(PixelNear(Screen(), PxX(0), PxY(0), RED));
+}
+
+TEST_F(RenderSystemPicturesTest, CollectsTheVectorImagesOfAScreenCanvasUnderTheRoot) {
+    engine->Scenes().LoadScene("Interface");
+    MakeCamera("Camera", 9.6f, {0, 0, -10}, GREY);
+    GameObject& root = GameObject::Create("Root");
+    GameObject& canvas = GameObject::Create("Canvas", &root.GetTransform());
+    canvas.AddComponent<Canvas>();
+    GameObject& icon =
+        RectTransform::CreateChild("Icon", canvas, {0, 0}, {200, 100}).GetGameObject();
+    Image& image = icon.AddComponent<Image>();
+    image.SetSprite(*VectorSprite("icon"));
+    GameObject& hidden =
+        RectTransform::CreateChild("Hidden", canvas, {0, 300}, {200, 100}).GetGameObject();
+    Image& clear = hidden.AddComponent<Image>();
+    clear.SetSprite(*VectorSprite("clear"));
+    clear.SetAlpha(0);
+
+    PictureSet set;
+    renderSystem->CollectPictures(root, set);
+    EXPECT_EQ(set.Size(), 1u) << "a transparent image draws nothing and asks for nothing";
+    set.Advance();
+    EXPECT_TRUE(set.IsDone());
+    EXPECT_GT(image.GetSprite().art->Density(), 0);
+    EXPECT_EQ(clear.GetSprite().art->Density(), 0);
 }
 
 }  // namespace vb

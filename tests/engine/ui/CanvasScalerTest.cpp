@@ -58,4 +58,17 @@ TEST_F(CanvasScalerTest, ConstantPixelSizeIgnoresTheScreen) {
     EXPECT_FLOAT_EQ(canvas.Size().y, 1170);
 }
 
+// A camera canvas is laid out for its camera's target once drawn; before that (a screen laid
+// out by a step as it opens) it takes the screen, not the design size.
+TEST_F(CanvasScalerTest, ACameraCanvasNotYetDrawnIsLaidOutForTheScreen) {
+    Canvas& canvas = MakeCanvas();
+    canvas.SetMode(CanvasMode::CAMERA);
+    canvas.GetGameObject().AddComponent<CanvasScaler>();
+    Canvas::SetScreenSize({1440, 1920});
+    canvas.UpdateLayout();
+    EXPECT_NEAR(canvas.ScaleFactor(), 1440.0f / 1080, 1e-4f);
+    EXPECT_NEAR(canvas.Size().x, 1080, 0.05f);
+    EXPECT_NEAR(canvas.Size().y, 1440, 0.05f);
+}
+
 }  // namespace vb::test

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <memory>
 #include <ostream>
+#include <string>
 
 #include "engine/device/DesktopDeviceServices.h"
 #include "engine/scene2d/Camera.h"
@@ -11,14 +12,17 @@
 #include "game/play/CameraFocus.h"
 #include "support/CaseName.h"
 #include "tests/game/play/PlayTestSupport.h"
+#include "tests/game/steps/care/CareStepsFixture.h"
 
 namespace vb::test {
 
-// The completion screen of the real content over the fixture doll, on the game's main camera
-// and a pretend device screen.
+// The completion screen of the real content, on the game's main camera and a pretend device
+// screen with the view the app shapes like it (a tablet's view is wider, so the interface,
+// scaled with the width, is larger against the doll).
 struct ScreenCase {
     const char* name;
     Vector2 size;
+    Vector2 view;
 };
 void PrintTo(const ScreenCase& screen, std::ostream* out) {
     *out << screen.name;
@@ -26,13 +30,20 @@ void PrintTo(const ScreenCase& screen, std::ostream* out) {
 
 class CompletionScreenTest : public PlayViewTest, public ::testing::WithParamInterface<ScreenCase> {
 protected:
+    // The title's drawing ends above the bottom of its picture: the tails' points lie at 232
+    // of its 300 pixels.
+    static constexpr float RIBBON_DRAWN_SHARE = 232.0f / 300.0f;
+
     ~CompletionScreenTest() override {
         DeviceServices::Install(std::make_unique<RecordingDeviceServices>());
         CameraFocus::Reset();
+        Camera::SetReferenceSize({1080, 1920});
     }
-    void UseScreen(Vector2 size) {
+    void UseScreen(const ScreenCase& screen) {
+        Camera::SetReferenceSize(screen.view);
+        Canvas::SetScreenSize(screen.view);
         DesktopDeviceOptions options;
-        options.screenSize = size;
+        options.screenSize = screen.size;
         DeviceServices::Install(std::make_unique<DesktopDeviceServices>(options));
         auto tmpl = Resources::Load<Template>("Prefabs/MainCamera");
         ASSERT_TRUE(tmpl);
@@ -81,7 +92,7 @@ protected:
 };
 
 TEST_P(CompletionScreenTest, TheTitleAndContinueButtonLeaveTheDollInView) {
-    UseScreen(GetParam().size);
+    UseScreen(GetParam());
     Load();
     FinishStep();
     FinishStep();
@@ -95,16 +106,51 @@ TEST_P(CompletionScreenTest, TheTitleAndContinueButtonLeaveTheDollInView) {
     // The whole doll on the screen, between the title above and the button below.
     EXPECT_GE(std::min(head.min.y, body.min.y), 0);
     EXPECT_LE(body.max.y, Camera::ReferenceSize().y);
+    EXPECT_GE(body.min.x, 0);
+    EXPECT_LE(body.max.x, Camera::ReferenceSize().x);
     EXPECT_FALSE(Overlap(head, title));
     EXPECT_FALSE(Overlap(head, button));
     EXPECT_LE(title.max.y, head.min.y);
     EXPECT_LE(body.max.y, button.min.y + 0.1f * body.Height());  // the shoes' soles at most
 }
 
+// Doll 0 as she arrives (the tallest look: wisps stand up from her messy hair) finishing her
+// skin care: through the hops and the title's pop, nothing of her under the title's drawing.
+TEST_P(CompletionScreenTest, TheDollsHopsStayClearOfTheTitle) {
+    UseScreen(GetParam());
+    UserData::SetCurrentStep(SequenceIndex("Perfume"));
+    UserData::SetLatestStep(SequenceIndex("Perfume"));
+    Load(0);
+    FinishStep();
+    ASSERT_EQ(StepName(), "StepComplete");
+    GameObject& doll = play->CurrentDoll()->GetGameObject();
+    const Transform& ribbon = Find("StepParent/StepComplete/Ribbon")->GetTransform();
+    int framesShown = 0;
+    float clearance = 1e9f;
+    std::string closest;
+    for (int frame = 0; frame < 180; ++frame) {
+        Frames(1);
+        if (ribbon.LocalScale().y <= 0) continue;
+        ++framesShown;
+        const UiRect title = Element("StepParent/StepComplete/Ribbon");
+        const float drawnBottom = title.min.y + title.Height() * RIBBON_DRAWN_SHARE;
+        for (SpriteRenderer* part : doll.GetComponentsInChildren<SpriteRenderer>()) {
+            if (!part->GetSprite()) continue;
+            const UiRect at = OnScreen(*part);
+            if (at.max.x <= title.min.x || at.min.x >= title.max.x) continue;
+            if (at.min.y - drawnBottom >= clearance) continue;
+            clearance = at.min.y - drawnBottom;
+            closest = part->GetGameObject().Name() + " at frame " + std::to_string(frame);
+        }
+    }
+    EXPECT_GE(clearance, 0) << closest;
+    EXPECT_GT(framesShown, 120);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, CompletionScreenTest,
-                         ::testing::Values(ScreenCase{"Phone", {1080, 1920}},
-                                           ScreenCase{"TallPhone", {1080, 2340}},
-                                           ScreenCase{"Tablet", {1536, 2048}}),
+                         ::testing::Values(ScreenCase{"Phone", {1080, 1920}, {1080, 1920}},
+                                           ScreenCase{"TallPhone", {1080, 2340}, {1080, 2340}},
+                                           ScreenCase{"Tablet", {1536, 2048}, {1440, 1920}}),
                          CaseNamed());
 
 }  // namespace vb::test

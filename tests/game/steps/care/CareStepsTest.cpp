@@ -7,6 +7,7 @@
 #include "engine/content/Template.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/scene2d/SortingLayers.h"
+#include "engine/scene2d/SpriteRenderer.h"
 #include "game/services/SFXManager.h"
 #include "tests/game/steps/care/CareStepsFixture.h"
 
@@ -291,6 +292,42 @@ TEST_F(CareStepsPlayTest, PerfumeSpraysCloudsAboveTheDollAndPressesItsPump) {
     Seconds(2.8f);
     EXPECT_FALSE(cloud->ActiveSelf());
     EXPECT_EQ(step.GetComponent<Perfume>()->Count(), 1);
+}
+
+// The spray spots are invisible colliders: each shows a pulsing ring on screen, in front of
+// the doll, until the bottle has sprayed there.
+TEST_F(CareStepsPlayTest, EverySpraySpotShowsAPulsingMarkUntilSprayed) {
+    GameObject& step = Open(SequenceIndex("Perfume"));
+    const auto points = Points(step);
+    ASSERT_EQ(points.size(), 3u);
+    const Vector2 screen = Camera::Main()->TargetSize();
+    std::vector<GameObject*> marks;
+    for (size_t i = 0; i < points.size(); ++i) {
+        GameObject* mark = Child(step, "Markers/Marker_" + std::to_string(i));
+        ASSERT_NE(mark, nullptr) << i;
+        marks.push_back(mark);
+        EXPECT_TRUE(mark->ActiveInHierarchy()) << i;
+        const Vector3 at = mark->GetTransform().Position();
+        EXPECT_NEAR(at.x, points[i]->GetTransform().Position().x, 1e-4f) << i;
+        EXPECT_NEAR(at.y, points[i]->GetTransform().Position().y, 1e-4f) << i;
+        const Vector2 onScreen = Screen(at);
+        EXPECT_TRUE(onScreen.x > 0 && onScreen.x < screen.x && onScreen.y > 0 &&
+                    onScreen.y < screen.y)
+            << i;
+        auto* ring = Child(*mark, "Ring")->GetComponent<SpriteRenderer>();
+        ASSERT_NE(ring, nullptr) << i;
+        EXPECT_NE(ring->GetSprite(), nullptr) << i;
+        EXPECT_EQ(ring->SortingLayer(), SortingLayers::IndexOf("Foreground")) << i;
+        auto* pulse = mark->GetComponent<SkeletonAnimation>();
+        ASSERT_NE(pulse, nullptr) << i;
+        Frames(1);
+        EXPECT_TRUE(pulse->IsLooping()) << i;
+    }
+    Input::PointerDown(FingerFor(*Child(step, "Bottle"), points[1]->GetTransform().Position()));
+    ASSERT_GE(UntilFired(*points[1]), 0);
+    EXPECT_FALSE(marks[1]->ActiveSelf());
+    EXPECT_TRUE(marks[0]->ActiveSelf());
+    EXPECT_TRUE(marks[2]->ActiveSelf());
 }
 
 TEST_F(CareStepsPlayTest, TheSprayIsHeardOnceThePumpHasGoneDown) {
