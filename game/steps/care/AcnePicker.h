@@ -3,47 +3,36 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/routine/Routine.h"
-#include "game/play/StepData.h"
+#include "game/steps/care/SpotTreatment.h"
 
 namespace vb {
 
 template <class T>
 class Fields;
-class Camera;
+class GameObject;
 class SkeletonAnimation;
 class Transform;
 
 // The acne-picking mini-game: the tweezers glide after the finger, and each pimple they reach
 // pops (its animation plays, a sound, a vibration) and fades away; when every pimple is gone the
 // step sparkles and moves on. The root component of its step template; owned by the step object.
-class AcnePicker : public StepData {
+class AcnePicker : public SpotTreatment {
 public:
     static void DeclareFields(Fields<AcnePicker>& fields);
 
-    void BeginStep() override { StepData::BeginStep(); }
-    // Logs "completed_acne", then advances the play.
-    void CompleteStep() override;
-    void OnTriggerFocus(FocusPoint& point) override;
-
-    bool IsTouchEnabled() const { return _enableTouch; }
-    int PickCount() const { return _pickCount; }
+    int PickCount() const { return TreatedCount(); }
 
 protected:
-    void OnCreated() override;
-    void OnUpdate() override;
+    Transform* Tool() const override { return _picker.Get(); }
+    int SpotCount() const override { return static_cast<int>(_acneSpot.size()); }
+    std::optional<Vector3> Treat(int index, std::function<void()> done) override;
+    float TipOffset() const override;
+    const char* CompletedEvent() const override { return "completed_acne"; }
 
 private:
-    void OnSpotDone();
-    Routine OnComplete();
-
     Ref<Transform> _picker;
     std::vector<Ref<GameObject>> _acneSpot;
     std::vector<Ref<SkeletonAnimation>> _animation;
-    Ref<Camera> _mainCamera;
-    float _speed = 7.5f;
-    bool _enableTouch = true;
-    int _pickCount = 0;
 };
 
 }  // namespace vb

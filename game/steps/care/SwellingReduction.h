@@ -3,45 +3,34 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/routine/Routine.h"
-#include "game/play/StepData.h"
+#include "game/steps/care/SpotTreatment.h"
 
 namespace vb {
 
 template <class T>
 class Fields;
-class Camera;
+class GameObject;
 class Transform;
 
 // The swelling mini-game: the cotton swab glides after the finger and dabs medicine on each
 // swelling it reaches, which then shrinks away; when every swelling is gone the step sparkles
 // and moves on. The root component of its step template; owned by the step object.
-class SwellingReduction : public StepData {
+class SwellingReduction : public SpotTreatment {
 public:
     static void DeclareFields(Fields<SwellingReduction>& fields);
 
-    void BeginStep() override { StepData::BeginStep(); }
-    // Logs "completed_medicine", then advances the play.
-    void CompleteStep() override;
-    void OnTriggerFocus(FocusPoint& point) override;
-
-    bool IsTouchEnabled() const { return _enableTouch; }
-    int PickCount() const { return _pickCount; }
+    int PickCount() const { return TreatedCount(); }
 
 protected:
-    void OnCreated() override;
-    void OnUpdate() override;
+    Transform* Tool() const override { return _qtip.Get(); }
+    int SpotCount() const override { return static_cast<int>(_acneSpot.size()); }
+    std::optional<Vector3> Treat(int index, std::function<void()> done) override;
+    float TipOffset() const override;
+    const char* CompletedEvent() const override { return "completed_medicine"; }
 
 private:
-    void OnSpotDone();
-    Routine OnComplete();
-
     Ref<Transform> _qtip;
     std::vector<Ref<GameObject>> _acneSpot;
-    Ref<Camera> _mainCamera;
-    float _speed = 7.5f;
-    bool _enableTouch = true;
-    int _pickCount = 0;
 };
 
 }  // namespace vb
