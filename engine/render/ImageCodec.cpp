@@ -4,10 +4,10 @@
 #include <SDL2/SDL_image.h>
 #include <turbojpeg.h>
 
-#include <cstring>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/SurfacePixels.h"
 
 namespace vb {
 
@@ -169,18 +169,9 @@ std::optional<RgbaImage> ImageCodec::DecodePng(const std::vector<uint8_t>& bytes
         Log::Line(std::string("ImageCodec: not a readable PNG: ") + SDL_GetError());
         return std::nullopt;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (rgba == nullptr) {
+    std::optional<RgbaImage> image = SurfacePixels::Take(loaded);
+    if (!image)
         Log::Line(std::string("ImageCodec: PNG pixel conversion failed: ") + SDL_GetError());
-        return std::nullopt;
-    }
-    RgbaImage image(rgba->w, rgba->h);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(image.At(0, y), static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    static_cast<size_t>(rgba->w) * 4);
-    }
-    SDL_FreeSurface(rgba);
     return image;
 }
 
