@@ -13,6 +13,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/LocalClock.h"
 #include "engine/core/Log.h"
+#include "engine/core/PhaseTimer.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/device/DesktopDeviceServices.h"
@@ -293,10 +294,12 @@ void Runner::Present() {
     if (!_pendingScreenshot.empty()) {
         if (!WriteScreenshot(_pendingScreenshot)) _screenshotFailed = true;
         _pendingScreenshot.clear();
+        PhaseTimer::Mark("screenshot");
     }
     if (_render->ScreenPass()) _device->Present();
     // The offscreen driver would queue frame after frame: wait for this one's work instead.
     if (_options.headless) _device->Finish();
+    PhaseTimer::Mark("present");
 }
 
 bool Runner::LimitReached(int64_t frames) const {
