@@ -63,6 +63,11 @@ void PictureSet::AskAhead() {
 
 void PictureSet::Advance() {
     if (!_started) Start();
+    // The first frame only asks: the screen before lets its pictures go at its end.
+    if (!_settled) {
+        _settled = true;
+        return;
+    }
     if (VectorArt::IsExact())
         AdvanceExact();
     else

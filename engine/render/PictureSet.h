@@ -36,7 +36,9 @@ public:
     // Asks for the first pictures not there yet; until its turn, drawing one of the set never
     // makes it nor waits for it.
     void Start();
-    // One frame's share of uploads, then asks for as many more as the bound allows.
+    // One frame's share of uploads, then asks for as many more as the bound allows. The first
+    // call only asks: what the screen before drew is let go at the end of that frame (see
+    // VectorArt::ReleaseUnusedSoon), so it is gone before the new pictures come in.
     void Advance();
     // 0 to 1; 1 only once every picture is on the GPU (or cannot be read).
     float Progress() const;
@@ -73,6 +75,7 @@ private:
     int64_t _ready = 0;
     int64_t _asked = 0;
     bool _started = false;
+    bool _settled = false;  // a first frame has passed without uploads
 };
 
 }  // namespace vb

@@ -110,7 +110,8 @@ TEST_F(PictureSetTest, AsksNoMorePixelsAheadOfTheUploadsThanTheBound) {
 
 TEST_F(PictureSetTest, InAnExactRunTheBoundKeepsTheSameFrames) {
     std::unique_ptr<PictureSet> set = BoundedSet(BOUND);
-    EXPECT_EQ(AdvanceWithin(*set, BOUND), 4) << "the budget's frames, whatever was asked ahead";
+    EXPECT_EQ(AdvanceWithin(*set, BOUND), 5)
+        << "a first frame and the budget's four, whatever was asked ahead";
 }
 
 TEST_F(PictureSetTest, APictureLargerThanTheBoundIsAskedAlone) {
@@ -134,6 +135,8 @@ TEST_F(PictureSetTest, DrawingAPictureTheSetHoldsNeitherMakesNorWaitsForIt) {
 TEST_F(PictureSetTest, InAnExactRunBringsABudgetAFrameInOrderAndEndsAtOne) {
     EXPECT_EQ(_set.Size(), 7u) << "a picture asked for twice is one entry, at the denser request";
     EXPECT_EQ(_set.Progress(), 0);
+    _set.Advance();
+    EXPECT_EQ(_set.Progress(), 0) << "the first frame only asks, while the screen before goes";
     _set.Advance();
     EXPECT_TRUE(_arts[0]->IsReady(100) && _arts[1]->IsReady(100) && _arts[2]->IsReady(200));
     EXPECT_FALSE(_arts[3]->IsReady(100));

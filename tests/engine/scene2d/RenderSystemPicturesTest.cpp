@@ -45,6 +45,8 @@ TEST_F(RenderSystemPicturesTest, CollectsWhatTheCamerasWouldDrawOfTheRootAtItsDe
     EXPECT_TRUE(PixelNear(Screen(), PxX(0), PxY(0), GREY)) << "held until the set brings it";
     EXPECT_TRUE(PixelNear(Screen(), PxX(2.2f), PxY(2.2f), RED)) << "the rest draws as ever";
     set.Advance();
+    EXPECT_FALSE(set.IsDone()) << "the first frame only asks";
+    set.Advance();
     EXPECT_TRUE(set.IsDone());
     EXPECT_TRUE(inside.GetSprite()->art->IsReady(30)) << "three times the camera's density";
     EXPECT_FALSE(outside.GetSprite()->art->IsReady(30));
@@ -71,6 +73,8 @@ TEST_F(RenderSystemPicturesTest, CollectsTheVectorImagesOfAScreenCanvasUnderTheR
     PictureSet set;
     renderSystem->CollectPictures(root, set);
     EXPECT_EQ(set.Size(), 1u) << "a transparent image draws nothing and asks for nothing";
+    set.Advance();
+    EXPECT_FALSE(set.IsDone()) << "the first frame only asks";
     set.Advance();
     EXPECT_TRUE(set.IsDone());
     EXPECT_GT(image.GetSprite().art->Density(), 0);
