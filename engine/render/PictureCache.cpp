@@ -77,6 +77,29 @@ fs::path& TheFolder() {
     static fs::path folder;
     return folder;
 }
+
+fs::path& TheShippedFolder() {
+    static fs::path folder;
+    return folder;
+}
+
+std::string EntryName(uint64_t key, int width, int height) {
+    char name[64];
+    std::snprintf(name, sizeof name, "%016llx-%dx%d.pixels", static_cast<unsigned long long>(key),
+                  width, height);
+    return name;
+}
+
+std::optional<RgbaImage> LoadFrom(const fs::path& folder, uint64_t key, int width, int height) {
+    if (folder.empty()) return std::nullopt;
+    std::error_code ec;
+    fs::path file = folder / EntryName(key, width, height);
+    if (!fs::is_regular_file(file, ec)) return std::nullopt;
+    std::optional<std::string> bytes = AtomicFile::Read(file);
+    if (!bytes) return std::nullopt;
+    // Anything else than a whole entry of this size is not trusted: the caller rasterises.
+    return Decode(*bytes, width, height);
+}
 }  // namespace
 
 void PictureCache::SetFolder(fs::path folder) {
@@ -85,6 +108,14 @@ void PictureCache::SetFolder(fs::path folder) {
 
 const fs::path& PictureCache::Folder() {
     return TheFolder();
+}
+
+void PictureCache::SetShippedFolder(fs::path folder) {
+    TheShippedFolder() = std::move(folder);
+}
+
+const fs::path& PictureCache::ShippedFolder() {
+    return TheShippedFolder();
 }
 
 uint64_t PictureCache::ContentKey(std::string_view content) {
@@ -98,21 +129,18 @@ uint64_t PictureCache::ContentKey(std::string_view content) {
 }
 
 fs::path PictureCache::EntryPath(uint64_t key, int width, int height) {
-    char name[64];
-    std::snprintf(name, sizeof name, "%016llx-%dx%d.pixels", static_cast<unsigned long long>(key),
-                  width, height);
-    return Folder() / name;
+    return Folder() / EntryName(key, width, height);
+}
+
+fs::path PictureCache::ShippedEntryPath(uint64_t key, int width, int height) {
+    return ShippedFolder() / EntryName(key, width, height);
 }
 
 std::optional<RgbaImage> PictureCache::Load(uint64_t key, int width, int height) {
     if (Folder().empty()) return std::nullopt;
-    std::error_code ec;
-    fs::path file = EntryPath(key, width, height);
-    if (!fs::is_regular_file(file, ec)) return std::nullopt;
-    std::optional<std::string> bytes = AtomicFile::Read(file);
-    if (!bytes) return std::nullopt;
-    // Anything else than a whole entry of this size is not trusted: the caller rasterises.
-    return Decode(*bytes, width, height);
+    std::optional<RgbaImage> image = LoadFrom(Folder(), key, width, height);
+    if (!image) image = LoadFrom(ShippedFolder(), key, width, height);
+    return image;
 }
 
 void PictureCache::Store(uint64_t key, RgbaImage image) {
