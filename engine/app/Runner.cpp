@@ -53,6 +53,11 @@ void LogTextureTotals() {
 }
 }  // namespace
 
+void Runner::FixCalendarWhenHeadless(const LaunchOptions& options) {
+    // A fixed step reads no wall clock, dates included.
+    if (options.headless) LocalClock::UseFixedStart(FIXED_CALENDAR_START);
+}
+
 Runner::Runner(LaunchOptions options, Hooks hooks)
     : _options(std::move(options)), _hooks(std::move(hooks)) {}
 
@@ -115,8 +120,7 @@ bool Runner::Start(std::string& error) {
     ParticleSystem::Install(*_engine);
     InstallDeviceServices();
     Random::Seed(_options.seed);
-    // A fixed step reads no wall clock, dates included.
-    if (_options.headless) LocalClock::UseFixedStart(FIXED_CALENDAR_START);
+    FixCalendarWhenHeadless(_options);
     // A window shows what it has while sharper pictures are made; a fixed step waits for them.
     VectorArt::SetExact(_options.headless);
     // Platform events are read in the frame's input step, after the pointer's per-frame edges
