@@ -36,6 +36,8 @@ namespace vb {
 
 namespace {
 constexpr const char* PICTURE_CACHE_FOLDER = "PictureCache";
+// Made when the game is built, beside the program (and its content, in a shipped build).
+constexpr const char* SHIPPED_PICTURES_FOLDER = "ShippedPictures";
 // 2026-01-01 10:00:00 UTC: where the calendar of a headless run starts.
 constexpr int64_t FIXED_CALENDAR_START = 1767261600;
 constexpr size_t MAX_PENDING_SCREENSHOTS = 2;
@@ -50,6 +52,15 @@ void LogTextureTotals() {
                   peak.count, static_cast<double>(peak.bytes) / (1 << 20), live.count,
                   static_cast<double>(live.bytes) / (1 << 20));
     Log::Line(line);
+}
+
+std::filesystem::path ShippedPictures() {
+    char* base = SDL_GetBasePath();
+    if (!base) return {};
+    std::filesystem::path folder = std::filesystem::path(base) / SHIPPED_PICTURES_FOLDER;
+    SDL_free(base);
+    std::error_code ec;
+    return std::filesystem::is_directory(folder, ec) ? folder : std::filesystem::path();
 }
 }  // namespace
 
@@ -104,6 +115,8 @@ bool Runner::Start(std::string& error) {
     _device = std::make_unique<RenderDevice>(_context->Renderer(), _context->ReferenceSize());
     // Rasterised pictures are kept between starts beside the player's data.
     PictureCache::SetFolder(std::filesystem::path(AppPaths::DataDir()) / PICTURE_CACHE_FOLDER);
+    PictureCache::SetShippedFolder(_options.noShippedPictures ? std::filesystem::path()
+                                                              : ShippedPictures());
     // World art is rasterised when drawn, at the density the screen shows it.
     _loader = std::make_unique<ImageLoader>(
         _context->Renderer(), SpriteCache::ContentResolver(SpriteCache::DefaultContentRoot()),
