@@ -9,6 +9,7 @@
 #include "engine/app/AppPaths.h"
 #include "engine/app/Application.h"
 #include "engine/app/FrameStats.h"
+#include "engine/app/MemoryReport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/LocalClock.h"
@@ -291,6 +292,7 @@ bool Runner::DrawsScreen() const {
 
 void Runner::Present() {
     if (!_pendingScreenshot.empty()) {
+        if (MemoryReport::Wanted()) Log::Line(MemoryReport::Line(_pendingScreenshot));
         if (!WriteScreenshot(_pendingScreenshot)) _screenshotFailed = true;
         _pendingScreenshot.clear();
     }
