@@ -62,6 +62,27 @@ std::string ReadFile(const char* path) {
     return text.str();
 }
 
+#ifdef __GLIBC__
+// The allocator's arenas: the main one and one for each thread that met a busy arena.
+int ArenaCount() {
+    char* text = nullptr;
+    size_t size = 0;
+    FILE* out = open_memstream(&text, &size);
+    if (out == nullptr) return -1;
+    int ok = malloc_info(0, out);
+    std::fclose(out);
+    int count = 0;
+    for (std::string_view rest(text, size); ok == 0;) {
+        size_t at = rest.find("<heap nr=");
+        if (at == std::string_view::npos) break;
+        ++count;
+        rest.remove_prefix(at + 1);
+    }
+    std::free(text);
+    return ok == 0 ? count : -1;
+}
+#endif
+
 double Megabytes(int64_t kilobytes) {
     return static_cast<double>(kilobytes) / 1024.0;
 }
@@ -113,9 +134,9 @@ std::string MemoryReport::Line(std::string_view name) {
     struct mallinfo2 info = mallinfo2();
     std::snprintf(line + used, sizeof line - static_cast<size_t>(used),
                   "; malloc in use %.1f MB, free in arenas %.1f MB, arenas %.1f MB, large blocks "
-                  "%.1f MB",
+                  "%.1f MB, %d arenas",
                   Megabytes(info.uordblks), Megabytes(info.fordblks), Megabytes(info.arena),
-                  Megabytes(info.hblkhd));
+                  Megabytes(info.hblkhd), ArenaCount());
 #else
     (void)used;
 #endif

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <future>
 
+#include "engine/app/AllocatorSettings.h"
 #include "engine/app/AppPaths.h"
 #include "engine/app/Application.h"
 #include "engine/app/FrameStats.h"
@@ -75,6 +76,7 @@ Runner::~Runner() {
 }
 
 bool Runner::Start(std::string& error) {
+    AllocatorSettings::Apply();
     SdlContextOptions platform;
     platform.headless = _options.headless;
     platform.windowWidth = _options.width;
