@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <future>
 
+#include "engine/app/AllocatorSettings.h"
 #include "engine/app/AppPaths.h"
 #include "engine/app/Application.h"
 #include "engine/app/FrameStats.h"
+#include "engine/app/MemoryReport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/LocalClock.h"
@@ -90,6 +92,7 @@ Runner::~Runner() {
 }
 
 bool Runner::Start(std::string& error) {
+    AllocatorSettings::Apply();
     SdlContextOptions platform;
     platform.headless = _options.headless;
     platform.windowWidth = _options.width;
@@ -308,6 +311,7 @@ bool Runner::DrawsScreen() const {
 
 void Runner::Present() {
     if (!_pendingScreenshot.empty()) {
+        if (MemoryReport::Wanted()) Log::Line(MemoryReport::Line(_pendingScreenshot));
         if (!WriteScreenshot(_pendingScreenshot)) _screenshotFailed = true;
         _pendingScreenshot.clear();
     }
