@@ -15,6 +15,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/LocalClock.h"
 #include "engine/core/Log.h"
+#include "engine/core/PhaseTimer.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/device/DesktopDeviceServices.h"
@@ -314,10 +315,12 @@ void Runner::Present() {
         if (MemoryReport::Wanted()) Log::Line(MemoryReport::Line(_pendingScreenshot));
         if (!WriteScreenshot(_pendingScreenshot)) _screenshotFailed = true;
         _pendingScreenshot.clear();
+        PhaseTimer::Mark("screenshot");
     }
     if (_render->ScreenPass()) _device->Present();
     // The offscreen driver would queue frame after frame: wait for this one's work instead.
     if (_options.headless) _device->Finish();
+    PhaseTimer::Mark("present");
 }
 
 bool Runner::LimitReached(int64_t frames) const {
