@@ -6,13 +6,16 @@
 #include <filesystem>
 #include <future>
 
+#include "engine/app/AllocatorSettings.h"
 #include "engine/app/AppPaths.h"
 #include "engine/app/Application.h"
 #include "engine/app/FrameStats.h"
+#include "engine/app/MemoryReport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/LocalClock.h"
 #include "engine/core/Log.h"
+#include "engine/core/PhaseTimer.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/device/DesktopDeviceServices.h"
@@ -64,6 +67,11 @@ std::filesystem::path ShippedPictures() {
 }
 }  // namespace
 
+void Runner::FixCalendarWhenHeadless(const LaunchOptions& options) {
+    // A fixed step reads no wall clock, dates included.
+    if (options.headless) LocalClock::UseFixedStart(FIXED_CALENDAR_START);
+}
+
 Runner::Runner(LaunchOptions options, Hooks hooks)
     : _options(std::move(options)), _hooks(std::move(hooks)) {}
 
@@ -85,6 +93,7 @@ Runner::~Runner() {
 }
 
 bool Runner::Start(std::string& error) {
+    AllocatorSettings::Apply();
     SdlContextOptions platform;
     platform.headless = _options.headless;
     platform.windowWidth = _options.width;
@@ -128,8 +137,7 @@ bool Runner::Start(std::string& error) {
     ParticleSystem::Install(*_engine);
     InstallDeviceServices();
     Random::Seed(_options.seed);
-    // A fixed step reads no wall clock, dates included.
-    if (_options.headless) LocalClock::UseFixedStart(FIXED_CALENDAR_START);
+    FixCalendarWhenHeadless(_options);
     // A window shows what it has while sharper pictures are made; a fixed step waits for them.
     VectorArt::SetExact(_options.headless);
     // Platform events are read in the frame's input step, after the pointer's per-frame edges
@@ -304,12 +312,15 @@ bool Runner::DrawsScreen() const {
 
 void Runner::Present() {
     if (!_pendingScreenshot.empty()) {
+        if (MemoryReport::Wanted()) Log::Line(MemoryReport::Line(_pendingScreenshot));
         if (!WriteScreenshot(_pendingScreenshot)) _screenshotFailed = true;
         _pendingScreenshot.clear();
+        PhaseTimer::Mark("screenshot");
     }
     if (_render->ScreenPass()) _device->Present();
     // The offscreen driver would queue frame after frame: wait for this one's work instead.
     if (_options.headless) _device->Finish();
+    PhaseTimer::Mark("present");
 }
 
 bool Runner::LimitReached(int64_t frames) const {
