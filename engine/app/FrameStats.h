@@ -13,10 +13,14 @@ namespace vb {
 class FrameStats {
 public:
     static bool Wanted();
-    // VB_FRAME_STATS=2 also logs every shown frame slower than SLOW_SECONDS.
+    // VB_FRAME_STATS=2 also logs every shown frame slower than SLOW_SECONDS, with where its
+    // time went.
     static bool ListsSlowFrames();
     static constexpr double SLOW_SECONDS = 0.050;
     explicit FrameStats(bool on);
+    ~FrameStats();
+    FrameStats(const FrameStats&) = delete;
+    FrameStats& operator=(const FrameStats&) = delete;
 
     void BeginFrame();
     // `shown`: the frame reached the screen.

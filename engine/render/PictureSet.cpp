@@ -27,7 +27,6 @@ void PictureSet::Start() {
     for (Entry& entry : _entries) {
         entry.bytes = std::max<int64_t>(1, entry.art->BytesAt(entry.pixelsPerUnit));
         _total += entry.bytes;
-        entry.art->Prefetch(entry.pixelsPerUnit);
         ++_waiting;
         entry.art->SetHeld(true);
     }
@@ -35,38 +34,66 @@ void PictureSet::Start() {
     for (Entry& entry : _entries)
         if (entry.art->IsReady(entry.pixelsPerUnit)) Finish(entry);
     while (_next < _entries.size() && _entries[_next].ready) ++_next;
+    AskAhead();
 }
 
 void PictureSet::Finish(Entry& entry) {
     entry.ready = true;
     entry.art->SetHeld(false);
     _ready += entry.bytes;
+    if (entry.asked) _asked -= entry.bytes;
     --_waiting;
+}
+
+void PictureSet::Ask(Entry& entry) {
+    if (entry.ready || entry.asked) return;
+    entry.asked = true;
+    _asked += entry.bytes;
+    entry.art->Prefetch(entry.pixelsPerUnit);
+}
+
+void PictureSet::AskAhead() {
+    for (; _nextAsk < _entries.size(); ++_nextAsk) {
+        Entry& entry = _entries[_nextAsk];
+        if (entry.ready || entry.asked) continue;
+        if (_asked > 0 && _asked + entry.bytes > _askAhead) break;
+        Ask(entry);
+    }
 }
 
 void PictureSet::Advance() {
     if (!_started) Start();
-    if (VectorArt::IsExact()) {
-        // A fixed share, in order, waited for: the same frames whatever the threads do.
-        for (int n = 0; n < EXACT_PICTURES_PER_FRAME && _next < _entries.size(); ++_next) {
-            Entry& entry = _entries[_next];
-            if (entry.ready) continue;
-            (void)entry.art->Upload(true);
-            Finish(entry);
-            ++n;
-        }
-        return;
+    if (VectorArt::IsExact())
+        AdvanceExact();
+    else
+        AdvanceWindow();
+    while (_next < _entries.size() && _entries[_next].ready) ++_next;
+    AskAhead();
+}
+
+void PictureSet::AdvanceExact() {
+    // A fixed share, in order, waited for: the same frames whatever the threads do.
+    for (int n = 0; n < EXACT_PICTURES_PER_FRAME && _next < _entries.size(); ++_next) {
+        Entry& entry = _entries[_next];
+        if (entry.ready) continue;
+        Ask(entry);
+        (void)entry.art->Upload(true);
+        Finish(entry);
+        ++n;
     }
+}
+
+void PictureSet::AdvanceWindow() {
     // A window takes what the workers have finished, up to a frame's upload budget.
     int64_t uploaded = 0;
-    for (Entry& entry : _entries) {
+    for (size_t i = 0; i < _nextAsk; ++i) {
+        Entry& entry = _entries[i];
         if (entry.ready) continue;
         if (uploaded > 0 && uploaded + entry.bytes > UPLOAD_BYTES_PER_FRAME) break;
         if (!entry.art->Upload(false)) continue;
         uploaded += entry.bytes;
         Finish(entry);
     }
-    while (_next < _entries.size() && _entries[_next].ready) ++_next;
 }
 
 float PictureSet::Progress() const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/PhaseTimer.h"
 #include "engine/core/Time.h"
 #include "engine/render/PictureCache.h"
 
@@ -91,16 +92,16 @@ bool VectorArt::Covers(float pixelsPerUnit) const {
 const Texture* VectorArt::TextureFor(float pixelsPerUnit) {
     _lastPass = TheRegistry().pass;
     float wanted = WantedDensity(pixelsPerUnit);
-    if (!_failed && !Covers(pixelsPerUnit)) {
+    // A loading set asks for and brings in its pictures in its own turn: drawing one it holds
+    // shows what is there.
+    if (!_failed && !_held && !Covers(pixelsPerUnit)) {
         if (!_job || _jobDensity < wanted) {
             ++TheRegistry().askedWhileDrawing;
             Ask(wanted);
         }
-        // A window keeps drawing the softer picture until the sharper one is made; a loading
-        // set brings its pictures in its own turn; otherwise the picture is waited for (made
-        // here when no worker has started it).
-        bool wait = !_held && (IsExact() || !_texture);
-        (void)Upload(wait);
+        // A window keeps drawing the softer picture until the sharper one is made; otherwise
+        // the picture is waited for (made here when no worker has started it).
+        (void)Upload(IsExact() || !_texture);
     }
     // Drawn in this frame (an upload made ahead counts as the next frame's).
     _lastFrame = Time::FrameCount();
@@ -132,9 +133,10 @@ void VectorArt::Ask(float density) {
 
 bool VectorArt::Upload(bool wait) {
     if (!_job) return _failed || _texture;
-    if (wait)
+    if (wait) {
+        PhaseTimer::Scope scope("picture wait");
         RasterWorker::Wait(*_job);
-    else if (!_job->IsDone())
+    } else if (!_job->IsDone())
         return false;
     return Adopt();
 }
@@ -142,7 +144,11 @@ bool VectorArt::Upload(bool wait) {
 bool VectorArt::Adopt() {
     std::shared_ptr<RasterWorker::Job> job = std::move(_job);
     std::optional<RgbaImage>& image = job->Image();
-    auto texture = image ? Texture::FromImage(_renderer, *image, _what.c_str()) : nullptr;
+    std::shared_ptr<Texture> texture;
+    if (image) {
+        PhaseTimer::Scope scope("upload");
+        texture = Texture::FromImage(_renderer, *image, _what.c_str());
+    }
     if (!texture) {
         if (!image) Log::Line(_what + ": not a readable SVG: " + job->Error());
         // Not tried again every frame; a softer picture made before stays.

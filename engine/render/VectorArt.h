@@ -58,7 +58,8 @@ public:
     bool Upload(bool wait);
     // Pixels a job of this density makes, for sharing out uploads.
     int64_t BytesAt(float pixelsPerUnit) const;
-    // Held back by a loading set: drawing uses what is there and never waits for it.
+    // Held back by a loading set: drawing uses what is there, and neither asks for the picture
+    // nor waits for it.
     void SetHeld(bool held) { _held = held; }
 
     // On (the default) in exact runs: drawing waits for a sharper picture instead of showing

@@ -62,9 +62,70 @@ protected:
         return frames;
     }
 
+    // The same pictures in a set that asks at most `bound` pixel bytes ahead of its uploads.
+    std::unique_ptr<PictureSet> BoundedSet(int64_t bound) const {
+        auto set = std::make_unique<PictureSet>(bound);
+        for (const auto& art : _arts) set->Add(art, 100);
+        set->Add(_arts[2], 200);
+        return set;
+    }
+    // Advances `set` until done (bounded), checking the bound and the progress every frame.
+    int AdvanceWithin(PictureSet& set, int64_t bound) {
+        int frames = 0;
+        while (!set.IsDone() && frames < 10000000) {
+            EXPECT_LE(set.AskedBytes(), bound) << "frame " << frames;
+            EXPECT_EQ(set.Progress() == 1.0f, AllReady()) << "frame " << frames;
+            set.Advance();
+            ++frames;
+            if (!set.IsDone()) std::this_thread::yield();
+        }
+        EXPECT_EQ(set.AskedBytes(), 0) << "nothing left asked once all are in";
+        EXPECT_EQ(set.Progress(), 1);
+        EXPECT_TRUE(AllReady());
+        return frames;
+    }
+
     std::vector<std::shared_ptr<VectorArt>> _arts;
     PictureSet _set;
 };
+
+// The largest picture (art2 at 200 px a unit) is 320 x 200 pixels: 256000 bytes.
+constexpr int64_t BOUND = 300000;
+
+TEST_F(PictureSetTest, AsksNoMorePixelsAheadOfTheUploadsThanTheBound) {
+    VectorArt::SetExact(false);
+    const int64_t askedBefore = VectorArt::AskedAhead();
+    std::unique_ptr<PictureSet> set = BoundedSet(BOUND);
+    set->Start();
+    EXPECT_LE(set->AskedBytes(), BOUND);
+    EXPECT_GT(set->AskedBytes(), 0);
+    EXPECT_LT(VectorArt::AskedAhead() - askedBefore, 7) << "not every picture asked at once";
+    AdvanceWithin(*set, BOUND);
+    EXPECT_EQ(VectorArt::AskedAhead() - askedBefore, 7) << "each picture asked for once";
+}
+
+TEST_F(PictureSetTest, InAnExactRunTheBoundKeepsTheSameFrames) {
+    std::unique_ptr<PictureSet> set = BoundedSet(BOUND);
+    EXPECT_EQ(AdvanceWithin(*set, BOUND), 3) << "three a frame, whatever was asked ahead";
+}
+
+TEST_F(PictureSetTest, APictureLargerThanTheBoundIsAskedAlone) {
+    std::unique_ptr<PictureSet> set = BoundedSet(1);
+    set->Start();
+    EXPECT_EQ(set->AskedBytes(), 80 * 60 * 4) << "the first picture only";
+    VectorArt::SetExact(false);
+    AdvanceWithin(*set, 320 * 200 * 4);
+}
+
+TEST_F(PictureSetTest, DrawingAPictureTheSetHoldsNeitherMakesNorWaitsForIt) {
+    std::unique_ptr<PictureSet> set = BoundedSet(1);
+    set->Start();
+    const int64_t askedWhileDrawing = VectorArt::AskedWhileDrawing();
+    EXPECT_EQ(_arts[6]->TextureFor(100), nullptr) << "its turn has not come";
+    EXPECT_EQ(VectorArt::AskedWhileDrawing(), askedWhileDrawing);
+    set.reset();
+    EXPECT_NE(_arts[6]->TextureFor(100), nullptr) << "let go with its set, it is made when drawn";
+}
 
 TEST_F(PictureSetTest, InAnExactRunBringsAFixedShareAFrameInOrderAndEndsAtOne) {
     EXPECT_EQ(_set.Size(), 7u) << "a picture asked for twice is one entry, at the denser request";
