@@ -1,5 +1,6 @@
 #include "game/play/CameraFocus.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/content/Fields.h"
@@ -49,17 +50,29 @@ Vector3 CameraFocus::Framing(Configs::CAMERA_FOCUS focus) const {
     return _focusConfig[static_cast<size_t>(index)];
 }
 
+float CameraFocus::ClosestSize() const {
+    float closest = 0;
+    for (const Vector3& framing : _focusConfig)
+        if (framing.z > 0 && (closest == 0 || framing.z < closest)) closest = framing.z;
+    return closest > 0 ? closest + _offSet : 0;
+}
+
+float CameraFocus::ClosestDensityScale() const {
+    const Camera* camera = _camera.Get();
+    const float closest = ClosestSize();
+    if (!camera || closest <= 0) return 1;
+    // The world density of now is made for the closest size the camera was told of, or for
+    // its own size when a wide framing said none.
+    const float now = camera->ClosestOrthographicSize() > 0 ? camera->ClosestOrthographicSize()
+                                                            : camera->OrthographicSize();
+    return std::max(1.0f, now / closest);
+}
+
 void CameraFocus::FocusCamera(Configs::CAMERA_FOCUS focusPoint, bool isSnap) {
     // Play draws its art for the closest framing from the start, so zooming in later costs no
     // new pictures; the lobby's wide view and the finale (background, photo, check-out: never
     // followed by a closer framing) ask for no more than they show.
-    if (_camera) {
-        float closest = 0;
-        if (ZoomsInLater(focusPoint))
-            for (const Vector3& framing : _focusConfig)
-                if (framing.z > 0 && (closest == 0 || framing.z < closest)) closest = framing.z;
-        _camera->SetClosestOrthographicSize(closest > 0 ? closest + _offSet : 0);
-    }
+    if (_camera) _camera->SetClosestOrthographicSize(ZoomsInLater(focusPoint) ? ClosestSize() : 0);
     if (focusPoint == _currentFocus) return;
     const int index = static_cast<int>(focusPoint);
     if (index < 0 || index >= FRAMING_COUNT) {

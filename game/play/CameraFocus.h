@@ -39,6 +39,11 @@ public:
     float Offset() const { return _offSet; }
     // The framing of a value as content gives it: camera x, y and orthographic size.
     Vector3 Framing(Configs::CAMERA_FOCUS focus) const;
+    // The orthographic size of the closest framing (with the offset); 0 without framings.
+    float ClosestSize() const;
+    // How much denser than the world density of now art is drawn at the closest framing (at
+    // least 1): what a screen that zooms in later, such as a completion screen, asks for.
+    float ClosestDensityScale() const;
     // Whether a closer framing can follow this one, so its art is drawn for the closest.
     static bool ZoomsInLater(Configs::CAMERA_FOCUS focus);
     // The device's screen in pixels: the window on a desktop, else the reference view.

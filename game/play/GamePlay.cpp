@@ -383,9 +383,12 @@ Routine GamePlay::PrefetchStepComplete() {
     // what this framing does not draw (at the end of the next frame).
     co_await Wait::NextFrame();
     co_await Wait::NextFrame();
-    if (_stepComplete) PlayPictures::Prefetch(*_stepComplete);
+    // The screen's framing zooms in later: its art is drawn for the closest framing.
+    const CameraFocus* camera = CameraFocus::Instance();
+    const float scale = camera ? camera->ClosestDensityScale() : 1;
+    if (_stepComplete) PlayPictures::Prefetch(*_stepComplete, scale);
     if (DollController* doll = _currentDoll.Get())
-        PlayPictures::PrefetchSprites(doll->GetGameObject());
+        PlayPictures::PrefetchSprites(doll->GetGameObject(), scale);
     _prefetchRoutine = {};
 }
 

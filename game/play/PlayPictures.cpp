@@ -37,8 +37,8 @@ float WorldDensity() {
 }
 }  // namespace
 
-int PlayPictures::Prefetch(const Template& step) {
-    const float density = WorldDensity();
+int PlayPictures::Prefetch(const Template& step, float densityScale) {
+    const float density = WorldDensity() * densityScale;
     if (density <= 0) return 0;
     int asked = 0;
     for (const std::string& path : step.AssetPaths(AssetKind<Sprite>::NAME)) {
@@ -52,8 +52,8 @@ int PlayPictures::Prefetch(const Template& step) {
     return asked;
 }
 
-int PlayPictures::PrefetchSprites(const GameObject& root) {
-    const float density = WorldDensity();
+int PlayPictures::PrefetchSprites(const GameObject& root, float densityScale) {
+    const float density = WorldDensity() * densityScale;
     if (density <= 0) return 0;
     int asked = 0;
     for (const SpriteRenderer* renderer : root.GetComponentsInChildren<SpriteRenderer>()) {

@@ -16,13 +16,13 @@ public:
     // The world pictures the screen cameras draw of `root` now, started as one set; null
     // without a render system.
     [[nodiscard]] static std::unique_ptr<PictureSet> Gather(const GameObject& root);
-    // Starts making the pictures a step template names, at the density world art is shown;
-    // how many were asked for.
-    static int Prefetch(const Template& step);
+    // Starts making the pictures a step template names, at the density world art is shown
+    // times `densityScale`; how many were asked for.
+    static int Prefetch(const Template& step, float densityScale = 1);
     // Starts making the pictures of every active sprite under `root` that is not on the GPU
-    // yet, at the density world art is shown times the sprite's scale: what a wider framing will
-    // show of it. How many were asked for.
-    static int PrefetchSprites(const GameObject& root);
+    // yet, at the density world art is shown times `densityScale` and the sprite's own scale:
+    // what a wider framing will show of it. How many were asked for.
+    static int PrefetchSprites(const GameObject& root, float densityScale = 1);
 };
 
 }  // namespace vb
