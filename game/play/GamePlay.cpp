@@ -370,17 +370,24 @@ void GamePlay::LoadStep(bool isLoad, int direction) {
     // The next step's pictures are made while this one plays.
     if (auto next = StepAt(UserData::CurrentStep() + 1)) {
         PlayPictures::Prefetch(*next);
-        if (_prefetchRoutine) StopRoutine(_prefetchRoutine);
-        if (_lastStepCatalog != Phase::UTILITIES &&
-            StepTemplates::PhaseOf(*next) != _lastStepCatalog)
-            _prefetchRoutine = StartRoutine(PrefetchStepComplete());
+        _isCompleteNext = _lastStepCatalog != Phase::UTILITIES &&
+                          StepTemplates::PhaseOf(*next) != _lastStepCatalog;
+    } else {
+        _isCompleteNext = false;
     }
+    StartCompletePrefetch();
+}
+
+void GamePlay::StartCompletePrefetch() {
+    if (_prefetchRoutine) StopRoutine(_prefetchRoutine);
+    if (_isCompleteNext) _prefetchRoutine = StartRoutine(PrefetchStepComplete());
 }
 
 Routine GamePlay::PrefetchStepComplete() {
     // A phase's last step: the completion screen that follows shows the whole doll, also what
     // this step's framing does not, and its own art. Asked once the step change has let go of
-    // what this framing does not draw (at the end of the next frame).
+    // what this framing does not draw (at the end of the next frame), and once an item put on
+    // has its picture for this framing.
     co_await Wait::NextFrame();
     co_await Wait::NextFrame();
     // The screen's framing zooms in later: its art is drawn for the closest framing.
@@ -508,6 +515,8 @@ void GamePlay::CheckSelectCatalog(ItemCatalog& item, bool isEnableEffect) {
         const bool sparkle = isEnableEffect && step && step->IsComplete();
         doll->CreateSlotVisual(item.Data(), false, sparkle);
         if (isEnableEffect) PopWornItem(item.Data()->Type());
+        // The item put on now is on the completion screen too.
+        StartCompletePrefetch();
     }
     CheckNavigateButton();
 }
@@ -518,6 +527,7 @@ void GamePlay::CheckSelectVariable(const std::shared_ptr<const ItemWearableSO>& 
     if (!doll || !data) return;
     doll->UpdateSlotVisual(DollController::GetWearableSlot(data->Type()), index);
     if (isEnableEffect) PopWornItem(data->Type());
+    StartCompletePrefetch();
 }
 
 void GamePlay::PopWornItem(Slot type) {

@@ -90,6 +90,8 @@ private:
     void ShowStepComplete();
     // Makes the completion screen's pictures while a phase's last step plays.
     Routine PrefetchStepComplete();
+    // (Re)starts it when the completion screen comes next.
+    void StartCompletePrefetch();
     void CleanUpFace();
     // The worn item of that slot pops, when the doll has a reaction.
     void PopWornItem(Configs::WEARABLE_SLOT type);
@@ -136,6 +138,7 @@ private:
     bool _isLoading = false;
     RoutineHandle _loadRoutine;
     RoutineHandle _prefetchRoutine;
+    bool _isCompleteNext = false;  // the step in play is its phase's last
     std::vector<float> _loadReports;
     DollLoader _dollLoader;
 };
