@@ -10,10 +10,11 @@ string(REPLACE "," ";" sizes "${SIZES}")
 set(work "${OUT}.work")
 file(REMOVE_RECURSE "${work}")
 foreach(size IN LISTS sizes)
+    # A fresh install at each size: a returning player's lobby shows other pictures.
     execute_process(
         COMMAND ${CMAKE_COMMAND} -E env SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2
                 "${GAME}" --headless --size ${size} --ads none --seed 11 --no-shipped-pictures
-                --data-dir "${work}" --script "${SCRIPT}"
+                --data-dir "${work}/${size}" --script "${SCRIPT}"
         RESULT_VARIABLE status
         OUTPUT_VARIABLE log
         ERROR_VARIABLE log)
@@ -21,10 +22,12 @@ foreach(size IN LISTS sizes)
         message(FATAL_ERROR "making the lobby's pictures at ${size} failed (${status}):\n${log}")
     endif()
 endforeach()
-# Only the pictures go out; the run's saved game stays behind.
+# Only the pictures go out; the runs' saved games stay behind.
+file(GLOB_RECURSE made "${work}/*.pixels")
 file(REMOVE_RECURSE "${OUT}")
-file(RENAME "${work}/PictureCache" "${OUT}")
+file(MAKE_DIRECTORY "${OUT}")
+file(COPY ${made} DESTINATION "${OUT}")
 file(REMOVE_RECURSE "${work}")
-file(GLOB made "${OUT}/*.pixels")
-list(LENGTH made count)
+file(GLOB shipped "${OUT}/*.pixels")
+list(LENGTH shipped count)
 message(STATUS "${count} shipped pictures for ${SIZES} in ${OUT}")

@@ -63,6 +63,11 @@ void PictureSet::AskAhead() {
 
 void PictureSet::Advance() {
     if (!_started) Start();
+    // The first frame only asks: the screen before lets its pictures go at its end.
+    if (!_settled) {
+        _settled = true;
+        return;
+    }
     if (VectorArt::IsExact())
         AdvanceExact();
     else
@@ -72,14 +77,16 @@ void PictureSet::Advance() {
 }
 
 void PictureSet::AdvanceExact() {
-    // A fixed share, in order, waited for: the same frames whatever the threads do.
-    for (int n = 0; n < EXACT_PICTURES_PER_FRAME && _next < _entries.size(); ++_next) {
+    // The budget in order, waited for: the same frames whatever the threads do.
+    int64_t uploaded = 0;
+    for (; _next < _entries.size(); ++_next) {
         Entry& entry = _entries[_next];
         if (entry.ready) continue;
+        if (uploaded > 0 && uploaded + entry.bytes > _uploadBudget) break;
         Ask(entry);
         (void)entry.art->Upload(true);
+        uploaded += entry.bytes;
         Finish(entry);
-        ++n;
     }
 }
 
@@ -89,7 +96,7 @@ void PictureSet::AdvanceWindow() {
     for (size_t i = 0; i < _nextAsk; ++i) {
         Entry& entry = _entries[i];
         if (entry.ready) continue;
-        if (uploaded > 0 && uploaded + entry.bytes > UPLOAD_BYTES_PER_FRAME) break;
+        if (uploaded > 0 && uploaded + entry.bytes > _uploadBudget) break;
         if (!entry.art->Upload(false)) continue;
         uploaded += entry.bytes;
         Finish(entry);

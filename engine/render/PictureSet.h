@@ -12,18 +12,21 @@ class VectorArt;
 // loading screen: they are asked of the worker threads in order, never more pixels ahead of
 // the uploads than a bound (a few frames' share), so finished pixels do not pile up waiting for
 // their turn; each frame uploads a bounded share and asks for more. Progress counts pixels on
-// the GPU out of all in the set. In an exact run the share is a fixed number of pictures a
-// frame, waited for, so the frame a set completes on never depends on thread timing. Owned by
+// the GPU out of all in the set. In an exact run the share is the same byte budget taken in
+// order and waited for, so the frame a set completes on never depends on thread timing. Owned by
 // the screen that loads; borrows nothing for longer than it lives (the pictures are shared).
 class PictureSet {
 public:
-    static constexpr int EXACT_PICTURES_PER_FRAME = 3;
-    static constexpr int64_t UPLOAD_BYTES_PER_FRAME = 12 << 20;
+    // About 6 to 12 ms of uploads on the software driver (bench: BM_PictureUpload); a larger
+    // picture comes alone.
+    static constexpr int64_t UPLOAD_BYTES_PER_FRAME = 8 << 20;
     // Pixels asked of the workers and not uploaded yet, at most (one larger picture is asked
     // alone).
     static constexpr int64_t ASK_AHEAD_BYTES = 3 * UPLOAD_BYTES_PER_FRAME;
 
-    explicit PictureSet(int64_t askAheadBytes = ASK_AHEAD_BYTES) : _askAhead(askAheadBytes) {}
+    explicit PictureSet(int64_t uploadBytesPerFrame = UPLOAD_BYTES_PER_FRAME,
+                        int64_t askAheadBytes = ASK_AHEAD_BYTES)
+        : _uploadBudget(uploadBytesPerFrame), _askAhead(askAheadBytes) {}
     ~PictureSet();
     PictureSet(const PictureSet&) = delete;
     PictureSet& operator=(const PictureSet&) = delete;
@@ -33,7 +36,9 @@ public:
     // Asks for the first pictures not there yet; until its turn, drawing one of the set never
     // makes it nor waits for it.
     void Start();
-    // One frame's share of uploads, then asks for as many more as the bound allows.
+    // One frame's share of uploads, then asks for as many more as the bound allows. The first
+    // call only asks: what the screen before drew is let go at the end of that frame (see
+    // VectorArt::ReleaseUnusedSoon), so it is gone before the new pictures come in.
     void Advance();
     // 0 to 1; 1 only once every picture is on the GPU (or cannot be read).
     float Progress() const;
@@ -64,11 +69,13 @@ private:
     size_t _next = 0;     // entries before it are ready (exact runs walk them in order)
     size_t _nextAsk = 0;  // entries before it were asked for (or were there already)
     size_t _waiting = 0;  // entries not ready yet
+    int64_t _uploadBudget;
     int64_t _askAhead;
     int64_t _total = 0;
     int64_t _ready = 0;
     int64_t _asked = 0;
     bool _started = false;
+    bool _settled = false;  // a first frame has passed without uploads
 };
 
 }  // namespace vb

@@ -20,6 +20,13 @@ std::string Box(int width, int height, const char* colour) {
 }
 }  // namespace
 
+// Pixel bytes at 100 px a unit: art0 19200, art1 38400, art2 (at 200) 256000, art3 96000,
+// art4 134400, art5 179200, art6 230400. A frame's upload budget of 320000 bytes takes
+// art0-art2, then art3-art4, then art5, then art6.
+constexpr int64_t BUDGET = 320000;
+// The largest picture, art2, is 256000 bytes.
+constexpr int64_t BOUND = 300000;
+
 // Seven pictures of different sizes, one of them asked for twice.
 class PictureSetTest : public RenderTest {
 protected:
@@ -64,7 +71,7 @@ protected:
 
     // The same pictures in a set that asks at most `bound` pixel bytes ahead of its uploads.
     std::unique_ptr<PictureSet> BoundedSet(int64_t bound) const {
-        auto set = std::make_unique<PictureSet>(bound);
+        auto set = std::make_unique<PictureSet>(BUDGET, bound);
         for (const auto& art : _arts) set->Add(art, 100);
         set->Add(_arts[2], 200);
         return set;
@@ -86,11 +93,8 @@ protected:
     }
 
     std::vector<std::shared_ptr<VectorArt>> _arts;
-    PictureSet _set;
+    PictureSet _set{BUDGET};
 };
-
-// The largest picture (art2 at 200 px a unit) is 320 x 200 pixels: 256000 bytes.
-constexpr int64_t BOUND = 300000;
 
 TEST_F(PictureSetTest, AsksNoMorePixelsAheadOfTheUploadsThanTheBound) {
     VectorArt::SetExact(false);
@@ -106,7 +110,8 @@ TEST_F(PictureSetTest, AsksNoMorePixelsAheadOfTheUploadsThanTheBound) {
 
 TEST_F(PictureSetTest, InAnExactRunTheBoundKeepsTheSameFrames) {
     std::unique_ptr<PictureSet> set = BoundedSet(BOUND);
-    EXPECT_EQ(AdvanceWithin(*set, BOUND), 3) << "three a frame, whatever was asked ahead";
+    EXPECT_EQ(AdvanceWithin(*set, BOUND), 5)
+        << "a first frame and the budget's four, whatever was asked ahead";
 }
 
 TEST_F(PictureSetTest, APictureLargerThanTheBoundIsAskedAlone) {
@@ -127,15 +132,17 @@ TEST_F(PictureSetTest, DrawingAPictureTheSetHoldsNeitherMakesNorWaitsForIt) {
     EXPECT_NE(_arts[6]->TextureFor(100), nullptr) << "let go with its set, it is made when drawn";
 }
 
-TEST_F(PictureSetTest, InAnExactRunBringsAFixedShareAFrameInOrderAndEndsAtOne) {
+TEST_F(PictureSetTest, InAnExactRunBringsABudgetAFrameInOrderAndEndsAtOne) {
     EXPECT_EQ(_set.Size(), 7u) << "a picture asked for twice is one entry, at the denser request";
     EXPECT_EQ(_set.Progress(), 0);
+    _set.Advance();
+    EXPECT_EQ(_set.Progress(), 0) << "the first frame only asks, while the screen before goes";
     _set.Advance();
     EXPECT_TRUE(_arts[0]->IsReady(100) && _arts[1]->IsReady(100) && _arts[2]->IsReady(200));
     EXPECT_FALSE(_arts[3]->IsReady(100));
     EXPECT_GT(_set.Progress(), 0);
     EXPECT_LT(_set.Progress(), 1);
-    EXPECT_EQ(AdvanceToTheEnd(), 2) << "three a frame: seven pictures take three frames";
+    EXPECT_EQ(AdvanceToTheEnd(), 3) << "a budget a frame: seven pictures take four frames";
     EXPECT_EQ(_set.Progress(), 1);
 }
 
