@@ -1,5 +1,7 @@
 #include "game/play/PlayPictures.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -7,6 +9,7 @@
 #include "engine/content/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/render/PictureSet.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene2d/RenderSystem.h"
@@ -55,8 +58,11 @@ int PlayPictures::PrefetchSprites(const GameObject& root) {
     int asked = 0;
     for (const SpriteRenderer* renderer : root.GetComponentsInChildren<SpriteRenderer>()) {
         const std::shared_ptr<const Sprite>& sprite = renderer->GetSprite();
-        if (!sprite || !sprite->art || sprite->art->IsReady(density)) continue;
-        sprite->art->Prefetch(density);
+        // Drawn at the world density times its own scale, as the renderer draws it.
+        const Vector3 scale = renderer->GetTransform().LossyScale();
+        const float drawn = density * std::max(std::abs(scale.x), std::abs(scale.y));
+        if (!sprite || !sprite->art || sprite->art->IsReady(drawn)) continue;
+        sprite->art->Prefetch(drawn);
         ++asked;
     }
     return asked;
