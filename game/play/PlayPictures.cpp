@@ -10,6 +10,7 @@
 #include "engine/render/PictureSet.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene2d/RenderSystem.h"
+#include "engine/scene2d/SpriteRenderer.h"
 
 namespace vb {
 
@@ -26,9 +27,15 @@ std::unique_ptr<PictureSet> PlayPictures::Gather(const GameObject& root) {
     return set;
 }
 
-int PlayPictures::Prefetch(const Template& step) {
+namespace {
+float WorldDensity() {
     RenderSystem* render = RenderSystem::Installed();
-    const float density = render ? render->WorldDensity() : 0;
+    return render ? render->WorldDensity() : 0;
+}
+}  // namespace
+
+int PlayPictures::Prefetch(const Template& step) {
+    const float density = WorldDensity();
     if (density <= 0) return 0;
     int asked = 0;
     for (const std::string& path : step.AssetPaths(AssetKind<Sprite>::NAME)) {
@@ -38,6 +45,19 @@ int PlayPictures::Prefetch(const Template& step) {
             loaded->art->Prefetch(density);
             ++asked;
         }
+    }
+    return asked;
+}
+
+int PlayPictures::PrefetchSprites(const GameObject& root) {
+    const float density = WorldDensity();
+    if (density <= 0) return 0;
+    int asked = 0;
+    for (const SpriteRenderer* renderer : root.GetComponentsInChildren<SpriteRenderer>()) {
+        const std::shared_ptr<const Sprite>& sprite = renderer->GetSprite();
+        if (!sprite || !sprite->art || sprite->art->IsReady(density)) continue;
+        sprite->art->Prefetch(density);
+        ++asked;
     }
     return asked;
 }
