@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/ArtRect.h"
+
 namespace vb {
 
 class VectorArt;
@@ -24,8 +26,9 @@ public:
     PictureSet(const PictureSet&) = delete;
     PictureSet& operator=(const PictureSet&) = delete;
 
-    // A picture drawn at `pixelsPerUnit`; one added twice keeps the denser request.
-    void Add(std::shared_ptr<VectorArt> art, float pixelsPerUnit);
+    // A picture drawn at `pixelsPerUnit`, of which the part `seen` shows; one added twice
+    // keeps the denser request and both parts.
+    void Add(std::shared_ptr<VectorArt> art, float pixelsPerUnit, ArtRect seen = ArtRect::Whole());
     // Asks for every picture not there yet; until its turn, drawing one never waits for it.
     void Start();
     // One frame's share of uploads.
@@ -41,6 +44,7 @@ private:
     struct Entry {
         std::shared_ptr<VectorArt> art;
         float pixelsPerUnit = 0;
+        ArtRect seen;
         int64_t bytes = 0;
         bool ready = false;
     };
