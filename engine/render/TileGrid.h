@@ -86,6 +86,7 @@ public:
     bool IsUnused(int64_t pass, int64_t idlePasses) const;
     int LiveTextures() const;
     int64_t LiveBytes() const;
+    int TileCount() const { return static_cast<int>(_tiles.size()); }
 
 private:
     struct Tile {

@@ -28,6 +28,9 @@ struct Registry {
     int64_t askedAhead = 0;
     int64_t askedWhileDrawing = 0;
     int64_t sweepFrame = -1;  // the frame that asked for a sweep; -1: none asked
+    bool watchPeak = false;
+    int64_t peakBytes = 0;
+    std::vector<PictureUse> peak;
 };
 // Never destroyed: drawings held by other statics (the content cache) unregister at exit,
 // after a registry destroyed in turn would be gone.
@@ -138,6 +141,7 @@ std::vector<ArtPiece> VectorArt::PiecesFor(float pixelsPerUnit, const ArtRect& s
         // An exact run waits for the tiles, in their order; a window and a loading set draw
         // what is there.
         (void)grid->Upload(_renderer, _what, !_held && IsExact(), clock);
+        NotePeak();
         if (!grid->Covers(span) && !IsExact()) {
             AppendFallback(seen, *grid, pieces);
             if (!pieces.empty()) return pieces;
@@ -225,6 +229,7 @@ bool VectorArt::Upload(bool wait) {
     TileClock clock{TheRegistry().pass, Time::FrameCount()};
     bool done = !_job;
     for (const auto& grid : _grids) done = grid->Upload(_renderer, _what, wait, clock) && done;
+    NotePeak();
     return done;
 }
 
@@ -254,6 +259,7 @@ bool VectorArt::Adopt() {
     // in this frame keeps it (it was made for what comes next).
     _lastPass = TheRegistry().pass;
     _lastFrame = std::max(_lastFrame, Time::FrameCount() + 1);
+    NotePeak();
     return true;
 }
 
@@ -340,6 +346,39 @@ int64_t VectorArt::LiveBytes() {
         bytes += art->LiveTileBytes();
     }
     return bytes;
+}
+
+void VectorArt::SetWatchPeak(bool watch) {
+    Registry& registry = TheRegistry();
+    registry.watchPeak = watch;
+    registry.peakBytes = 0;
+    registry.peak.clear();
+}
+
+std::vector<PictureUse> VectorArt::PeakUses() {
+    return TheRegistry().peak;
+}
+
+void VectorArt::NotePeak() {
+    Registry& registry = TheRegistry();
+    if (!registry.watchPeak) return;
+    int64_t bytes = LiveBytes();
+    if (bytes <= registry.peakBytes) return;
+    registry.peakBytes = bytes;
+    registry.peak.clear();
+    for (const VectorArt* art : registry.arts) art->AppendUses(registry.peak);
+    std::stable_sort(registry.peak.begin(), registry.peak.end(),
+                     [](const PictureUse& x, const PictureUse& y) { return x.bytes > y.bytes; });
+}
+
+void VectorArt::AppendUses(std::vector<PictureUse>& uses) const {
+    if (_texture)
+        uses.push_back({_what, _texture->Width(), _texture->Height(), _density, 0, 0,
+                        int64_t{4} * _texture->Width() * _texture->Height()});
+    for (const auto& grid : _grids)
+        if (int live = grid->LiveTextures(); live > 0)
+            uses.push_back({_what, grid->Width(), grid->Height(), grid->Density(), live,
+                            grid->TileCount(), grid->LiveBytes()});
 }
 
 }  // namespace vb

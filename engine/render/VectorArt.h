@@ -7,6 +7,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/render/ArtRect.h"
+#include "engine/render/PictureUse.h"
 #include "engine/render/RasterWorker.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TileGrid.h"
@@ -98,6 +99,9 @@ public:
     static void ReleaseAll();
     static int LiveTextures();
     static int64_t LiveBytes();
+    // Off by default: keeps what was held when the most texture bytes were, largest first.
+    static void SetWatchPeak(bool watch);
+    static std::vector<PictureUse> PeakUses();
 
 private:
     // A picture made at `density` serves a draw at `pixelsPerUnit`.
@@ -115,6 +119,8 @@ private:
     // What a window draws while the wanted tiles are made: a softer picture of all of `seen`.
     void AppendFallback(const ArtRect& seen, TileGrid& wanted, std::vector<ArtPiece>& pieces);
     void AppendWhole(std::vector<ArtPiece>& pieces) const;
+    void AppendUses(std::vector<PictureUse>& uses) const;
+    static void NotePeak();
     int LiveTileTextures() const;
     int64_t LiveTileBytes() const;
 
