@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/PictureCache.h"
+#include "engine/render/PictureSet.h"
 #include "engine/render/RasterWorker.h"
 #include "engine/render/VectorArt.h"
 #include "tests/engine/render/RenderTestFixture.h"
@@ -139,6 +140,43 @@ TEST_F(VectorArtTilesTest, ACorruptTileEntryIsMadeAgainAndTheOthersAreRead) {
     std::optional<RgbaImage> rebuilt = PictureCache::Load(tile, 512, 512);
     ASSERT_TRUE(rebuilt) << "stored again whole";
     EXPECT_TRUE(PixelNear(*rebuilt, 100, 100, Color(64 / 255.0f, 160 / 255.0f, 224 / 255.0f, 1)));
+}
+
+TEST_F(VectorArtTilesTest, ALoadingSetBringsInOnlyTheTilesOfWhatItShows) {
+    auto art = std::make_shared<VectorArt>(Renderer(), "wide", WIDE, Vector2(1200, 800));
+    const int before = VectorArt::LiveTextures();
+    PictureSet set;
+    set.Add(art, DENSITY, TOP_LEFT);
+    set.Add(art, DENSITY, {0.45f, 0, 0.5f, 0.2f});  // the same drawing seen further right
+    set.Start();
+    EXPECT_EQ(set.TotalBytes(), int64_t{2} * 512 * 512 * 4) << "tiles (0, 0) and (1, 0)";
+    for (int frame = 0; frame < 10 && !set.IsDone(); ++frame) set.Advance();
+    ASSERT_TRUE(set.IsDone());
+    EXPECT_TRUE(art->IsReady(DENSITY, {0, 0, 0.5f, 0.3f}));
+    EXPECT_FALSE(art->IsReady(DENSITY, ArtRect::Whole()));
+    EXPECT_EQ(VectorArt::LiveTextures() - before, 2);
+}
+
+// A window draws the softer whole picture it has while the tiles are made.
+TEST_F(VectorArtTilesTest, AWindowDrawsTheSofterPictureUntilTheTilesAreThere) {
+    VectorArt::SetExact(false);
+    VectorArt art(Renderer(), "wide", WIDE, Vector2(1200, 800));
+    std::vector<ArtPiece> soft = art.PiecesFor(50, TOP_LEFT);
+    ASSERT_EQ(soft.size(), 1u);
+    // Large pictures ahead keep both worker threads busy, so the tile is still queued.
+    std::vector<std::shared_ptr<RasterWorker::Job>> ahead;
+    auto big = std::make_shared<const std::string>(WIDE);
+    for (int i = 0; i < 6; ++i) ahead.push_back(RasterWorker::Submit(big, 9, 3600, 2400));
+    std::vector<ArtPiece> meanwhile = art.PiecesFor(DENSITY, TOP_LEFT);
+    ASSERT_EQ(meanwhile.size(), 1u);
+    EXPECT_EQ(meanwhile[0].texture, soft[0].texture);
+    EXPECT_EQ(meanwhile[0].part, ArtRect::Whole());
+    for (const auto& job : ahead) RasterWorker::Cancel(*job);
+    ASSERT_TRUE(art.Upload(true));
+    std::vector<ArtPiece> sharp = art.PiecesFor(DENSITY, TOP_LEFT);
+    VectorArt::SetExact(true);
+    ASSERT_EQ(sharp.size(), 1u);
+    EXPECT_EQ(sharp[0].texture->Width(), 512);
 }
 
 }  // namespace vb
