@@ -111,6 +111,7 @@ int main(int argc, char** argv) {
     vb::EngineContentTypes::Register(vb::TypeRegistry::Global());
     vb::GameContentTypes::Register();
     if (options.checkContent) return CheckContent();
+    vb::Runner::FixCalendarWhenHeadless(options);
     if (!OpenPlayerData(options)) return EXIT_NO_DATA_FOLDER;
     vb::Runner::Hooks hooks;
     hooks.start = [&](vb::Platform& platform) { StartGame(platform, options); };

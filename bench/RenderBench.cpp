@@ -100,4 +100,34 @@ void BM_MaskedLayerFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MaskedLayerFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// What one picture's upload costs a frame: the texture made from finished pixels, drawn once
+// into a small target and waited for (the driver may copy late), then let go. The sizes are
+// a doll's body and a full-screen background at the densest framing, and a 512 px item.
+void BM_PictureUpload(benchmark::State& state) {
+    auto context = StartHeadless(state);
+    if (!context) return;
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    RenderDevice device(context->Renderer());
+    RenderTexture target(context->Renderer(), 64, 64);
+    RgbaImage image(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) image.Set(x, y, Color(1, 0.6f, 0.7f, (x ^ y) % 2));
+    for (auto _ : state) {
+        auto texture = Texture::FromImage(context->Renderer(), image, "bench");
+        device.SetTarget(&target);
+        device.DrawQuad(*texture, Affine2D::Translation({32, 32}).MapQuad({64, 64}, {0.5f, 0.5f}),
+                        Color::White(), BlendMode::NORMAL);
+        Finish(target);
+    }
+    state.counters["MiB/s"] = benchmark::Counter(4.0 * width * height / (1 << 20),
+                                                 benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_PictureUpload)
+    ->Args({888, 3776})
+    ->Args({1200, 2100})
+    ->Args({512, 512})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 }  // namespace

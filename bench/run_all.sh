@@ -40,15 +40,20 @@ lobby="$root/content/Scripts/bench_lobby.txt"
 # Doll 0 from a fresh install through every step of her sequence, by the built-in player.
 play=(--autoplay 1)
 
-# Start: a first start rasterises into an empty picture cache, a later one reads it. Each
-# round runs the empty program beside both.
-for name in first_start warm_start empty_start game_rss empty_rss empty_frame; do
+# Start: a player's first start reads the lobby's pictures shipped with the game (made when it
+# was built); a bare first start has neither those nor a picture cache and rasterises them all,
+# and a warm start reads the player's own cache that the bare one filled. Each round runs the
+# empty program beside them.
+for name in first_start bare_start warm_start empty_start game_rss empty_rss empty_frame; do
     : > "$work/$name"
 done
 for round in $(seq "$repeat"); do
     read -r wall _ < <(measure "$work/first.log" "$game" "${game_args[@]}" \
-        --data-dir "$work/lobby$round" --script "$lobby")
+        --data-dir "$work/first$round" --script "$lobby")
     echo "$wall" >> "$work/first_start"
+    read -r wall _ < <(measure "$work/bare.log" "$game" "${game_args[@]}" \
+        --data-dir "$work/lobby$round" --script "$lobby" --no-shipped-pictures)
+    echo "$wall" >> "$work/bare_start"
     read -r wall rss < <(measure "$work/lobby.log" "$game" "${game_args[@]}" \
         --data-dir "$work/lobby$round" --script "$lobby")
     echo "$wall" >> "$work/warm_start"; echo "$rss" >> "$work/game_rss"
@@ -57,6 +62,7 @@ for round in $(seq "$repeat"); do
     sed -n 's/^empty frames: slowest \([0-9.]*\) ms/\1/p' "$work/empty.log" >> "$work/empty_frame"
 done
 first_start=$(median < "$work/first_start")
+bare_start=$(median < "$work/bare_start")
 warm_start=$(median < "$work/warm_start")
 empty_start=$(median < "$work/empty_start")
 game_rss=$(median < "$work/game_rss")
@@ -98,7 +104,7 @@ slowest_frame=$(sed -n 's/.*(frame \([0-9]*\)).*/\1/p' "$work/drawn.log" | tail 
 slow_count=$(sed -n 's/.*, \([0-9]*\) shown frames over.*/\1/p' "$work/drawn.log" | tail -1)
 shown=$(sed -n 's/.*frames (\([0-9]*\) shown).*/\1/p' "$work/drawn.log" | tail -1)
 
-awk -v ws="$warm_start" -v es="$empty_start" -v fs="$first_start" -v gr="$game_rss" \
+awk -v ws="$warm_start" -v es="$empty_start" -v fs="$first_start" -v bs="$bare_start" -v gr="$game_rss" \
     -v er="$empty_rss" -v pr="$play_rss" -v gt="$game_time" -v wt="$wall_time" \
     -v sl="$slowest" -v ef="$empty_frame" -v sf="$slowest_frame" -v sc="$slow_count" -v sh="$shown" \
     -v size="$size" -v n="$repeat" -v cg="$cold_game" -v cw="$cold_wall" \
@@ -108,6 +114,8 @@ awk -v ws="$warm_start" -v es="$empty_start" -v fs="$first_start" -v gr="$game_r
     printf line, "measure", "game", "empty", "ratio/diff", "goal", "met"
     r = fs / es
     printf line, "start to an interactive lobby, first start (s)", fs, es, sprintf("%.2fx", r), "<= 2x", (r <= 2 ? "met" : "missed")
+    r = bs / es
+    printf line, "  same, no shipped pictures, empty cache (s)", bs, es, sprintf("%.2fx", r), "-", "-"
     r = ws / es
     printf line, "start to an interactive lobby, warm start (s)", ws, es, sprintf("%.2fx", r), "<= 2x", (r <= 2 ? "met" : "missed")
     d = (lr - er) / 1024

@@ -7,7 +7,9 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/PhaseTimer.h"
 #include "engine/render/RasterWorker.h"
+#include "engine/render/Texture.h"
 #include "engine/render/VectorArt.h"
 
 namespace vb {
@@ -29,10 +31,17 @@ bool FrameStats::ListsPeakPictures() {
 
 FrameStats::FrameStats(bool on) : _on(on), _listSlow(on && ListsSlowFrames()) {
     if (_on) _start = Clock::now();
+    PhaseTimer::SetOn(_listSlow);
+}
+
+FrameStats::~FrameStats() {
+    if (_listSlow) PhaseTimer::SetOn(false);
 }
 
 void FrameStats::BeginFrame() {
-    if (_on) _frameStart = Clock::now();
+    if (!_on) return;
+    _frameStart = Clock::now();
+    PhaseTimer::BeginFrame();
 }
 
 void FrameStats::EndFrame(bool shown) {
@@ -44,9 +53,11 @@ void FrameStats::EndFrame(bool shown) {
     if (seconds > SLOW_SECONDS) {
         ++_slowShown;
         if (_listSlow) {
-            char line[96];
-            std::snprintf(line, sizeof line, "slow frame %lld: %.1f ms",
-                          static_cast<long long>(_frame), seconds * 1000.0);
+            char line[160];
+            std::snprintf(line, sizeof line, "slow frame %lld: %.1f ms (%s; textures %.1f MiB)",
+                          static_cast<long long>(_frame), seconds * 1000.0,
+                          PhaseTimer::Describe().c_str(),
+                          static_cast<double>(Texture::Live().bytes) / (1 << 20));
             Log::Line(line);
         }
     }

@@ -34,7 +34,7 @@ const char* LaunchOptions::Usage() {
            "                   [--scene NAME] [--script FILE] [--autoplay DOLLS] [--seconds S]\n"
            "                   [--frames N] [--fixed-dt SEC] [--seed N] [--screenshot-dir DIR]\n"
            "                   [--ads ready|none] [--free-mb N] [--draw-all-frames]\n"
-           "                   [--record FILE] [--replay FILE]\n"
+           "                   [--record FILE] [--replay FILE] [--no-shipped-pictures]\n"
            "       velvetbloom --check-content";
 }
 
@@ -85,6 +85,8 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args, std::st
             o.headless = true;
         } else if (arg == "--draw-all-frames") {
             o.drawAllFrames = true;
+        } else if (arg == "--no-shipped-pictures") {
+            o.noShippedPictures = true;
         } else if (arg == "--check-content") {
             o.checkContent = true;
         } else if (auto it = valued.find(arg); it != valued.end()) {

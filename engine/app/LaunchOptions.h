@@ -29,6 +29,8 @@ struct LaunchOptions {
     std::string replay;  // a recording to play back instead of other input
     // Headless draws the screen only for screenshots unless every frame is asked for.
     bool drawAllFrames = false;
+    // Pictures made when the game was built are not read (the first start of a bare install).
+    bool noShippedPictures = false;
 
     // Parses the arguments (without the program name); an error text when they are wrong.
     static LaunchOptions Parse(const std::vector<std::string>& args, std::string& error);

@@ -7,13 +7,16 @@
 #include <future>
 #include <vector>
 
+#include "engine/app/AllocatorSettings.h"
 #include "engine/app/AppPaths.h"
 #include "engine/app/Application.h"
 #include "engine/app/FrameStats.h"
+#include "engine/app/MemoryReport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/LocalClock.h"
 #include "engine/core/Log.h"
+#include "engine/core/PhaseTimer.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/device/DesktopDeviceServices.h"
@@ -37,6 +40,8 @@ namespace vb {
 
 namespace {
 constexpr const char* PICTURE_CACHE_FOLDER = "PictureCache";
+// Made when the game is built, beside the program (and its content, in a shipped build).
+constexpr const char* SHIPPED_PICTURES_FOLDER = "ShippedPictures";
 // 2026-01-01 10:00:00 UTC: where the calendar of a headless run starts.
 constexpr int64_t FIXED_CALENDAR_START = 1767261600;
 constexpr size_t MAX_PENDING_SCREENSHOTS = 2;
@@ -72,7 +77,21 @@ void LogPeakPictures() {
         Log::Line(line);
     }
 }
+
+std::filesystem::path ShippedPictures() {
+    char* base = SDL_GetBasePath();
+    if (!base) return {};
+    std::filesystem::path folder = std::filesystem::path(base) / SHIPPED_PICTURES_FOLDER;
+    SDL_free(base);
+    std::error_code ec;
+    return std::filesystem::is_directory(folder, ec) ? folder : std::filesystem::path();
+}
 }  // namespace
+
+void Runner::FixCalendarWhenHeadless(const LaunchOptions& options) {
+    // A fixed step reads no wall clock, dates included.
+    if (options.headless) LocalClock::UseFixedStart(FIXED_CALENDAR_START);
+}
 
 Runner::Runner(LaunchOptions options, Hooks hooks)
     : _options(std::move(options)), _hooks(std::move(hooks)) {}
@@ -95,6 +114,7 @@ Runner::~Runner() {
 }
 
 bool Runner::Start(std::string& error) {
+    AllocatorSettings::Apply();
     SdlContextOptions platform;
     platform.headless = _options.headless;
     platform.windowWidth = _options.width;
@@ -120,6 +140,8 @@ bool Runner::Start(std::string& error) {
     _device = std::make_unique<RenderDevice>(_context->Renderer(), _context->ReferenceSize());
     // Rasterised pictures are kept between starts beside the player's data.
     PictureCache::SetFolder(std::filesystem::path(AppPaths::DataDir()) / PICTURE_CACHE_FOLDER);
+    PictureCache::SetShippedFolder(_options.noShippedPictures ? std::filesystem::path()
+                                                              : ShippedPictures());
     // World art is rasterised when drawn, at the density the screen shows it.
     _loader = std::make_unique<ImageLoader>(
         _context->Renderer(), SpriteCache::ContentResolver(SpriteCache::DefaultContentRoot()),
@@ -136,8 +158,7 @@ bool Runner::Start(std::string& error) {
     ParticleSystem::Install(*_engine);
     InstallDeviceServices();
     Random::Seed(_options.seed);
-    // A fixed step reads no wall clock, dates included.
-    if (_options.headless) LocalClock::UseFixedStart(FIXED_CALENDAR_START);
+    FixCalendarWhenHeadless(_options);
     // A window shows what it has while sharper pictures are made; a fixed step waits for them.
     VectorArt::SetExact(_options.headless);
     // Platform events are read in the frame's input step, after the pointer's per-frame edges
@@ -312,12 +333,15 @@ bool Runner::DrawsScreen() const {
 
 void Runner::Present() {
     if (!_pendingScreenshot.empty()) {
+        if (MemoryReport::Wanted()) Log::Line(MemoryReport::Line(_pendingScreenshot));
         if (!WriteScreenshot(_pendingScreenshot)) _screenshotFailed = true;
         _pendingScreenshot.clear();
+        PhaseTimer::Mark("screenshot");
     }
     if (_render->ScreenPass()) _device->Present();
     // The offscreen driver would queue frame after frame: wait for this one's work instead.
     if (_options.headless) _device->Finish();
+    PhaseTimer::Mark("present");
 }
 
 bool Runner::LimitReached(int64_t frames) const {

@@ -59,6 +59,9 @@ public:
     enum class Exit { DONE = 0, BAD_SCRIPT = 2, PLATFORM_FAILED = 4 };
 
     Runner(LaunchOptions options, Hooks hooks);
+    // Dates in a headless run count from a fixed start; called before the player's data opens,
+    // since a damaged store is kept under a dated name.
+    static void FixCalendarWhenHeadless(const LaunchOptions& options);
     ~Runner();
 
     Exit Run();

@@ -5,6 +5,7 @@
 
 #include "engine/core/ComponentLifecycle.h"
 #include "engine/core/Input.h"
+#include "engine/core/PhaseTimer.h"
 #include "engine/core/Time.h"
 
 namespace vb {
@@ -46,17 +47,24 @@ void Engine::Frame(float unscaledDelta) {
     Input::BeginFrame();
     RunSystems(FramePhase::INPUT);
     _scenes.ProcessLoads();
+    PhaseTimer::Mark("input");
     RunSystems(FramePhase::TRIGGERS);
     RunStarts();
+    PhaseTimer::Mark("start");
     ForEachStarted([](Component& c) { c.OnUpdate(); });
+    PhaseTimer::Mark("update");
     _routines.ResumeTimed();
+    PhaseTimer::Mark("routines");
     _tweens.Advance(Time::DeltaTime(), Time::UnscaledDeltaTime());
     RunSystems(FramePhase::ANIMATION);
     ForEachStarted([](Component& c) { c.OnLateUpdate(); });
+    PhaseTimer::Mark("late update");
     RunSystems(FramePhase::RENDER);
+    PhaseTimer::Mark("draw");
     _routines.ResumeEndOfFrame();
     ProcessDestroys();
     CompactRegistry();
+    PhaseTimer::Mark("end of frame");
 }
 
 int Engine::AddSystem(FramePhase phase, std::function<void()> system) {

@@ -6,9 +6,10 @@
 #include <system_error>
 #include <vector>
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <cstring>
+#include <memory>
 
 #include "engine/storage/AtomicFile.h"
 
@@ -27,10 +28,31 @@ std::mutex& WritesMutex() {
     return mutex;
 }
 
-// An entry: a tag, the width and height, then the pixels deflated at the fastest level
-// (reading back is a plain inflate, several times quicker than decoding a PNG).
+// An entry: a tag, the width and height, then the pixels as a zlib stream deflated at the
+// fastest level (reading back is a plain inflate, several times quicker than decoding a PNG).
 constexpr char TAG[4] = {'V', 'B', 'P', '1'};
 constexpr size_t HEADER = sizeof TAG + 8;
+constexpr int COMPRESSION_LEVEL = 1;
+
+struct FreeCompressor {
+    void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
+};
+struct FreeDecompressor {
+    void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
+};
+
+// One of each per thread: they are not shared, and cheap to keep.
+libdeflate_compressor* Compressor() {
+    thread_local std::unique_ptr<libdeflate_compressor, FreeCompressor> compressor(
+        libdeflate_alloc_compressor(COMPRESSION_LEVEL));
+    return compressor.get();
+}
+
+libdeflate_decompressor* Decompressor() {
+    thread_local std::unique_ptr<libdeflate_decompressor, FreeDecompressor> decompressor(
+        libdeflate_alloc_decompressor());
+    return decompressor.get();
+}
 
 void PutInt(std::string& out, uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
@@ -44,14 +66,16 @@ uint32_t GetInt(const std::string& in, size_t at) {
 }
 
 std::string Encode(const RgbaImage& image) {
-    uLongf size = compressBound(static_cast<uLong>(image.pixels.size()));
+    libdeflate_compressor* compressor = Compressor();
+    if (!compressor) return {};
+    const size_t bound = libdeflate_zlib_compress_bound(compressor, image.pixels.size());
     std::string out(TAG, sizeof TAG);
     PutInt(out, static_cast<uint32_t>(image.width));
     PutInt(out, static_cast<uint32_t>(image.height));
-    out.resize(HEADER + size);
-    if (compress2(reinterpret_cast<Bytef*>(out.data() + HEADER), &size, image.pixels.data(),
-                  static_cast<uLong>(image.pixels.size()), Z_BEST_SPEED) != Z_OK)
-        return {};
+    out.resize(HEADER + bound);
+    const size_t size = libdeflate_zlib_compress(compressor, image.pixels.data(),
+                                                 image.pixels.size(), out.data() + HEADER, bound);
+    if (size == 0) return {};
     out.resize(HEADER + size);
     return out;
 }
@@ -62,13 +86,14 @@ std::optional<RgbaImage> Decode(const std::string& bytes, int width, int height)
     if (GetInt(bytes, 4) != static_cast<uint32_t>(width) ||
         GetInt(bytes, 8) != static_cast<uint32_t>(height))
         return std::nullopt;
+    libdeflate_decompressor* decompressor = Decompressor();
+    if (!decompressor) return std::nullopt;
     RgbaImage image(width, height);
-    uLongf size = static_cast<uLongf>(image.pixels.size());
-    // A torn or altered entry fails to inflate or comes out short.
-    if (uncompress(image.pixels.data(), &size,
-                   reinterpret_cast<const Bytef*>(bytes.data() + HEADER),
-                   static_cast<uLong>(bytes.size() - HEADER)) != Z_OK ||
-        size != image.pixels.size())
+    // A torn or altered entry fails to inflate, fails its checksum or comes out short: asking
+    // for exactly the picture's size refuses a short one.
+    if (libdeflate_zlib_decompress(decompressor, bytes.data() + HEADER, bytes.size() - HEADER,
+                                   image.pixels.data(), image.pixels.size(),
+                                   nullptr) != LIBDEFLATE_SUCCESS)
         return std::nullopt;
     return image;
 }
@@ -76,6 +101,29 @@ std::optional<RgbaImage> Decode(const std::string& bytes, int width, int height)
 fs::path& TheFolder() {
     static fs::path folder;
     return folder;
+}
+
+fs::path& TheShippedFolder() {
+    static fs::path folder;
+    return folder;
+}
+
+std::string EntryName(uint64_t key, int width, int height) {
+    char name[64];
+    std::snprintf(name, sizeof name, "%016llx-%dx%d.pixels", static_cast<unsigned long long>(key),
+                  width, height);
+    return name;
+}
+
+std::optional<RgbaImage> LoadFrom(const fs::path& folder, uint64_t key, int width, int height) {
+    if (folder.empty()) return std::nullopt;
+    std::error_code ec;
+    fs::path file = folder / EntryName(key, width, height);
+    if (!fs::is_regular_file(file, ec)) return std::nullopt;
+    std::optional<std::string> bytes = AtomicFile::Read(file);
+    if (!bytes) return std::nullopt;
+    // Anything else than a whole entry of this size is not trusted: the caller rasterises.
+    return Decode(*bytes, width, height);
 }
 }  // namespace
 
@@ -85,6 +133,14 @@ void PictureCache::SetFolder(fs::path folder) {
 
 const fs::path& PictureCache::Folder() {
     return TheFolder();
+}
+
+void PictureCache::SetShippedFolder(fs::path folder) {
+    TheShippedFolder() = std::move(folder);
+}
+
+const fs::path& PictureCache::ShippedFolder() {
+    return TheShippedFolder();
 }
 
 uint64_t PictureCache::ContentKey(std::string_view content) {
@@ -98,21 +154,18 @@ uint64_t PictureCache::ContentKey(std::string_view content) {
 }
 
 fs::path PictureCache::EntryPath(uint64_t key, int width, int height) {
-    char name[64];
-    std::snprintf(name, sizeof name, "%016llx-%dx%d.pixels", static_cast<unsigned long long>(key),
-                  width, height);
-    return Folder() / name;
+    return Folder() / EntryName(key, width, height);
+}
+
+fs::path PictureCache::ShippedEntryPath(uint64_t key, int width, int height) {
+    return ShippedFolder() / EntryName(key, width, height);
 }
 
 std::optional<RgbaImage> PictureCache::Load(uint64_t key, int width, int height) {
     if (Folder().empty()) return std::nullopt;
-    std::error_code ec;
-    fs::path file = EntryPath(key, width, height);
-    if (!fs::is_regular_file(file, ec)) return std::nullopt;
-    std::optional<std::string> bytes = AtomicFile::Read(file);
-    if (!bytes) return std::nullopt;
-    // Anything else than a whole entry of this size is not trusted: the caller rasterises.
-    return Decode(*bytes, width, height);
+    std::optional<RgbaImage> image = LoadFrom(Folder(), key, width, height);
+    if (!image) image = LoadFrom(ShippedFolder(), key, width, height);
+    return image;
 }
 
 void PictureCache::Store(uint64_t key, RgbaImage image) {

@@ -15,18 +15,26 @@ namespace vb {
 // deflated pixels with their size, written atomically; one that is missing, unreadable or of the
 // wrong size is simply not there (the caller rasterises and stores it again). Process-wide; off
 // until a folder is set.
+//
+// Beside the player's folder there may be a shipped one, made when the game was built: it is
+// read when the player's folder has no good entry, and never written or cleaned.
 class PictureCache {
 public:
     static void SetFolder(std::filesystem::path folder);  // empty: no cache
     static const std::filesystem::path& Folder();
+    static void SetShippedFolder(std::filesystem::path folder);  // empty: none
+    static const std::filesystem::path& ShippedFolder();
 
     // A key for the drawing's bytes (as they are rasterised, recolouring included).
     static uint64_t ContentKey(std::string_view content);
-    // The entry's file for a key and size (whether or not it exists).
+    // The entry's file for a key and size in the player's folder (whether or not it exists).
     static std::filesystem::path EntryPath(uint64_t key, int width, int height);
+    // The same entry's file in the shipped folder.
+    static std::filesystem::path ShippedEntryPath(uint64_t key, int width, int height);
 
+    // The player's entry, else the shipped one.
     [[nodiscard]] static std::optional<RgbaImage> Load(uint64_t key, int width, int height);
-    // Writes the entry on a background thread: encoding and flushing to disk never hold up
+    // Writes the player's entry on a background thread: encoding and flushing to disk never hold up
     // a frame. A failed write is logged; the picture in memory is still good.
     static void Store(uint64_t key, RgbaImage image);
     // Waits for every write under way.

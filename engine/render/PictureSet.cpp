@@ -28,7 +28,6 @@ void PictureSet::Start() {
     for (Entry& entry : _entries) {
         entry.bytes = std::max<int64_t>(1, entry.art->BytesAt(entry.pixelsPerUnit, entry.seen));
         _total += entry.bytes;
-        entry.art->Prefetch(entry.pixelsPerUnit, entry.seen);
         ++_waiting;
         entry.art->SetHeld(true);
     }
@@ -36,39 +35,74 @@ void PictureSet::Start() {
     for (Entry& entry : _entries)
         if (entry.art->IsReady(entry.pixelsPerUnit, entry.seen)) Finish(entry);
     while (_next < _entries.size() && _entries[_next].ready) ++_next;
+    AskAhead();
 }
 
 void PictureSet::Finish(Entry& entry) {
     entry.ready = true;
     entry.art->SetHeld(false);
     _ready += entry.bytes;
+    if (entry.asked) _asked -= entry.bytes;
     --_waiting;
+}
+
+void PictureSet::Ask(Entry& entry) {
+    if (entry.ready || entry.asked) return;
+    entry.asked = true;
+    _asked += entry.bytes;
+    entry.art->Prefetch(entry.pixelsPerUnit, entry.seen);
+}
+
+void PictureSet::AskAhead() {
+    for (; _nextAsk < _entries.size(); ++_nextAsk) {
+        Entry& entry = _entries[_nextAsk];
+        if (entry.ready || entry.asked) continue;
+        if (_asked > 0 && _asked + entry.bytes > _askAhead) break;
+        Ask(entry);
+    }
 }
 
 void PictureSet::Advance() {
     if (!_started) Start();
-    if (VectorArt::IsExact()) {
-        // A fixed share, in order, waited for: the same frames whatever the threads do.
-        for (int n = 0; n < EXACT_PICTURES_PER_FRAME && _next < _entries.size(); ++_next) {
-            Entry& entry = _entries[_next];
-            if (entry.ready) continue;
-            (void)entry.art->Upload(true);
-            Finish(entry);
-            ++n;
-        }
+    // The first frame only asks: the screen before lets its pictures go at its end.
+    if (!_settled) {
+        _settled = true;
         return;
     }
+    if (VectorArt::IsExact())
+        AdvanceExact();
+    else
+        AdvanceWindow();
+    while (_next < _entries.size() && _entries[_next].ready) ++_next;
+    AskAhead();
+}
+
+void PictureSet::AdvanceExact() {
+    // The budget in order, waited for: the same frames whatever the threads do.
+    int64_t uploaded = 0;
+    for (; _next < _entries.size(); ++_next) {
+        Entry& entry = _entries[_next];
+        if (entry.ready) continue;
+        if (uploaded > 0 && uploaded + entry.bytes > _uploadBudget) break;
+        Ask(entry);
+        (void)entry.art->Upload(true);
+        uploaded += entry.bytes;
+        Finish(entry);
+    }
+}
+
+void PictureSet::AdvanceWindow() {
     // A window takes what the workers have finished, up to a frame's upload budget.
     int64_t uploaded = 0;
-    for (Entry& entry : _entries) {
+    for (size_t i = 0; i < _nextAsk; ++i) {
+        Entry& entry = _entries[i];
         if (entry.ready) continue;
-        if (uploaded > 0 && uploaded + entry.bytes > UPLOAD_BYTES_PER_FRAME) break;
+        if (uploaded > 0 && uploaded + entry.bytes > _uploadBudget) break;
         (void)entry.art->Upload(false);
         if (!entry.art->IsReady(entry.pixelsPerUnit, entry.seen)) continue;
         uploaded += entry.bytes;
         Finish(entry);
     }
-    while (_next < _entries.size() && _entries[_next].ready) ++_next;
 }
 
 float PictureSet::Progress() const {

@@ -1,5 +1,6 @@
 #include "engine/render/RasterWorker.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -13,8 +14,17 @@
 namespace vb {
 
 namespace {
-// Two threads: a step's pictures are ready in half the time and the game keeps its cores.
-constexpr int THREADS = 2;
+// Half the machine's cores, two to four: a phone of 4 to 8 cores makes a step's pictures in a
+// half or a quarter of the time and keeps the rest for the game. Which thread makes a picture
+// never changes its pixels, and exact runs wait for each one in the order asked.
+constexpr int MIN_THREADS = 2;
+constexpr int MAX_THREADS = 4;
+
+int ThreadCount() {
+    static const int count = std::clamp(static_cast<int>(std::thread::hardware_concurrency() / 2),
+                                        MIN_THREADS, MAX_THREADS);
+    return count;
+}
 
 struct Pool {
     std::mutex mutex;
@@ -81,7 +91,7 @@ std::shared_ptr<RasterWorker::Job> RasterWorker::SubmitPart(std::shared_ptr<cons
     {
         std::lock_guard lock(pool.mutex);
         pool.queue.push_back(job);
-        while (static_cast<int>(pool.threads.size()) < THREADS) {
+        while (static_cast<int>(pool.threads.size()) < ThreadCount()) {
             pool.threads.emplace_back([&pool] {
                 std::unique_lock lock(pool.mutex);
                 for (;;) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/PhaseTimer.h"
 #include "engine/core/Time.h"
 #include "engine/render/PictureCache.h"
 
@@ -109,16 +110,16 @@ float VectorArt::Density() const {
 const Texture* VectorArt::TextureFor(float pixelsPerUnit) {
     _lastPass = TheRegistry().pass;
     float wanted = WantedDensity(pixelsPerUnit);
-    if (!_failed && !Covers(pixelsPerUnit)) {
+    // A loading set asks for and brings in its pictures in its own turn: drawing one it holds
+    // shows what is there.
+    if (!_failed && !_held && !Covers(pixelsPerUnit)) {
         if (!_job || _jobDensity < wanted) {
             ++TheRegistry().askedWhileDrawing;
             Ask(wanted);
         }
-        // A window keeps drawing the softer picture until the sharper one is made; a loading
-        // set brings its pictures in its own turn; otherwise the picture is waited for (made
-        // here when no worker has started it).
-        bool wait = !_held && (IsExact() || !_texture);
-        (void)UploadWhole(wait);
+        // A window keeps drawing the softer picture until the sharper one is made; otherwise
+        // the picture is waited for (made here when no worker has started it).
+        (void)UploadWhole(IsExact() || !_texture);
     }
     // Drawn in this frame (an upload made ahead counts as the next frame's).
     _lastFrame = Time::FrameCount();
@@ -137,12 +138,14 @@ std::vector<ArtPiece> VectorArt::PiecesFor(float pixelsPerUnit, const ArtRect& s
     if (!grid) {
         grid = &GridAt(WantedDensity(pixelsPerUnit));
         TileGrid::Span span = grid->SpanOf(seen);
-        if (grid->Ask(span) > 0) ++TheRegistry().askedWhileDrawing;
-        // An exact run waits for the tiles, in their order; a window and a loading set draw
-        // what is there.
-        (void)grid->Upload(_renderer, _what, !_held && IsExact(), clock);
-        NotePeak();
-        if (!grid->Covers(span) && !IsExact()) {
+        // An exact run waits for the tiles, in their order; a window draws what is there; a
+        // loading set asks for and brings in its tiles in its own turn.
+        if (!_held) {
+            if (grid->Ask(span) > 0) ++TheRegistry().askedWhileDrawing;
+            (void)grid->Upload(_renderer, _what, IsExact(), clock);
+            NotePeak();
+        }
+        if (!grid->Covers(span) && (_held || !IsExact())) {
             AppendFallback(seen, *grid, pieces);
             if (!pieces.empty()) return pieces;
         }
@@ -235,9 +238,10 @@ bool VectorArt::Upload(bool wait) {
 
 bool VectorArt::UploadWhole(bool wait) {
     if (!_job) return _failed || _texture;
-    if (wait)
+    if (wait) {
+        PhaseTimer::Scope scope("picture wait");
         RasterWorker::Wait(*_job);
-    else if (!_job->IsDone())
+    } else if (!_job->IsDone())
         return false;
     return Adopt();
 }
@@ -245,7 +249,11 @@ bool VectorArt::UploadWhole(bool wait) {
 bool VectorArt::Adopt() {
     std::shared_ptr<RasterWorker::Job> job = std::move(_job);
     std::optional<RgbaImage>& image = job->Image();
-    auto texture = image ? Texture::FromImage(_renderer, *image, _what.c_str()) : nullptr;
+    std::shared_ptr<Texture> texture;
+    if (image) {
+        PhaseTimer::Scope scope("upload");
+        texture = Texture::FromImage(_renderer, *image, _what.c_str());
+    }
     if (!texture) {
         if (!image) Log::Line(_what + ": not a readable SVG: " + job->Error());
         // Not tried again every frame; a softer picture made before stays.

@@ -73,7 +73,8 @@ public:
     bool Upload(bool wait);
     // Pixels the jobs of this density make for the part `seen`, for sharing out uploads.
     int64_t BytesAt(float pixelsPerUnit, const ArtRect& seen = ArtRect::Whole()) const;
-    // Held back by a loading set: drawing uses what is there and never waits for it.
+    // Held back by a loading set: drawing uses what is there, and neither asks for the picture
+    // nor waits for it.
     void SetHeld(bool held) { _held = held; }
 
     // On (the default) in exact runs: drawing waits for a sharper picture instead of showing

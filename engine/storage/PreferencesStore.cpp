@@ -1,5 +1,6 @@
 #include "engine/storage/PreferencesStore.h"
 
+#include "engine/core/LocalClock.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
@@ -11,7 +12,6 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <system_error>
 
 namespace vb {
@@ -20,13 +20,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A headless run's calendar is fixed, so the kept copy's name repeats run after run.
 std::string Timestamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
+    return LocalClock::Format("%Y%m%d-%H%M%S");
 }
 
 // A store in one of these states is unreadable as it is; anything else (read-only, locked, no

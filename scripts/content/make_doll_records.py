@@ -14,7 +14,8 @@
 Brows: a doll arrives without them, as the art draws her, and chooses them as make-up. The
 play controller dresses a new doll only in the six default slots, so a brow listed first would
 not be worn anyway; the brow list holds catalog brows only. The lobby records list the arrival
-items alone, since the lobby puts the first entry of every list on its preview.
+items alone, since the lobby puts the first entry of every list on its preview, and no
+sequence: the lobby plays none, and naming one would load every step template at start.
 
 Item positions in the manifest are relative to the doll root; the records hold them relative to
 their slot parent, so the slot anchors below are the one place that ties the two together.
@@ -147,7 +148,8 @@ def doll_record(doll, items, full):
     fields = {'_bodyImg': doll['body']['sprite'], '_headImg': doll['head']['sprite']}
     for slot, paths in doll_lists(doll, items, full).items():
         fields[LIST_FIELD[slot]] = paths
-    fields['_sequence'] = 'Sequences/Doll_%d' % n
+    if full:
+        fields['_sequence'] = 'Sequences/Doll_%d' % n
     return {'type': 'DollDataSO', 'fields': fields}
 
 

@@ -1,17 +1,12 @@
 #include "game/steps/care/FaceShave.h"
 
 #include "engine/content/Fields.h"
-#include "engine/core/Input.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/scene2d/Camera.h"
 #include "game/play/FocusPoint.h"
-#include "game/services/FirebaseManager.h"
 #include "game/services/SFXManager.h"
 #include "game/steps/care/CareTool.h"
-#include "game/steps/paint/MaskTexture.h"
-#include "game/ui/UIManager.h"
 
 namespace vb {
 
@@ -23,7 +18,7 @@ bool IsTool(const Collider2D& other) {
 
 void FaceShave::DeclareFields(Fields<FaceShave>& f) {
     f.Inherit<StepData>()
-        .Field("_razor", &FaceShave::_razor)
+        .Field("_razor", &FaceShave::_tool)
         .Field("_checkPoint", &FaceShave::_checkPoint)
         .Field("_mainTexture", &FaceShave::_mainTexture)
         .Field("_dirty", &FaceShave::_dirty)
@@ -32,11 +27,8 @@ void FaceShave::DeclareFields(Fields<FaceShave>& f) {
 }
 
 void FaceShave::OnCreated() {
-    if (auto* mask = GetComponent<MaskTexture>()) _mask = Ref<MaskTexture>(*mask);
-    if (Camera* camera = Camera::Main()) _mainCamera = Ref<Camera>(*camera);
-    _enableTouch = true;
-    _count = 0;
-    if (Transform* razor = _razor.Get()) _lastPos = razor->Position();
+    WipeStep::OnCreated();
+    if (Transform* razor = _tool.Get()) _lastPos = razor->Position();
 }
 
 void FaceShave::OnTriggerEnter(Collider2D& other) {
@@ -47,28 +39,8 @@ void FaceShave::OnTriggerExit(Collider2D& other) {
     if (IsTool(other)) _isContact = false;
 }
 
-void FaceShave::OnTriggerFocus(FocusPoint& point) {
-    if (!_enableTouch) return;
-    ++_count;
-    point.GetGameObject().SetActive(false);
-}
-
-void FaceShave::OnUpdate() {
-    if (UIManager::IsShowPopup || !_enableTouch) return;
-    if (Input::IsPointerHeld()) {
-        Stroke();
-        return;
-    }
-    if (!Input::IsPointerReleased()) return;
-    if (_count >= static_cast<int>(_checkPoint.size()) - 2) {
-        if (GameObject* stubble = _mainTexture.Get()) stubble->SetActive(false);
-        StartRoutine(OnComplete());
-    }
-    if (SFXManager* sound = SFXManager::Instance()) sound->StopStepAudio();
-}
-
 void FaceShave::Stroke() {
-    Transform* razor = _razor.Get();
+    Transform* razor = _tool.Get();
     if (!razor) return;
     CareTool::Glide(razor, _mainCamera.Get(), _speed);
     const Vector3 p = razor->Position();
@@ -93,19 +65,6 @@ void FaceShave::UpdateDirty(float delta) {
         return;
     }
     if (sound) sound->StopStepAudio();
-}
-
-Routine FaceShave::OnComplete() {
-    _enableTouch = false;
-    CareTool::PutAway(_razor.Get(), GetTransform().Position());
-    co_await Wait::Seconds(1);
-    CompleteStep();
-}
-
-void FaceShave::CompleteStep() {
-    if (FirebaseManager* analytics = FirebaseManager::Instance())
-        analytics->LogEvent("completed_shave");
-    StepData::CompleteStep();
 }
 
 }  // namespace vb

@@ -168,6 +168,9 @@ TEST(LaunchOptionsTest, GoodAndBadArguments) {
     EXPECT_EQ(o.width, 720);
     EXPECT_EQ(o.frames, 30);
     EXPECT_EQ(o.ads, "none");
+    EXPECT_FALSE(o.noShippedPictures);
+    EXPECT_TRUE(LaunchOptions::Parse({"--no-shipped-pictures"}, error).noShippedPictures);
+    EXPECT_TRUE(error.empty()) << error;
     for (std::vector<std::string> bad : std::vector<std::vector<std::string>>{
              {"--frames"}, {"--frames", "x"}, {"--size", "10"}, {"--ads", "maybe"}, {"--what"}}) {
         error.clear();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -146,5 +147,72 @@ INSTANTIATE_TEST_SUITE_P(
                                       std::ofstream(e, std::ios::binary | std::ios::trunc);
                                   }}),
     [](const ::testing::TestParamInfo<BrokenEntry>& info) { return info.param.name; });
+
+// Pictures made when the game was built sit in a folder of their own, read after the player's.
+class ShippedPicturesTest : public PictureCacheTest {
+protected:
+    void SetUp() override {
+        PictureCacheTest::SetUp();
+        PictureCache::SetShippedFolder(_dir.Path() / "shipped");
+    }
+    void TearDown() override {
+        PictureCache::SetShippedFolder({});
+        PictureCacheTest::TearDown();
+    }
+
+    // Puts an entry into the shipped folder, as the build does.
+    void Ship(uint64_t key, const RgbaImage& image) {
+        PictureCache::SetFolder(PictureCache::ShippedFolder());
+        PictureCache::Store(key, image);
+        PictureCache::Flush();
+        PictureCache::SetFolder(_dir.Path() / "cache");
+    }
+
+    static RgbaImage Filled(int width, int height, uint8_t value) {
+        RgbaImage image(width, height);
+        std::fill(image.pixels.begin(), image.pixels.end(), value);
+        return image;
+    }
+
+    uint64_t _key = PictureCache::ContentKey(DISC);
+};
+
+TEST_F(ShippedPicturesTest, AShippedEntryIsReadAndNotCopiedToThePlayersFolder) {
+    Ship(_key, Filled(80, 40, 7));
+    std::optional<RgbaImage> loaded = PictureCache::Load(_key, 80, 40);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(MaxDifference(*loaded, Filled(80, 40, 7)), 0);
+
+    ImageLoader loader(Renderer(), nullptr, 1.0f);
+    ASSERT_TRUE(loader.LoadSvg(WriteSvg("art.svg", DISC), 2.0f));
+    PictureCache::Flush();
+    EXPECT_FALSE(fs::exists(PictureCache::EntryPath(_key, 80, 40)));
+}
+
+TEST_F(ShippedPicturesTest, TheRebuiltPictureOfADamagedShippedEntryGoesToThePlayersFolder) {
+    Ship(_key, Filled(80, 40, 7));
+    const fs::path shipped = PictureCache::ShippedEntryPath(_key, 80, 40);
+    const std::string bytes = ReadBytes(shipped).substr(0, 20);  // torn
+    std::ofstream(shipped, std::ios::binary | std::ios::trunc) << bytes;
+    EXPECT_FALSE(PictureCache::Load(_key, 80, 40));
+
+    ImageLoader loader(Renderer(), nullptr, 1.0f);
+    ASSERT_TRUE(loader.LoadSvg(WriteSvg("art.svg", DISC), 2.0f));
+    PictureCache::Flush();
+    EXPECT_EQ(ReadBytes(shipped), bytes) << "the shipped folder is never written";
+    std::optional<RgbaImage> rebuilt = PictureCache::Load(_key, 80, 40);
+    ASSERT_TRUE(rebuilt);
+    EXPECT_EQ(MaxDifference(*rebuilt, *SvgRaster::Rasterize(DISC, 80, 40, "disc")), 0);
+    EXPECT_TRUE(fs::is_regular_file(PictureCache::EntryPath(_key, 80, 40)));
+}
+
+TEST_F(ShippedPicturesTest, ThePlayersEntryWins) {
+    Ship(_key, Filled(80, 40, 7));
+    PictureCache::Store(_key, Filled(80, 40, 9));
+    PictureCache::Flush();
+    std::optional<RgbaImage> loaded = PictureCache::Load(_key, 80, 40);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(MaxDifference(*loaded, Filled(80, 40, 9)), 0);
+}
 
 }  // namespace vb

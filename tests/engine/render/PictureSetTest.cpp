@@ -20,6 +20,13 @@ std::string Box(int width, int height, const char* colour) {
 }
 }  // namespace
 
+// Pixel bytes at 100 px a unit: art0 19200, art1 38400, art2 (at 200) 256000, art3 96000,
+// art4 134400, art5 179200, art6 230400. A frame's upload budget of 320000 bytes takes
+// art0-art2, then art3-art4, then art5, then art6.
+constexpr int64_t BUDGET = 320000;
+// The largest picture, art2, is 256000 bytes.
+constexpr int64_t BOUND = 300000;
+
 // Seven pictures of different sizes, one of them asked for twice.
 class PictureSetTest : public RenderTest {
 protected:
@@ -62,19 +69,80 @@ protected:
         return frames;
     }
 
+    // The same pictures in a set that asks at most `bound` pixel bytes ahead of its uploads.
+    std::unique_ptr<PictureSet> BoundedSet(int64_t bound) const {
+        auto set = std::make_unique<PictureSet>(BUDGET, bound);
+        for (const auto& art : _arts) set->Add(art, 100);
+        set->Add(_arts[2], 200);
+        return set;
+    }
+    // Advances `set` until done (bounded), checking the bound and the progress every frame.
+    int AdvanceWithin(PictureSet& set, int64_t bound) {
+        int frames = 0;
+        while (!set.IsDone() && frames < 10000000) {
+            EXPECT_LE(set.AskedBytes(), bound) << "frame " << frames;
+            EXPECT_EQ(set.Progress() == 1.0f, AllReady()) << "frame " << frames;
+            set.Advance();
+            ++frames;
+            if (!set.IsDone()) std::this_thread::yield();
+        }
+        EXPECT_EQ(set.AskedBytes(), 0) << "nothing left asked once all are in";
+        EXPECT_EQ(set.Progress(), 1);
+        EXPECT_TRUE(AllReady());
+        return frames;
+    }
+
     std::vector<std::shared_ptr<VectorArt>> _arts;
-    PictureSet _set;
+    PictureSet _set{BUDGET};
 };
 
-TEST_F(PictureSetTest, InAnExactRunBringsAFixedShareAFrameInOrderAndEndsAtOne) {
+TEST_F(PictureSetTest, AsksNoMorePixelsAheadOfTheUploadsThanTheBound) {
+    VectorArt::SetExact(false);
+    const int64_t askedBefore = VectorArt::AskedAhead();
+    std::unique_ptr<PictureSet> set = BoundedSet(BOUND);
+    set->Start();
+    EXPECT_LE(set->AskedBytes(), BOUND);
+    EXPECT_GT(set->AskedBytes(), 0);
+    EXPECT_LT(VectorArt::AskedAhead() - askedBefore, 7) << "not every picture asked at once";
+    AdvanceWithin(*set, BOUND);
+    EXPECT_EQ(VectorArt::AskedAhead() - askedBefore, 7) << "each picture asked for once";
+}
+
+TEST_F(PictureSetTest, InAnExactRunTheBoundKeepsTheSameFrames) {
+    std::unique_ptr<PictureSet> set = BoundedSet(BOUND);
+    EXPECT_EQ(AdvanceWithin(*set, BOUND), 5)
+        << "a first frame and the budget's four, whatever was asked ahead";
+}
+
+TEST_F(PictureSetTest, APictureLargerThanTheBoundIsAskedAlone) {
+    std::unique_ptr<PictureSet> set = BoundedSet(1);
+    set->Start();
+    EXPECT_EQ(set->AskedBytes(), 80 * 60 * 4) << "the first picture only";
+    VectorArt::SetExact(false);
+    AdvanceWithin(*set, 320 * 200 * 4);
+}
+
+TEST_F(PictureSetTest, DrawingAPictureTheSetHoldsNeitherMakesNorWaitsForIt) {
+    std::unique_ptr<PictureSet> set = BoundedSet(1);
+    set->Start();
+    const int64_t askedWhileDrawing = VectorArt::AskedWhileDrawing();
+    EXPECT_EQ(_arts[6]->TextureFor(100), nullptr) << "its turn has not come";
+    EXPECT_EQ(VectorArt::AskedWhileDrawing(), askedWhileDrawing);
+    set.reset();
+    EXPECT_NE(_arts[6]->TextureFor(100), nullptr) << "let go with its set, it is made when drawn";
+}
+
+TEST_F(PictureSetTest, InAnExactRunBringsABudgetAFrameInOrderAndEndsAtOne) {
     EXPECT_EQ(_set.Size(), 7u) << "a picture asked for twice is one entry, at the denser request";
     EXPECT_EQ(_set.Progress(), 0);
+    _set.Advance();
+    EXPECT_EQ(_set.Progress(), 0) << "the first frame only asks, while the screen before goes";
     _set.Advance();
     EXPECT_TRUE(_arts[0]->IsReady(100) && _arts[1]->IsReady(100) && _arts[2]->IsReady(200));
     EXPECT_FALSE(_arts[3]->IsReady(100));
     EXPECT_GT(_set.Progress(), 0);
     EXPECT_LT(_set.Progress(), 1);
-    EXPECT_EQ(AdvanceToTheEnd(), 2) << "three a frame: seven pictures take three frames";
+    EXPECT_EQ(AdvanceToTheEnd(), 3) << "a budget a frame: seven pictures take four frames";
     EXPECT_EQ(_set.Progress(), 1);
 }
 

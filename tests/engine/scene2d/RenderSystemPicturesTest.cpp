@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,17 @@ namespace vb {
 namespace {
 const std::string RED_BOX = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
                             R"(<rect width="100" height="100" fill="#ff0000"/></svg>)";
+
+// Runs `action` in its first update, as a screen change does inside a frame.
+class OnceInUpdate : public Component {
+public:
+    std::function<void()> action;
+
+protected:
+    void OnUpdate() override {
+        if (action) std::exchange(action, nullptr)();
+    }
+};
 }  // namespace
 
 // Under the standard camera (10 pixels a world unit): vector sprites of one world unit.
@@ -45,11 +57,48 @@ TEST_F(RenderSystemPicturesTest, CollectsWhatTheCamerasWouldDrawOfTheRootAtItsDe
     EXPECT_TRUE(PixelNear(Screen(), PxX(0), PxY(0), GREY)) << "held until the set brings it";
     EXPECT_TRUE(PixelNear(Screen(), PxX(2.2f), PxY(2.2f), RED)) << "the rest draws as ever";
     set.Advance();
+    EXPECT_FALSE(set.IsDone()) << "the first frame only asks";
+    set.Advance();
     EXPECT_TRUE(set.IsDone());
     EXPECT_TRUE(inside.GetSprite()->art->IsReady(30)) << "three times the camera's density";
     EXPECT_FALSE(outside.GetSprite()->art->IsReady(30));
     Frames();
     EXPECT_TRUE(PixelNear(Screen(), PxX(0), PxY(0), RED));
+}
+
+TEST_F(RenderSystemPicturesTest, TheScreenBeforeIsLetGoBeforeTheNewSetComesIn) {
+    engine->Scenes().LoadScene("Change");
+    MakeCamera("Camera", 9.6f, {0, 0, -10}, GREY);
+    SpriteRenderer& before = MakeSprite("Before", VectorSprite("before"), {0, 0, 0});
+    std::shared_ptr<VectorArt> beforeArt = before.GetSprite()->art;
+    Frames();
+    ASSERT_GT(beforeArt->Density(), 0);
+
+    // In one frame the old screen goes and the new one is built and gathered.
+    GameObject& root = GameObject::Create("Root");
+    SpriteRenderer& after =
+        MakeSprite("After", VectorSprite("after"), {0, 0, 0}, &root.GetTransform());
+    std::shared_ptr<VectorArt> afterArt = after.GetSprite()->art;
+    after.GetGameObject().SetActive(false);
+    PictureSet set;
+    GameObject::Create("Changer").AddComponent<OnceInUpdate>().action = [&] {
+        GameObject::Destroy(before.GetGameObject());
+        VectorArt::ReleaseUnusedSoon();
+        after.GetGameObject().SetActive(true);
+        renderSystem->CollectPictures(root, set);
+        set.Start();
+    };
+    Frames();
+    ASSERT_EQ(set.Size(), 1u);
+    for (int frame = 0; frame < 10 && !set.IsDone(); ++frame) {
+        set.Advance();
+        if (afterArt->Density() > 0) {
+            EXPECT_EQ(beforeArt->Density(), 0) << "the old picture is gone first, frame " << frame;
+        }
+        Frames();
+    }
+    EXPECT_TRUE(set.IsDone());
+    EXPECT_TRUE(PixelNear(Screen(), PxX(0), PxY(0), RED)) << "the new screen is drawn";
 }
 
 TEST_F(RenderSystemPicturesTest, CollectsTheVectorImagesOfAScreenCanvasUnderTheRoot) {
@@ -71,6 +120,8 @@ TEST_F(RenderSystemPicturesTest, CollectsTheVectorImagesOfAScreenCanvasUnderTheR
     PictureSet set;
     renderSystem->CollectPictures(root, set);
     EXPECT_EQ(set.Size(), 1u) << "a transparent image draws nothing and asks for nothing";
+    set.Advance();
+    EXPECT_FALSE(set.IsDone()) << "the first frame only asks";
     set.Advance();
     EXPECT_TRUE(set.IsDone());
     EXPECT_GT(image.GetSprite().art->Density(), 0);

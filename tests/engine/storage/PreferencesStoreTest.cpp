@@ -1,5 +1,8 @@
 #include "engine/storage/PreferencesStore.h"
 
+#include "engine/core/LocalClock.h"
+#include "engine/core/Time.h"
+
 #include "tests/engine/storage/LogCapture.h"
 #include "tests/engine/storage/TempDir.h"
 
@@ -312,6 +315,19 @@ TEST_F(PreferencesStoreTest, StoreInAMissingFolderFailsWithALogLine) {
     ASSERT_FALSE(_log.Lines().empty());
     EXPECT_NE(_log.Lines()[0].find("missing/prefs.sqlite3"), std::string::npos) << _log.Lines()[0];
     EXPECT_FALSE(fs::exists(_dir.Path() / "missing"));
+}
+
+TEST_F(PreferencesStoreTest, KeptCopyOfAFixedCalendarRunIsNamedByThatCalendar) {
+    Time::Reset();
+    LocalClock::UseFixedStart(1767261600);  // 2026-01-01 10:00:00 UTC
+    WriteBytes(StoreFile(), "garbage");
+    PreferencesStore store;
+    const bool opened = store.Open(_dir.Path());
+    LocalClock::UseSystemClock();
+    ASSERT_TRUE(opened);
+    std::vector<fs::path> aside = AsideFiles();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(aside[0].filename().string(), "prefs.sqlite3.corrupt-20260101-100000");
 }
 
 }  // namespace
