@@ -21,7 +21,12 @@ bool FrameStats::Wanted() {
 
 bool FrameStats::ListsSlowFrames() {
     const char* value = std::getenv("VB_FRAME_STATS");
-    return value != nullptr && std::string_view(value) == "2";
+    return value != nullptr && (std::string_view(value) == "2" || ListsPeakPictures());
+}
+
+bool FrameStats::ListsPeakPictures() {
+    const char* value = std::getenv("VB_FRAME_STATS");
+    return value != nullptr && std::string_view(value) == "3";
 }
 
 FrameStats::FrameStats(bool on) : _on(on), _listSlow(on && ListsSlowFrames()) {

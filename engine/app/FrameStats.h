@@ -13,9 +13,11 @@ namespace vb {
 class FrameStats {
 public:
     static bool Wanted();
-    // VB_FRAME_STATS=2 also logs every shown frame slower than SLOW_SECONDS, with where its
-    // time went.
+    // VB_FRAME_STATS=2 (and 3) also logs every shown frame slower than SLOW_SECONDS, with
+    // where its time went.
     static bool ListsSlowFrames();
+    // VB_FRAME_STATS=3 also lists, at the end, the pictures held at the texture peak.
+    static bool ListsPeakPictures();
     static constexpr double SLOW_SECONDS = 0.050;
     explicit FrameStats(bool on);
     ~FrameStats();

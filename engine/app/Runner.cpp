@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <future>
+#include <vector>
 
 #include "engine/app/AllocatorSettings.h"
 #include "engine/app/AppPaths.h"
@@ -55,6 +56,26 @@ void LogTextureTotals() {
                   peak.count, static_cast<double>(peak.bytes) / (1 << 20), live.count,
                   static_cast<double>(live.bytes) / (1 << 20));
     Log::Line(line);
+}
+
+// What the texture peak was made of, largest first.
+void LogPeakPictures() {
+    std::vector<PictureUse> uses = VectorArt::PeakUses();
+    int64_t total = 0;
+    for (const PictureUse& use : uses) total += use.bytes;
+    char line[512];
+    std::snprintf(line, sizeof line, "peak pictures: %zu, %.1f MiB", uses.size(),
+                  static_cast<double>(total) / (1 << 20));
+    Log::Line(line);
+    for (const PictureUse& use : uses) {
+        char tiles[48] = "";
+        if (use.tileCount > 0)
+            std::snprintf(tiles, sizeof tiles, ", %d of %d tiles", use.tiles, use.tileCount);
+        std::snprintf(line, sizeof line, "  %7.2f MiB  %s  %dx%d at %.1f px/unit%s",
+                      static_cast<double>(use.bytes) / (1 << 20), use.what.c_str(), use.width,
+                      use.height, static_cast<double>(use.density), tiles);
+        Log::Line(line);
+    }
 }
 
 std::filesystem::path ShippedPictures() {
@@ -393,6 +414,7 @@ Runner::Exit Runner::Run() {
         return _context ? Exit::BAD_SCRIPT : Exit::PLATFORM_FAILED;
     }
     FrameStats stats(FrameStats::Wanted() || _driver || _recording || _replaying);
+    VectorArt::SetWatchPeak(FrameStats::ListsPeakPictures());
     while (!_quit && !Application::QuitRequested() && !LimitReached(_frame)) {
         // Headless keeps to its fixed step and never looks at the clock.
         float delta = _options.headless ? _options.fixedDelta : _pacer.Delta();
@@ -423,6 +445,7 @@ Runner::Exit Runner::Run() {
     // Measured for the report only: play never reads the wall clock.
     stats.Report(_frame, Time::UnscaledTimePrecise());
     if (FrameStats::Wanted()) LogTextureTotals();
+    if (FrameStats::ListsPeakPictures()) LogPeakPictures();
     return Exit::DONE;
 }
 

@@ -11,28 +11,29 @@ PictureSet::~PictureSet() {
         if (!entry.ready) entry.art->SetHeld(false);
 }
 
-void PictureSet::Add(std::shared_ptr<VectorArt> art, float pixelsPerUnit) {
+void PictureSet::Add(std::shared_ptr<VectorArt> art, float pixelsPerUnit, ArtRect seen) {
     if (!art || _started) return;
     for (Entry& entry : _entries)
         if (entry.art == art) {
             entry.pixelsPerUnit = std::max(entry.pixelsPerUnit, pixelsPerUnit);
+            entry.seen = entry.seen.Union(seen);
             return;
         }
-    _entries.push_back({std::move(art), pixelsPerUnit});
+    _entries.push_back({std::move(art), pixelsPerUnit, seen});
 }
 
 void PictureSet::Start() {
     if (_started) return;
     _started = true;
     for (Entry& entry : _entries) {
-        entry.bytes = std::max<int64_t>(1, entry.art->BytesAt(entry.pixelsPerUnit));
+        entry.bytes = std::max<int64_t>(1, entry.art->BytesAt(entry.pixelsPerUnit, entry.seen));
         _total += entry.bytes;
         ++_waiting;
         entry.art->SetHeld(true);
     }
     // Pictures already on the GPU count at once.
     for (Entry& entry : _entries)
-        if (entry.art->IsReady(entry.pixelsPerUnit)) Finish(entry);
+        if (entry.art->IsReady(entry.pixelsPerUnit, entry.seen)) Finish(entry);
     while (_next < _entries.size() && _entries[_next].ready) ++_next;
     AskAhead();
 }
@@ -49,7 +50,7 @@ void PictureSet::Ask(Entry& entry) {
     if (entry.ready || entry.asked) return;
     entry.asked = true;
     _asked += entry.bytes;
-    entry.art->Prefetch(entry.pixelsPerUnit);
+    entry.art->Prefetch(entry.pixelsPerUnit, entry.seen);
 }
 
 void PictureSet::AskAhead() {
@@ -97,7 +98,8 @@ void PictureSet::AdvanceWindow() {
         Entry& entry = _entries[i];
         if (entry.ready) continue;
         if (uploaded > 0 && uploaded + entry.bytes > _uploadBudget) break;
-        if (!entry.art->Upload(false)) continue;
+        (void)entry.art->Upload(false);
+        if (!entry.art->IsReady(entry.pixelsPerUnit, entry.seen)) continue;
         uploaded += entry.bytes;
         Finish(entry);
     }

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/ArtRect.h"
+
 namespace vb {
 
 class VectorArt;
@@ -31,8 +33,9 @@ public:
     PictureSet(const PictureSet&) = delete;
     PictureSet& operator=(const PictureSet&) = delete;
 
-    // A picture drawn at `pixelsPerUnit`; one added twice keeps the denser request.
-    void Add(std::shared_ptr<VectorArt> art, float pixelsPerUnit);
+    // A picture drawn at `pixelsPerUnit`, of which the part `seen` shows; one added twice
+    // keeps the denser request and both parts.
+    void Add(std::shared_ptr<VectorArt> art, float pixelsPerUnit, ArtRect seen = ArtRect::Whole());
     // Asks for the first pictures not there yet; until its turn, drawing one of the set never
     // makes it nor waits for it.
     void Start();
@@ -54,6 +57,7 @@ private:
     struct Entry {
         std::shared_ptr<VectorArt> art;
         float pixelsPerUnit = 0;
+        ArtRect seen;
         int64_t bytes = 0;
         bool ready = false;
         bool asked = false;

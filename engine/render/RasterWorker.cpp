@@ -60,23 +60,33 @@ bool RasterWorker::Job::IsDone() const {
 }
 
 void RasterWorker::Job::Run() {
-    std::optional<RgbaImage> cached = PictureCache::Load(_key, _width, _height);
+    std::optional<RgbaImage> cached = PictureCache::Load(_key, _part.w, _part.h);
     if (cached) {
         _image = std::move(cached);
         _fromCache = true;
         return;
     }
     ++ThePool().rasterisations;
-    _image = SvgRaster::TryRasterize(*_svg, _width, _height, _error);
+    if (_part == PixelRect{0, 0, _width, _height})
+        _image = SvgRaster::TryRasterize(*_svg, _width, _height, _error);
+    else
+        _image = SvgRaster::TryRasterizePart(*_svg, _width, _height, _part, _error);
 }
 
 std::shared_ptr<RasterWorker::Job> RasterWorker::Submit(std::shared_ptr<const std::string> svg,
                                                         uint64_t key, int width, int height) {
+    return SubmitPart(std::move(svg), key, width, height, PixelRect{0, 0, width, height});
+}
+
+std::shared_ptr<RasterWorker::Job> RasterWorker::SubmitPart(std::shared_ptr<const std::string> svg,
+                                                            uint64_t key, int width, int height,
+                                                            PixelRect part) {
     auto job = std::make_shared<Job>();
     job->_svg = std::move(svg);
     job->_key = key;
     job->_width = width;
     job->_height = height;
+    job->_part = part;
     Pool& pool = ThePool();
     {
         std::lock_guard lock(pool.mutex);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/PixelRect.h"
 #include "engine/render/RgbaImage.h"
 
 namespace vb {
@@ -24,8 +25,8 @@ public:
         std::optional<RgbaImage>& Image() { return _image; }
         bool FromCache() const { return _fromCache; }
         const std::string& Error() const { return _error; }
-        int Width() const { return _width; }
-        int Height() const { return _height; }
+        int Width() const { return _part.w; }
+        int Height() const { return _part.h; }
 
     private:
         friend class RasterWorker;
@@ -34,8 +35,9 @@ public:
 
         std::shared_ptr<const std::string> _svg;
         uint64_t _key = 0;
-        int _width = 0;
+        int _width = 0;  // the whole drawing's pixels
         int _height = 0;
+        PixelRect _part;               // the pixels of it made
         State _state = State::QUEUED;  // guarded by the worker's lock
         std::optional<RgbaImage> _image;
         bool _fromCache = false;
@@ -45,6 +47,11 @@ public:
     // Queues the drawing `svg` (keyed `key` in the picture cache) at `width` x `height`.
     [[nodiscard]] static std::shared_ptr<Job> Submit(std::shared_ptr<const std::string> svg,
                                                      uint64_t key, int width, int height);
+    // The same for the pixels `part` of the drawing at `width` x `height` (see
+    // SvgRaster::TryRasterizePart); `key` names that part in the picture cache.
+    [[nodiscard]] static std::shared_ptr<Job> SubmitPart(std::shared_ptr<const std::string> svg,
+                                                         uint64_t key, int width, int height,
+                                                         PixelRect part);
     // Blocks until the job is done; one no worker has started yet is made on this thread.
     static void Wait(Job& job);
     // The asker no longer wants it: skipped when not started yet.

@@ -1,6 +1,9 @@
 #include "engine/render/SvgText.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 
 namespace vb {
@@ -54,6 +57,47 @@ float Length(std::string_view text) {
     if (unit == "in") perUnit = 96;
     return end == value.c_str() ? 0 : number * perUnit;
 }
+
+// Where the root <svg ...> tag lies: from "<svg" up to its '>'.
+std::optional<std::pair<size_t, size_t>> RootTag(std::string_view svg) {
+    size_t start = svg.find("<svg");
+    while (start != std::string_view::npos && start + 4 < svg.size() &&
+           !std::isspace(static_cast<unsigned char>(svg[start + 4])) && svg[start + 4] != '>') {
+        start = svg.find("<svg", start + 4);
+    }
+    if (start == std::string_view::npos) return std::nullopt;
+    size_t end = svg.find('>', start);
+    if (end == std::string_view::npos) return std::nullopt;
+    return std::make_pair(start, end);
+}
+
+// The four numbers of a viewBox value, if it has them.
+std::optional<std::array<float, 4>> ViewBox(std::string_view value) {
+    std::string text(value);
+    for (char& c : text) {
+        if (c == ',') c = ' ';
+    }
+    const char* p = text.c_str();
+    std::array<float, 4> numbers{};
+    for (float& n : numbers) {
+        char* next = nullptr;
+        n = std::strtof(p, &next);
+        if (next == p) return std::nullopt;
+        p = next;
+    }
+    return numbers;
+}
+
+// The tag without attribute `name` (name, '=', quoted value), if it has one.
+std::string WithoutAttribute(std::string tag, std::string_view name) {
+    std::optional<std::string_view> value = Attribute(tag, name);
+    if (!value) return tag;
+    size_t valueAt = static_cast<size_t>(value->data() - tag.data());
+    size_t from = tag.rfind(name, valueAt);
+    while (from > 0 && std::isspace(static_cast<unsigned char>(tag[from - 1]))) --from;
+    tag.erase(from, valueAt + value->size() + 1 - from);
+    return tag;
+}
 }  // namespace
 
 bool SvgText::IsHexColor(std::string_view text) {
@@ -92,15 +136,9 @@ std::string SvgText::ApplyColorMap(std::string_view svg, const SvgColorMap& colo
 }
 
 std::optional<Vector2> SvgText::IntrinsicSize(std::string_view svg) {
-    size_t start = svg.find("<svg");
-    while (start != std::string_view::npos && start + 4 < svg.size() &&
-           !std::isspace(static_cast<unsigned char>(svg[start + 4])) && svg[start + 4] != '>') {
-        start = svg.find("<svg", start + 4);
-    }
-    if (start == std::string_view::npos) return std::nullopt;
-    size_t end = svg.find('>', start);
-    if (end == std::string_view::npos) return std::nullopt;
-    std::string_view tag = svg.substr(start, end - start);
+    auto root = RootTag(svg);
+    if (!root) return std::nullopt;
+    std::string_view tag = svg.substr(root->first, root->second - root->first);
 
     auto width = Attribute(tag, "width");
     auto height = Attribute(tag, "height");
@@ -109,21 +147,42 @@ std::optional<Vector2> SvgText::IntrinsicSize(std::string_view svg) {
         if (size.x > 0 && size.y > 0) return size;
     }
     if (auto viewBox = Attribute(tag, "viewBox")) {
-        std::string text(*viewBox);
-        for (char& c : text) {
-            if (c == ',') c = ' ';
-        }
-        const char* p = text.c_str();
-        float numbers[4] = {};
-        for (float& n : numbers) {
-            char* next = nullptr;
-            n = std::strtof(p, &next);
-            if (next == p) return std::nullopt;
-            p = next;
-        }
-        if (numbers[2] > 0 && numbers[3] > 0) return Vector2(numbers[2], numbers[3]);
+        auto numbers = ViewBox(*viewBox);
+        if (numbers && (*numbers)[2] > 0 && (*numbers)[3] > 0)
+            return Vector2((*numbers)[2], (*numbers)[3]);
     }
     return std::nullopt;
+}
+
+std::optional<std::string> SvgText::Region(std::string_view svg, int wholeWidth, int wholeHeight,
+                                           PixelRect part) {
+    auto root = RootTag(svg);
+    std::optional<Vector2> size = IntrinsicSize(svg);
+    if (!root || !size || wholeWidth <= 0 || wholeHeight <= 0 || part.w <= 0 || part.h <= 0)
+        return std::nullopt;
+    std::string tag(svg.substr(root->first, root->second - root->first));
+    std::array<float, 4> box = {0, 0, size->x, size->y};
+    if (auto value = Attribute(tag, "viewBox")) {
+        auto numbers = ViewBox(*value);
+        if (numbers && (*numbers)[2] > 0 && (*numbers)[3] > 0) box = *numbers;
+    }
+    // The rasteriser fits the drawing into the pixels keeping its shape (the smaller scale),
+    // and the drawing fits its viewBox the same way: pixels per viewBox unit.
+    double fit = std::min(wholeWidth / static_cast<double>(size->x),
+                          wholeHeight / static_cast<double>(size->y));
+    double perUnit = fit * std::min(size->x / static_cast<double>(box[2]),
+                                    size->y / static_cast<double>(box[3]));
+    for (const char* name : {"width", "height", "viewBox"}) tag = WithoutAttribute(tag, name);
+    char attributes[160];
+    std::snprintf(attributes, sizeof attributes,
+                  R"( width="%d" height="%d" viewBox="%.9g %.9g %.9g %.9g")", part.w, part.h,
+                  box[0] + part.x / perUnit, box[1] + part.y / perUnit, part.w / perUnit,
+                  part.h / perUnit);
+    std::string out(svg.substr(0, root->first));
+    out += tag;
+    out += attributes;
+    out += svg.substr(root->second);
+    return out;
 }
 
 bool SvgText::IsClosed(std::string_view svg) {

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/math/Vector2.h"
+#include "engine/render/PixelRect.h"
 
 namespace vb {
 
@@ -30,6 +31,13 @@ public:
     // True when the root element is closed: "</svg>" ends the document (blanks aside). A file
     // cut short on the way never is.
     static bool IsClosed(std::string_view svg);
+
+    // The drawing with its root's size and viewBox narrowed so that rasterising it at
+    // `part.w` x `part.h` gives the pixels `part` of the whole drawing rasterised at
+    // `wholeWidth` x `wholeHeight` (the part may reach past the edges). Empty when the root
+    // declares no usable size.
+    static std::optional<std::string> Region(std::string_view svg, int wholeWidth, int wholeHeight,
+                                             PixelRect part);
 };
 
 }  // namespace vb

@@ -29,6 +29,9 @@ struct Registry {
     int64_t askedAhead = 0;
     int64_t askedWhileDrawing = 0;
     int64_t sweepFrame = -1;  // the frame that asked for a sweep; -1: none asked
+    bool watchPeak = false;
+    int64_t peakBytes = 0;
+    std::vector<PictureUse> peak;
 };
 // Never destroyed: drawings held by other statics (the content cache) unregister at exit,
 // after a registry destroyed in turn would be gone.
@@ -83,10 +86,25 @@ float VectorArt::WantedDensity(float pixelsPerUnit) const {
     return std::min(DensityStep(pixelsPerUnit), _maxDensity);
 }
 
+bool VectorArt::Serves(float density, float pixelsPerUnit) const {
+    return density >= WantedDensity(pixelsPerUnit) ||
+           density * MAGNIFY_SLACK >= std::min(pixelsPerUnit, _maxDensity);
+}
+
 bool VectorArt::Covers(float pixelsPerUnit) const {
-    if (!_texture) return false;
-    return _density >= WantedDensity(pixelsPerUnit) ||
-           _density * MAGNIFY_SLACK >= std::min(pixelsPerUnit, _maxDensity);
+    return _texture && Serves(_density, pixelsPerUnit);
+}
+
+bool VectorArt::IsTiledAt(float pixelsPerUnit) const {
+    float density = WantedDensity(pixelsPerUnit);
+    return std::max(PixelsFor(_artSize.x, density), PixelsFor(_artSize.y, density)) > TILED_ABOVE;
+}
+
+float VectorArt::Density() const {
+    float density = _texture ? _density : 0;
+    for (const auto& grid : _grids)
+        if (grid->LiveTextures() > 0) density = std::max(density, grid->Density());
+    return density;
 }
 
 const Texture* VectorArt::TextureFor(float pixelsPerUnit) {
@@ -101,27 +119,104 @@ const Texture* VectorArt::TextureFor(float pixelsPerUnit) {
         }
         // A window keeps drawing the softer picture until the sharper one is made; otherwise
         // the picture is waited for (made here when no worker has started it).
-        (void)Upload(IsExact() || !_texture);
+        (void)UploadWhole(IsExact() || !_texture);
     }
     // Drawn in this frame (an upload made ahead counts as the next frame's).
     _lastFrame = Time::FrameCount();
     return _texture.get();
 }
 
-void VectorArt::Prefetch(float pixelsPerUnit) {
+std::vector<ArtPiece> VectorArt::PiecesFor(float pixelsPerUnit, const ArtRect& seen) {
+    std::vector<ArtPiece> pieces;
+    if (!IsTiledAt(pixelsPerUnit) || Covers(pixelsPerUnit)) {
+        if (TextureFor(pixelsPerUnit)) AppendWhole(pieces);
+        return pieces;
+    }
+    if (_failed || seen.IsEmpty()) return pieces;
+    TileClock clock{TheRegistry().pass, Time::FrameCount()};
+    TileGrid* grid = GridCovering(pixelsPerUnit, seen);
+    if (!grid) {
+        grid = &GridAt(WantedDensity(pixelsPerUnit));
+        TileGrid::Span span = grid->SpanOf(seen);
+        // An exact run waits for the tiles, in their order; a window draws what is there; a
+        // loading set asks for and brings in its tiles in its own turn.
+        if (!_held) {
+            if (grid->Ask(span) > 0) ++TheRegistry().askedWhileDrawing;
+            (void)grid->Upload(_renderer, _what, IsExact(), clock);
+            NotePeak();
+        }
+        if (!grid->Covers(span) && (_held || !IsExact())) {
+            AppendFallback(seen, *grid, pieces);
+            if (!pieces.empty()) return pieces;
+        }
+    }
+    grid->AppendPieces(grid->SpanOf(seen), clock, pieces);
+    return pieces;
+}
+
+void VectorArt::AppendFallback(const ArtRect& seen, TileGrid& wanted,
+                               std::vector<ArtPiece>& pieces) {
+    TileClock clock{TheRegistry().pass, Time::FrameCount()};
+    for (const auto& grid : _grids)
+        if (grid.get() != &wanted && grid->Covers(grid->SpanOf(seen))) {
+            grid->AppendPieces(grid->SpanOf(seen), clock, pieces);
+            return;
+        }
+    if (_texture) {
+        _lastPass = clock.pass;
+        _lastFrame = clock.frame;
+        AppendWhole(pieces);
+    }
+}
+
+void VectorArt::AppendWhole(std::vector<ArtPiece>& pieces) const {
+    pieces.push_back(
+        {_texture.get(), PixelRect{0, 0, _texture->Width(), _texture->Height()}, ArtRect::Whole()});
+}
+
+TileGrid* VectorArt::GridCovering(float pixelsPerUnit, const ArtRect& seen) const {
+    for (const auto& grid : _grids)
+        if (Serves(grid->Density(), pixelsPerUnit) && grid->Covers(grid->SpanOf(seen)))
+            return grid.get();
+    return nullptr;
+}
+
+TileGrid& VectorArt::GridAt(float density) {
+    auto at = std::find_if(_grids.begin(), _grids.end(),
+                           [&](const auto& grid) { return grid->Density() >= density; });
+    if (at != _grids.end() && (*at)->Density() == density) return **at;
+    auto grid = std::make_unique<TileGrid>(_svg, _key, density, PixelsFor(_artSize.x, density),
+                                           PixelsFor(_artSize.y, density));
+    return **_grids.insert(at, std::move(grid));
+}
+
+void VectorArt::Prefetch(float pixelsPerUnit, const ArtRect& seen) {
     float wanted = WantedDensity(pixelsPerUnit);
-    if (_failed || Covers(pixelsPerUnit) || (_job && _jobDensity >= wanted)) return;
+    if (_failed || Covers(pixelsPerUnit)) return;
+    if (IsTiledAt(pixelsPerUnit)) {
+        if (seen.IsEmpty() || GridCovering(pixelsPerUnit, seen)) return;
+        TileGrid& grid = GridAt(wanted);
+        if (grid.Ask(grid.SpanOf(seen)) > 0) ++TheRegistry().askedAhead;
+        return;
+    }
+    if (_job && _jobDensity >= wanted) return;
     ++TheRegistry().askedAhead;
     Ask(wanted);
 }
 
-bool VectorArt::IsReady(float pixelsPerUnit) const {
-    return _failed || Covers(pixelsPerUnit);
+bool VectorArt::IsReady(float pixelsPerUnit, const ArtRect& seen) const {
+    if (_failed || Covers(pixelsPerUnit)) return true;
+    return IsTiledAt(pixelsPerUnit) &&
+           (seen.IsEmpty() || GridCovering(pixelsPerUnit, seen) != nullptr);
 }
 
-int64_t VectorArt::BytesAt(float pixelsPerUnit) const {
+int64_t VectorArt::BytesAt(float pixelsPerUnit, const ArtRect& seen) const {
     float density = WantedDensity(pixelsPerUnit);
-    return int64_t{4} * PixelsFor(_artSize.x, density) * PixelsFor(_artSize.y, density);
+    int width = PixelsFor(_artSize.x, density);
+    int height = PixelsFor(_artSize.y, density);
+    if (!IsTiledAt(pixelsPerUnit)) return int64_t{4} * width * height;
+    TileGrid layout(_svg, _key, density, width, height);
+    return layout.BytesOf(layout.SpanOf(seen));
 }
 
 void VectorArt::Ask(float density) {
@@ -132,6 +227,16 @@ void VectorArt::Ask(float density) {
 }
 
 bool VectorArt::Upload(bool wait) {
+    bool whole = UploadWhole(wait);
+    if (_grids.empty()) return whole;
+    TileClock clock{TheRegistry().pass, Time::FrameCount()};
+    bool done = !_job;
+    for (const auto& grid : _grids) done = grid->Upload(_renderer, _what, wait, clock) && done;
+    NotePeak();
+    return done;
+}
+
+bool VectorArt::UploadWhole(bool wait) {
     if (!_job) return _failed || _texture;
     if (wait) {
         PhaseTimer::Scope scope("picture wait");
@@ -162,10 +267,16 @@ bool VectorArt::Adopt() {
     // in this frame keeps it (it was made for what comes next).
     _lastPass = TheRegistry().pass;
     _lastFrame = std::max(_lastFrame, Time::FrameCount() + 1);
+    NotePeak();
     return true;
 }
 
 void VectorArt::Release() {
+    ReleaseWhole();
+    _grids.clear();
+}
+
+void VectorArt::ReleaseWhole() {
     _texture.reset();
     _density = 0;
 }
@@ -173,8 +284,12 @@ void VectorArt::Release() {
 void VectorArt::EndScreenPass(int64_t idlePasses) {
     Registry& registry = TheRegistry();
     ++registry.pass;
-    for (VectorArt* art : registry.arts)
-        if (art->_texture && registry.pass - art->_lastPass > idlePasses) art->Release();
+    for (VectorArt* art : registry.arts) {
+        if (art->_texture && registry.pass - art->_lastPass > idlePasses) art->ReleaseWhole();
+        for (const auto& grid : art->_grids) grid->ReleaseIdle(registry.pass, idlePasses);
+        std::erase_if(art->_grids,
+                      [&](const auto& grid) { return grid->IsUnused(registry.pass, idlePasses); });
+    }
 }
 
 void VectorArt::EndFrame() {
@@ -186,8 +301,10 @@ void VectorArt::EndFrame() {
     if (registry.sweepFrame < 0 || Time::FrameCount() <= registry.sweepFrame) return;
     bool released = false;
     for (VectorArt* art : registry.arts) {
+        for (const auto& grid : art->_grids)
+            released = grid->ReleaseDrawnBy(registry.sweepFrame) || released;
         if (!art->_texture || art->_lastFrame > registry.sweepFrame) continue;
-        art->Release();
+        art->ReleaseWhole();
         released = true;
     }
     registry.sweepFrame = -1;
@@ -210,18 +327,66 @@ void VectorArt::ReleaseAll() {
     }
 }
 
+int VectorArt::LiveTileTextures() const {
+    int count = 0;
+    for (const auto& grid : _grids) count += grid->LiveTextures();
+    return count;
+}
+
+int64_t VectorArt::LiveTileBytes() const {
+    int64_t bytes = 0;
+    for (const auto& grid : _grids) bytes += grid->LiveBytes();
+    return bytes;
+}
+
 int VectorArt::LiveTextures() {
     int count = 0;
-    for (const VectorArt* art : TheRegistry().arts) count += art->_texture ? 1 : 0;
+    for (const VectorArt* art : TheRegistry().arts)
+        count += (art->_texture ? 1 : 0) + art->LiveTileTextures();
     return count;
 }
 
 int64_t VectorArt::LiveBytes() {
     int64_t bytes = 0;
-    for (const VectorArt* art : TheRegistry().arts)
+    for (const VectorArt* art : TheRegistry().arts) {
         if (art->_texture)
             bytes += static_cast<int64_t>(art->_texture->Width()) * art->_texture->Height() * 4;
+        bytes += art->LiveTileBytes();
+    }
     return bytes;
+}
+
+void VectorArt::SetWatchPeak(bool watch) {
+    Registry& registry = TheRegistry();
+    registry.watchPeak = watch;
+    registry.peakBytes = 0;
+    registry.peak.clear();
+}
+
+std::vector<PictureUse> VectorArt::PeakUses() {
+    return TheRegistry().peak;
+}
+
+void VectorArt::NotePeak() {
+    Registry& registry = TheRegistry();
+    if (!registry.watchPeak) return;
+    int64_t bytes = LiveBytes();
+    if (bytes <= registry.peakBytes) return;
+    registry.peakBytes = bytes;
+    registry.peak.clear();
+    for (const VectorArt* art : registry.arts) art->AppendUses(registry.peak);
+    std::stable_sort(registry.peak.begin(), registry.peak.end(),
+                     [](const PictureUse& x, const PictureUse& y) { return x.bytes > y.bytes; });
+}
+
+void VectorArt::AppendUses(std::vector<PictureUse>& uses) const {
+    if (_texture)
+        uses.push_back({_what, _texture->Width(), _texture->Height(), _density, 0, 0,
+                        int64_t{4} * _texture->Width() * _texture->Height()});
+    for (const auto& grid : _grids)
+        if (int live = grid->LiveTextures(); live > 0)
+            uses.push_back({_what, grid->Width(), grid->Height(), grid->Density(), live,
+                            grid->TileCount(), grid->LiveBytes()});
 }
 
 }  // namespace vb

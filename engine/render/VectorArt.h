@@ -3,10 +3,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math/Vector2.h"
+#include "engine/render/ArtRect.h"
+#include "engine/render/PictureUse.h"
 #include "engine/render/RasterWorker.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TileGrid.h"
 
 struct SDL_Renderer;
 
@@ -20,12 +24,15 @@ namespace vb {
 // cache when an earlier start already made them. Pixels are made on the worker threads
 // (RasterWorker) when asked for ahead (Prefetch) and uploaded on the main thread. A window
 // draws what it has while a sharper picture is made; an exact run (headless, fixed step) waits
-// for it, so its frames never depend on thread timing. Shared by the sprites made from one
-// file; borrows the renderer, and every texture must be released before the renderer goes.
+// for it, so its frames never depend on thread timing. A drawing whose picture would be
+// larger than TILED_ABOVE pixels on a side is made as tiles (TileGrid), only those of the part
+// that is seen, one grid per density. Shared by the sprites made from one file; borrows the
+// renderer, and every texture must be released before the renderer goes.
 class VectorArt {
 public:
     static constexpr float MIN_DENSITY = 12.5f;  // texture pixels per world unit
     static constexpr float MAX_DENSITY = 400.0f;
+    static constexpr int TILED_ABOVE = 1024;  // picture pixels on a side
 
     // `svg` is the text as it is rasterised (recoloured); `artSize` its size in art pixels.
     VectorArt(SDL_Renderer* renderer, std::string what, std::string svg, Vector2 artSize);
@@ -40,8 +47,13 @@ public:
     // The texture to draw with at `pixelsPerUnit` texture pixels per world unit; null when the
     // drawing cannot be rasterised (logged once).
     const Texture* TextureFor(float pixelsPerUnit);
-    // Texture pixels per world unit of the texture held now; 0 when there is none.
-    float Density() const { return _texture ? _density : 0; }
+    // What to draw for the part `seen` of the drawing at `pixelsPerUnit`: the whole picture
+    // as one piece, or for a large drawing the tiles of the seen part that are not empty.
+    std::vector<ArtPiece> PiecesFor(float pixelsPerUnit, const ArtRect& seen);
+    // Whether drawing at `pixelsPerUnit` is done with tiles.
+    bool IsTiledAt(float pixelsPerUnit) const;
+    // Texture pixels per world unit of the densest picture held now; 0 when there is none.
+    float Density() const;
     void Release();
     // The densest texture this drawing is made at, however large it is drawn (interface art
     // is never sharper than its own size).
@@ -49,15 +61,18 @@ public:
     // The density a request is made at: its step, no more than the maximum.
     float WantedDensity(float pixelsPerUnit) const;
 
-    // Starts making the picture for drawing at `pixelsPerUnit` on a worker thread, unless a
-    // texture or a job for that density (or a denser one) is already there.
-    void Prefetch(float pixelsPerUnit);
-    // A texture for drawing at `pixelsPerUnit` is on the GPU (or the drawing cannot be read).
-    bool IsReady(float pixelsPerUnit) const;
-    // Uploads the finished job's pixels, waiting for them when `wait`; true once ready.
+    // Starts making the picture (the tiles of the part `seen`) for drawing at `pixelsPerUnit`
+    // on a worker thread, unless a texture or a job for that density (or a denser one) is
+    // already there.
+    void Prefetch(float pixelsPerUnit, const ArtRect& seen = ArtRect::Whole());
+    // The picture of the part `seen` for drawing at `pixelsPerUnit` is on the GPU (or the
+    // drawing cannot be read).
+    bool IsReady(float pixelsPerUnit, const ArtRect& seen = ArtRect::Whole()) const;
+    // Uploads the finished jobs' pixels, waiting for them when `wait`; true once nothing
+    // asked is left (without tiles: once ready).
     bool Upload(bool wait);
-    // Pixels a job of this density makes, for sharing out uploads.
-    int64_t BytesAt(float pixelsPerUnit) const;
+    // Pixels the jobs of this density make for the part `seen`, for sharing out uploads.
+    int64_t BytesAt(float pixelsPerUnit, const ArtRect& seen = ArtRect::Whole()) const;
     // Held back by a loading set: drawing uses what is there, and neither asks for the picture
     // nor waits for it.
     void SetHeld(bool held) { _held = held; }
@@ -85,12 +100,30 @@ public:
     static void ReleaseAll();
     static int LiveTextures();
     static int64_t LiveBytes();
+    // Off by default: keeps what was held when the most texture bytes were, largest first.
+    static void SetWatchPeak(bool watch);
+    static std::vector<PictureUse> PeakUses();
 
 private:
+    // A picture made at `density` serves a draw at `pixelsPerUnit`.
+    bool Serves(float density, float pixelsPerUnit) const;
     // The texture held now serves a draw at this density.
     bool Covers(float pixelsPerUnit) const;
     void Ask(float density);
+    bool UploadWhole(bool wait);
     bool Adopt();
+    void ReleaseWhole();
+    // The softest grid whose tiles of `seen` are all there for a draw at `pixelsPerUnit`.
+    TileGrid* GridCovering(float pixelsPerUnit, const ArtRect& seen) const;
+    // The grid at `density`, made when missing (grids stay softest first).
+    TileGrid& GridAt(float density);
+    // What a window draws while the wanted tiles are made: a softer picture of all of `seen`.
+    void AppendFallback(const ArtRect& seen, TileGrid& wanted, std::vector<ArtPiece>& pieces);
+    void AppendWhole(std::vector<ArtPiece>& pieces) const;
+    void AppendUses(std::vector<PictureUse>& uses) const;
+    static void NotePeak();
+    int LiveTileTextures() const;
+    int64_t LiveTileBytes() const;
 
     SDL_Renderer* _renderer;
     std::string _what;
@@ -101,6 +134,7 @@ private:
     float _density = 0;
     float _maxDensity = MAX_DENSITY;
     std::shared_ptr<RasterWorker::Job> _job;
+    std::vector<std::unique_ptr<TileGrid>> _grids;
     float _jobDensity = 0;
     int64_t _lastPass = 0;
     int64_t _lastFrame = -1;  // the engine frame it was last drawn in

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/math/Color.h"
+#include "engine/render/ArtRect.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene2d/Renderable.h"
 
@@ -28,8 +29,10 @@ public:
     void AddPictures(DrawContext& context, PictureSet& set) override;
 
 private:
-    // The sprite's corners on the target, and the pixels per world unit it is drawn at.
-    Quad Corners(const DrawContext& context, float& density) const;
+    // Local units to target pixels.
+    Affine2D Placement(const DrawContext& context) const;
+    // The part of the drawing on the target (with a margin for small motion).
+    ArtRect Seen(const DrawContext& context, const Affine2D& place) const;
 
     std::shared_ptr<const Sprite> _sprite;
     Color _color = Color::White();
