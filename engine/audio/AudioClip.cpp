@@ -21,6 +21,15 @@ bool MeasureWav(const std::string& path, double& length) {
     length = frame > 0 ? bytes / frame : 0;
     return true;
 }
+
+// The mixer converts a sound in a buffer sized for the widest step of the conversion (floats,
+// every output channel) and keeps all of it: a mono effect holds twice the bytes it plays. Keep
+// only what plays; the mixer frees the buffer with SDL_free either way.
+void KeepOnlyWhatPlays(Mix_Chunk& chunk) {
+    if (chunk.allocated == 0 || chunk.alen == 0) return;
+    if (void* fitted = SDL_realloc(chunk.abuf, chunk.alen))
+        chunk.abuf = static_cast<Uint8*>(fitted);
+}
 }  // namespace
 
 AudioClip::AudioClip(std::string path, Mix_Chunk* chunk, double length)
@@ -72,6 +81,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
         Log::Line(path + ": the sound cannot be read (" + Mix_GetError() + ")");
         return nullptr;
     }
+    KeepOnlyWhatPlays(*chunk);
     double frame =
         static_cast<double>(audio.Frequency()) * audio.Channels() * audio.BytesPerSample();
     return std::shared_ptr<AudioClip>(new AudioClip(path, chunk, chunk->alen / frame));

@@ -1,7 +1,9 @@
 #include "engine/render/RenderTexture.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_opengles2.h>
 
+#include <cstring>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -26,6 +28,22 @@ struct TargetState {
         SDL_RenderSetViewport(renderer, &viewport);
     }
 };
+// SDL draws into a target through one framebuffer per target size and leaves the texture
+// attached to it when the texture is destroyed. The driver keeps a texture's pixels while a
+// framebuffer holds it, so every size ever drawn into would keep its last target alive (a
+// finished step's mask, the photo's target). Attach nothing before the texture goes.
+void DetachFromFramebuffer(SDL_Renderer* renderer, SDL_Texture* texture) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strcmp(info.name, "opengles2") != 0)
+        return;
+    TargetState saved(renderer);
+    // Binds the target's framebuffer with the texture attached, and makes the context current.
+    if (SDL_SetRenderTarget(renderer, texture) != 0) return;
+    // Looked up each time: the GL library may be loaded anew with another renderer.
+    auto attach = reinterpret_cast<PFNGLFRAMEBUFFERTEXTURE2DPROC>(
+        SDL_GL_GetProcAddress("glFramebufferTexture2D"));
+    if (attach != nullptr) attach(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+}
 }  // namespace
 
 RenderTexture::RenderTexture(SDL_Renderer* renderer, int width, int height, bool depth)
@@ -55,10 +73,15 @@ bool RenderTexture::Create() {
     return true;
 }
 
+RenderTexture::~RenderTexture() {
+    Release();
+}
+
 void RenderTexture::Release() {
-    if (IsCreated() && SDL_GetRenderTarget(_renderer) == _texture.Native()) {
+    if (!IsCreated()) return;
+    if (SDL_GetRenderTarget(_renderer) == _texture.Native())
         SDL_SetRenderTarget(_renderer, nullptr);
-    }
+    DetachFromFramebuffer(_renderer, _texture.Native());
     _texture.Reset();
 }
 

@@ -14,11 +14,13 @@ namespace vb {
 // component or step that uses it; borrows the renderer, which must outlive it.
 //
 // The GPU texture is made on first use (Create, GetTexture, ReadPixels, or being made a
-// target) and freed by Release; the next use makes it again, cleared to transparent.
+// target) and freed, in the driver too, by Release or the destructor; the next use makes it
+// again, cleared to transparent.
 class RenderTexture {
 public:
     // `depth` is kept for callers that ask for a depth buffer; 2D drawing never uses one.
     RenderTexture(SDL_Renderer* renderer, int width, int height, bool depth = false);
+    ~RenderTexture();
     RenderTexture(const RenderTexture&) = delete;
     RenderTexture& operator=(const RenderTexture&) = delete;
 

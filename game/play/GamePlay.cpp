@@ -368,7 +368,25 @@ void GamePlay::LoadStep(bool isLoad, int direction) {
     if (ProgressBar* bar = _progressBar.Get())
         bar->SetProgress(step->GetIcon(), step->GetStepCatalog());
     // The next step's pictures are made while this one plays.
-    if (auto next = StepAt(UserData::CurrentStep() + 1)) PlayPictures::Prefetch(*next);
+    if (auto next = StepAt(UserData::CurrentStep() + 1)) {
+        PlayPictures::Prefetch(*next);
+        if (_prefetchRoutine) StopRoutine(_prefetchRoutine);
+        if (_lastStepCatalog != Phase::UTILITIES &&
+            StepTemplates::PhaseOf(*next) != _lastStepCatalog)
+            _prefetchRoutine = StartRoutine(PrefetchStepComplete());
+    }
+}
+
+Routine GamePlay::PrefetchStepComplete() {
+    // A phase's last step: the completion screen that follows shows the whole doll, also what
+    // this step's framing does not, and its own art. Asked once the step change has let go of
+    // what this framing does not draw (at the end of the next frame).
+    co_await Wait::NextFrame();
+    co_await Wait::NextFrame();
+    if (_stepComplete) PlayPictures::Prefetch(*_stepComplete);
+    if (DollController* doll = _currentDoll.Get())
+        PlayPictures::PrefetchSprites(doll->GetGameObject());
+    _prefetchRoutine = {};
 }
 
 void GamePlay::PlaceStep(GameObject& object, IStep& step) {

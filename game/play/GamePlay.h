@@ -88,6 +88,8 @@ private:
     Routine LoadDollData();
     void LoadStep(bool isLoad, int direction);
     void ShowStepComplete();
+    // Makes the completion screen's pictures while a phase's last step plays.
+    Routine PrefetchStepComplete();
     void CleanUpFace();
     // The worn item of that slot pops, when the doll has a reaction.
     void PopWornItem(Configs::WEARABLE_SLOT type);
@@ -133,6 +135,7 @@ private:
 
     bool _isLoading = false;
     RoutineHandle _loadRoutine;
+    RoutineHandle _prefetchRoutine;
     std::vector<float> _loadReports;
     DollLoader _dollLoader;
 };

@@ -1,5 +1,7 @@
 #include "game/play/PlayPictures.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -7,9 +9,11 @@
 #include "engine/content/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/render/PictureSet.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene2d/RenderSystem.h"
+#include "engine/scene2d/SpriteRenderer.h"
 
 namespace vb {
 
@@ -26,9 +30,15 @@ std::unique_ptr<PictureSet> PlayPictures::Gather(const GameObject& root) {
     return set;
 }
 
-int PlayPictures::Prefetch(const Template& step) {
+namespace {
+float WorldDensity() {
     RenderSystem* render = RenderSystem::Installed();
-    const float density = render ? render->WorldDensity() : 0;
+    return render ? render->WorldDensity() : 0;
+}
+}  // namespace
+
+int PlayPictures::Prefetch(const Template& step) {
+    const float density = WorldDensity();
     if (density <= 0) return 0;
     int asked = 0;
     for (const std::string& path : step.AssetPaths(AssetKind<Sprite>::NAME)) {
@@ -38,6 +48,22 @@ int PlayPictures::Prefetch(const Template& step) {
             loaded->art->Prefetch(density);
             ++asked;
         }
+    }
+    return asked;
+}
+
+int PlayPictures::PrefetchSprites(const GameObject& root) {
+    const float density = WorldDensity();
+    if (density <= 0) return 0;
+    int asked = 0;
+    for (const SpriteRenderer* renderer : root.GetComponentsInChildren<SpriteRenderer>()) {
+        const std::shared_ptr<const Sprite>& sprite = renderer->GetSprite();
+        // Drawn at the world density times its own scale, as the renderer draws it.
+        const Vector3 scale = renderer->GetTransform().LossyScale();
+        const float drawn = density * std::max(std::abs(scale.x), std::abs(scale.y));
+        if (!sprite || !sprite->art || sprite->art->IsReady(drawn)) continue;
+        sprite->art->Prefetch(drawn);
+        ++asked;
     }
     return asked;
 }

@@ -19,6 +19,10 @@ public:
     // Starts making the pictures a step template names, at the density world art is shown;
     // how many were asked for.
     static int Prefetch(const Template& step);
+    // Starts making the pictures of every active sprite under `root` that is not on the GPU
+    // yet, at the density world art is shown times the sprite's scale: what a wider framing will
+    // show of it. How many were asked for.
+    static int PrefetchSprites(const GameObject& root);
 };
 
 }  // namespace vb

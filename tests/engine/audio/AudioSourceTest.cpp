@@ -1,6 +1,12 @@
+#include <SDL2/SDL_mixer.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <string>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -50,6 +56,18 @@ TEST_P(ClipLength, ComesFromTheDecodedSoundWhateverItsFormat) {
     EXPECT_NE(clip->Chunk(), nullptr);
     EXPECT_NEAR(clip->Length(), GetParam().seconds, 2e-3);
 }
+
+#ifdef __GLIBC__
+// The mixer's conversion buffer is several times the converted sound; the clip keeps the sound.
+TEST_P(ClipLength, HoldsOnlyTheBytesItPlays) {
+    auto clip = Sine("tone.wav", GetParam().seconds, GetParam().rate, GetParam().channels);
+    ASSERT_TRUE(clip);
+    ASSERT_NE(clip->Chunk(), nullptr);
+    const Mix_Chunk& chunk = *clip->Chunk();
+    constexpr size_t PAGE = 4096;  // a large block is mapped whole pages at a time
+    EXPECT_LE(malloc_usable_size(chunk.abuf), chunk.alen + PAGE);
+}
+#endif
 
 INSTANTIATE_TEST_SUITE_P(Formats, ClipLength,
                          ::testing::Values(LengthCase{"HalfSecondStereo44k", 0.5, 44100, 2},

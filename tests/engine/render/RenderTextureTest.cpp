@@ -1,5 +1,9 @@
 #include "engine/render/RenderTexture.h"
 
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_opengles2.h>
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +12,79 @@
 namespace vb {
 
 using RenderTextureTest = RenderTest;
+
+namespace {
+template <typename Function>
+Function Gl(const char* name) {
+    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+}
+
+// The driver's framebuffer that SDL draws into `target` through, while it is the target.
+GLuint FramebufferOf(RenderDevice& device, RenderTexture& target) {
+    device.SetTarget(&target);
+    device.Clear(Color(1, 0, 0));
+    GLint framebuffer = 0;
+    Gl<PFNGLGETINTEGERVPROC>("glGetIntegerv")(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    device.SetTarget(nullptr);
+    return static_cast<GLuint>(framebuffer);
+}
+
+// What is attached to that framebuffer's colour now: GL_NONE when nothing holds a texture there.
+GLint AttachedTo(GLuint framebuffer) {
+    GLint bound = 0;
+    Gl<PFNGLGETINTEGERVPROC>("glGetIntegerv")(GL_FRAMEBUFFER_BINDING, &bound);
+    auto bind = Gl<PFNGLBINDFRAMEBUFFERPROC>("glBindFramebuffer");
+    bind(GL_FRAMEBUFFER, framebuffer);
+    GLint type = -1;
+    Gl<PFNGLGETFRAMEBUFFERATTACHMENTPARAMETERIVPROC>("glGetFramebufferAttachmentParameteriv")(
+        GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &type);
+    bind(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    return type;
+}
+}  // namespace
+
+// A texture left attached keeps its pixels in the driver after it is gone, until another
+// target of the same size is drawn into: a finished step's mask would stay for the rest of play.
+TEST_F(RenderTextureTest, AReleasedTargetLeavesNoPixelsAttachedInTheDriver) {
+    RenderTexture target(Renderer(), 96, 48);
+    GLuint framebuffer = FramebufferOf(Device(), target);
+    ASSERT_NE(framebuffer, 0u);
+    ASSERT_EQ(AttachedTo(framebuffer), GL_TEXTURE) << "the fixture shows nothing";
+    target.Release();
+    EXPECT_EQ(AttachedTo(framebuffer), GL_NONE);
+    // Drawing into it again attaches the new texture, which starts clear.
+    std::optional<RgbaImage> image = target.ReadPixels();
+    ASSERT_TRUE(image);
+    EXPECT_TRUE(PixelNear(*image, 48, 24, Color::Clear()));
+    EXPECT_EQ(FramebufferOf(Device(), target), framebuffer);
+    EXPECT_EQ(AttachedTo(framebuffer), GL_TEXTURE);
+}
+
+TEST_F(RenderTextureTest, ADestroyedTargetLeavesNoPixelsAttachedInTheDriver) {
+    GLuint framebuffer = 0;
+    {
+        RenderTexture target(Renderer(), 96, 48);
+        framebuffer = FramebufferOf(Device(), target);
+        ASSERT_EQ(AttachedTo(framebuffer), GL_TEXTURE);
+    }
+    EXPECT_EQ(AttachedTo(framebuffer), GL_NONE);
+}
+
+TEST_F(RenderTextureTest, ReleasingATargetInUseKeepsTheOtherTargetDrawing) {
+    RenderTexture gone(Renderer(), 96, 48);
+    RenderTexture kept(Renderer(), 40, 20);
+    (void)FramebufferOf(Device(), gone);
+    Device().SetTarget(&kept);
+    Device().Clear(Color(0, 0, 1));
+    gone.Release();
+    auto green = SolidTexture(2, 2, Color(0, 1, 0));
+    Device().DrawQuad(*green, Rect(0, 0, 20, 20), Color::White(), BlendMode::NORMAL);
+    Device().SetTarget(nullptr);
+    std::optional<RgbaImage> image = kept.ReadPixels();
+    ASSERT_TRUE(image);
+    EXPECT_TRUE(PixelNear(*image, 10, 10, Color(0, 1, 0)));
+    EXPECT_TRUE(PixelNear(*image, 30, 10, Color(0, 0, 1)));
+}
 
 TEST_F(RenderTextureTest, ReleaseFreesTheTextureAndTheNextUseStartsClear) {
     RenderTexture target(Renderer(), 32, 16);
