@@ -11,12 +11,16 @@ PictureSet::~PictureSet() {
         if (!entry.ready) entry.art->SetHeld(false);
 }
 
-void PictureSet::Add(std::shared_ptr<VectorArt> art, float pixelsPerUnit, ArtRect seen) {
+void PictureSet::Add(std::shared_ptr<VectorArt> art, float pixelsPerUnit,
+                     std::optional<ArtRect> seen) {
     if (!art || _started) return;
     for (Entry& entry : _entries)
         if (entry.art == art) {
             entry.pixelsPerUnit = std::max(entry.pixelsPerUnit, pixelsPerUnit);
-            entry.seen = entry.seen.Union(seen);
+            if (entry.seen && seen)
+                entry.seen = entry.seen->Union(*seen);
+            else
+                entry.seen.reset();
             return;
         }
     _entries.push_back({std::move(art), pixelsPerUnit, seen});

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/ArtRect.h"
@@ -33,9 +34,11 @@ public:
     PictureSet(const PictureSet&) = delete;
     PictureSet& operator=(const PictureSet&) = delete;
 
-    // A picture drawn at `pixelsPerUnit`, of which the part `seen` shows; one added twice
-    // keeps the denser request and both parts.
-    void Add(std::shared_ptr<VectorArt> art, float pixelsPerUnit, ArtRect seen = ArtRect::Whole());
+    // A picture drawn at `pixelsPerUnit`: with `seen`, the tiles of that part of it (see
+    // VectorArt::Prefetch), else the whole as one texture. One added twice keeps the denser
+    // request and both parts (the whole if either is).
+    void Add(std::shared_ptr<VectorArt> art, float pixelsPerUnit,
+             std::optional<ArtRect> seen = std::nullopt);
     // Asks for the first pictures not there yet; until its turn, drawing one of the set never
     // makes it nor waits for it.
     void Start();
@@ -57,7 +60,7 @@ private:
     struct Entry {
         std::shared_ptr<VectorArt> art;
         float pixelsPerUnit = 0;
-        ArtRect seen;
+        std::optional<ArtRect> seen;
         int64_t bytes = 0;
         bool ready = false;
         bool asked = false;

@@ -190,13 +190,13 @@ TileGrid& VectorArt::GridAt(float density) {
     return **_grids.insert(at, std::move(grid));
 }
 
-void VectorArt::Prefetch(float pixelsPerUnit, const ArtRect& seen) {
+void VectorArt::Prefetch(float pixelsPerUnit, std::optional<ArtRect> seen) {
     float wanted = WantedDensity(pixelsPerUnit);
     if (_failed || Covers(pixelsPerUnit)) return;
-    if (IsTiledAt(pixelsPerUnit)) {
-        if (seen.IsEmpty() || GridCovering(pixelsPerUnit, seen)) return;
+    if (seen && IsTiledAt(pixelsPerUnit)) {
+        if (seen->IsEmpty() || GridCovering(pixelsPerUnit, *seen)) return;
         TileGrid& grid = GridAt(wanted);
-        if (grid.Ask(grid.SpanOf(seen)) > 0) ++TheRegistry().askedAhead;
+        if (grid.Ask(grid.SpanOf(*seen)) > 0) ++TheRegistry().askedAhead;
         return;
     }
     if (_job && _jobDensity >= wanted) return;
@@ -204,19 +204,19 @@ void VectorArt::Prefetch(float pixelsPerUnit, const ArtRect& seen) {
     Ask(wanted);
 }
 
-bool VectorArt::IsReady(float pixelsPerUnit, const ArtRect& seen) const {
+bool VectorArt::IsReady(float pixelsPerUnit, std::optional<ArtRect> seen) const {
     if (_failed || Covers(pixelsPerUnit)) return true;
-    return IsTiledAt(pixelsPerUnit) &&
-           (seen.IsEmpty() || GridCovering(pixelsPerUnit, seen) != nullptr);
+    return seen && IsTiledAt(pixelsPerUnit) &&
+           (seen->IsEmpty() || GridCovering(pixelsPerUnit, *seen) != nullptr);
 }
 
-int64_t VectorArt::BytesAt(float pixelsPerUnit, const ArtRect& seen) const {
+int64_t VectorArt::BytesAt(float pixelsPerUnit, std::optional<ArtRect> seen) const {
     float density = WantedDensity(pixelsPerUnit);
     int width = PixelsFor(_artSize.x, density);
     int height = PixelsFor(_artSize.y, density);
-    if (!IsTiledAt(pixelsPerUnit)) return int64_t{4} * width * height;
+    if (!seen || !IsTiledAt(pixelsPerUnit)) return int64_t{4} * width * height;
     TileGrid layout(_svg, _key, density, width, height);
-    return layout.BytesOf(layout.SpanOf(seen));
+    return layout.BytesOf(layout.SpanOf(*seen));
 }
 
 void VectorArt::Ask(float density) {

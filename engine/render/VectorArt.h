@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,18 +62,19 @@ public:
     // The density a request is made at: its step, no more than the maximum.
     float WantedDensity(float pixelsPerUnit) const;
 
-    // Starts making the picture (the tiles of the part `seen`) for drawing at `pixelsPerUnit`
-    // on a worker thread, unless a texture or a job for that density (or a denser one) is
-    // already there.
-    void Prefetch(float pixelsPerUnit, const ArtRect& seen = ArtRect::Whole());
-    // The picture of the part `seen` for drawing at `pixelsPerUnit` is on the GPU (or the
-    // drawing cannot be read).
-    bool IsReady(float pixelsPerUnit, const ArtRect& seen = ArtRect::Whole()) const;
+    // Starts making the picture for drawing at `pixelsPerUnit` on a worker thread, unless a
+    // texture or a job for that density (or a denser one) is already there. With a part
+    // `seen` (drawn by PiecesFor), a large drawing's tiles of that part; without, the whole
+    // picture as one texture (drawn by TextureFor).
+    void Prefetch(float pixelsPerUnit, std::optional<ArtRect> seen = std::nullopt);
+    // The picture (of the part `seen`, as for Prefetch) for drawing at `pixelsPerUnit` is on
+    // the GPU (or the drawing cannot be read).
+    bool IsReady(float pixelsPerUnit, std::optional<ArtRect> seen = std::nullopt) const;
     // Uploads the finished jobs' pixels, waiting for them when `wait`; true once nothing
     // asked is left (without tiles: once ready).
     bool Upload(bool wait);
     // Pixels the jobs of this density make for the part `seen`, for sharing out uploads.
-    int64_t BytesAt(float pixelsPerUnit, const ArtRect& seen = ArtRect::Whole()) const;
+    int64_t BytesAt(float pixelsPerUnit, std::optional<ArtRect> seen = std::nullopt) const;
     // Held back by a loading set: drawing uses what is there, and neither asks for the picture
     // nor waits for it.
     void SetHeld(bool held) { _held = held; }

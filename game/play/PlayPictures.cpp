@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/render/ArtRect.h"
 #include "engine/render/PictureSet.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene2d/RenderSystem.h"
@@ -61,8 +62,9 @@ int PlayPictures::PrefetchSprites(const GameObject& root, float densityScale) {
         // Drawn at the world density times its own scale, as the renderer draws it.
         const Vector3 scale = renderer->GetTransform().LossyScale();
         const float drawn = density * std::max(std::abs(scale.x), std::abs(scale.y));
-        if (!sprite || !sprite->art || sprite->art->IsReady(drawn)) continue;
-        sprite->art->Prefetch(drawn);
+        // The completion screen shows all of the doll: a large drawing's tiles of all of it.
+        if (!sprite || !sprite->art || sprite->art->IsReady(drawn, ArtRect::Whole())) continue;
+        sprite->art->Prefetch(drawn, ArtRect::Whole());
         ++asked;
     }
     return asked;

@@ -45,6 +45,22 @@ TEST_F(VectorArtTilesTest, ALargeDrawingIsTiledAndASmallOneIsNot) {
     EXPECT_EQ(small[0].texture->Width(), 600);
 }
 
+// Interface images and particles draw a picture whole: asked without a part, a large drawing
+// is one texture, and a sprite drawing it then uses that texture rather than tiles of its own.
+TEST_F(VectorArtTilesTest, AskedWithoutAPartALargeDrawingIsOneTexture) {
+    VectorArt art(Renderer(), "wide", WIDE, Vector2(1200, 800));
+    EXPECT_EQ(art.BytesAt(DENSITY), int64_t{4} * 1200 * 800);
+    art.Prefetch(DENSITY);
+    ASSERT_TRUE(art.Upload(true));
+    EXPECT_TRUE(art.IsReady(DENSITY));
+    const int before = VectorArt::LiveTextures();
+    std::vector<ArtPiece> pieces = art.PiecesFor(DENSITY, TOP_LEFT);
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_EQ(pieces[0].part, ArtRect::Whole());
+    EXPECT_EQ(pieces[0].texture->Width(), 1200);
+    EXPECT_EQ(VectorArt::LiveTextures(), before) << "no tile is made next to it";
+}
+
 TEST_F(VectorArtTilesTest, OnlyTheSeenTilesAreMadeAndAClearTileGetsNoTexture) {
     VectorArt art(Renderer(), "wide", WIDE, Vector2(1200, 800));
     const int before = VectorArt::LiveTextures();
@@ -147,12 +163,12 @@ TEST_F(VectorArtTilesTest, ALoadingSetBringsInOnlyTheTilesOfWhatItShows) {
     const int before = VectorArt::LiveTextures();
     PictureSet set;
     set.Add(art, DENSITY, TOP_LEFT);
-    set.Add(art, DENSITY, {0.45f, 0, 0.5f, 0.2f});  // the same drawing seen further right
+    set.Add(art, DENSITY, ArtRect{0.45f, 0, 0.5f, 0.2f});  // the same drawing seen further right
     set.Start();
     EXPECT_EQ(set.TotalBytes(), int64_t{2} * 512 * 512 * 4) << "tiles (0, 0) and (1, 0)";
     for (int frame = 0; frame < 10 && !set.IsDone(); ++frame) set.Advance();
     ASSERT_TRUE(set.IsDone());
-    EXPECT_TRUE(art->IsReady(DENSITY, {0, 0, 0.5f, 0.3f}));
+    EXPECT_TRUE(art->IsReady(DENSITY, ArtRect{0, 0, 0.5f, 0.3f}));
     EXPECT_FALSE(art->IsReady(DENSITY, ArtRect::Whole()));
     EXPECT_EQ(VectorArt::LiveTextures() - before, 2);
 }
