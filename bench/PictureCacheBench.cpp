@@ -19,7 +19,8 @@ namespace {
 
 constexpr int WIDTH = 1200;
 constexpr int HEIGHT = 2100;
-constexpr size_t HEADER = 12;
+// The entry's tag and its asked and made sizes.
+constexpr size_t HEADER = 20;
 
 // The lobby's background at the size a 1080 x 1920 screen reads it, stored in a cache folder
 // of its own (removed afterwards): the largest entry a start reads.

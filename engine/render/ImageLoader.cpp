@@ -97,7 +97,7 @@ std::shared_ptr<Texture> ImageLoader::LoadSvg(const std::string& filePath, float
     if (fresh) image = SvgRaster::Rasterize(svg, w, h, filePath);
     if (!image) return nullptr;
     auto texture = Texture::FromImage(_renderer, *image, filePath.c_str());
-    if (texture && fresh) PictureCache::Store(key, std::move(*image));
+    if (texture && fresh) PictureCache::Store(key, w, h, std::move(*image));
     return texture;
 }
 

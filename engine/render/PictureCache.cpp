@@ -28,10 +28,12 @@ std::mutex& WritesMutex() {
     return mutex;
 }
 
-// An entry: a tag, the width and height, then the pixels as a zlib stream deflated at the
-// fastest level (reading back is a plain inflate, several times quicker than decoding a PNG).
-constexpr char TAG[4] = {'V', 'B', 'P', '1'};
-constexpr size_t HEADER = sizeof TAG + 8;
+// An entry: a tag, the size the picture was asked at, the size the rasteriser made (which keeps
+// the drawing's shape, so it may be a pixel or two smaller), then the pixels as a zlib stream
+// deflated at the fastest level (reading back is a plain inflate, several times quicker than
+// decoding a PNG).
+constexpr char TAG[4] = {'V', 'B', 'P', '2'};
+constexpr size_t HEADER = sizeof TAG + 16;
 constexpr int COMPRESSION_LEVEL = 1;
 
 struct FreeCompressor {
@@ -65,11 +67,13 @@ uint32_t GetInt(const std::string& in, size_t at) {
     return v;
 }
 
-std::string Encode(const RgbaImage& image) {
+std::string Encode(int width, int height, const RgbaImage& image) {
     libdeflate_compressor* compressor = Compressor();
     if (!compressor) return {};
     const size_t bound = libdeflate_zlib_compress_bound(compressor, image.pixels.size());
     std::string out(TAG, sizeof TAG);
+    PutInt(out, static_cast<uint32_t>(width));
+    PutInt(out, static_cast<uint32_t>(height));
     PutInt(out, static_cast<uint32_t>(image.width));
     PutInt(out, static_cast<uint32_t>(image.height));
     out.resize(HEADER + bound);
@@ -86,9 +90,15 @@ std::optional<RgbaImage> Decode(const std::string& bytes, int width, int height)
     if (GetInt(bytes, 4) != static_cast<uint32_t>(width) ||
         GetInt(bytes, 8) != static_cast<uint32_t>(height))
         return std::nullopt;
+    // What the rasteriser made for this asked size: never larger.
+    const uint32_t madeWidth = GetInt(bytes, 12);
+    const uint32_t madeHeight = GetInt(bytes, 16);
+    if (madeWidth < 1 || madeWidth > static_cast<uint32_t>(width) || madeHeight < 1 ||
+        madeHeight > static_cast<uint32_t>(height))
+        return std::nullopt;
     libdeflate_decompressor* decompressor = Decompressor();
     if (!decompressor) return std::nullopt;
-    RgbaImage image(width, height);
+    RgbaImage image(static_cast<int>(madeWidth), static_cast<int>(madeHeight));
     // A torn or altered entry fails to inflate, fails its checksum or comes out short: asking
     // for exactly the picture's size refuses a short one.
     if (libdeflate_zlib_decompress(decompressor, bytes.data() + HEADER, bytes.size() - HEADER,
@@ -169,14 +179,20 @@ std::optional<RgbaImage> PictureCache::Load(uint64_t key, int width, int height)
 }
 
 void PictureCache::Store(uint64_t key, RgbaImage image) {
-    if (Folder().empty() || image.Empty()) return;
-    fs::path file = EntryPath(key, image.width, image.height);
-    auto write = [file = std::move(file), image = std::move(image)]() mutable {
+    const int width = image.width;
+    const int height = image.height;
+    Store(key, width, height, std::move(image));
+}
+
+void PictureCache::Store(uint64_t key, int width, int height, RgbaImage image) {
+    if (Folder().empty() || image.Empty() || image.width > width || image.height > height) return;
+    fs::path file = EntryPath(key, width, height);
+    auto write = [file = std::move(file), width, height, image = std::move(image)]() mutable {
         // The task keeps its captures until it is waited for: let the pixels go now.
         RgbaImage pixels = std::move(image);
         std::error_code ec;
         fs::create_directories(file.parent_path(), ec);
-        std::string bytes = Encode(pixels);
+        std::string bytes = Encode(width, height, pixels);
         if (!bytes.empty()) (void)AtomicFile::Write(file, bytes);
     };
     std::lock_guard lock(WritesMutex());

@@ -32,11 +32,15 @@ public:
     // The same entry's file in the shipped folder.
     static std::filesystem::path ShippedEntryPath(uint64_t key, int width, int height);
 
-    // The player's entry, else the shipped one.
+    // The player's entry, else the shipped one, for a picture asked at `width` x `height`. The
+    // rasteriser keeps a drawing's shape, so what it made may be a pixel or two smaller.
     [[nodiscard]] static std::optional<RgbaImage> Load(uint64_t key, int width, int height);
     // Writes the player's entry on a background thread: encoding and flushing to disk never hold up
     // a frame. A failed write is logged; the picture in memory is still good.
     static void Store(uint64_t key, RgbaImage image);
+    // The same for a picture asked at `width` x `height` (no smaller than the image), found
+    // again under that size.
+    static void Store(uint64_t key, int width, int height, RgbaImage image);
     // Waits for every write under way.
     static void Flush();
 };

@@ -118,8 +118,8 @@ void TileGrid::Adopt(Tile& tile, size_t index, SDL_Renderer* renderer, const std
     // A texture the GPU refused is not asked for again every frame.
     tile.failed = !tile.empty && !tile.texture;
     if (!job->FromCache())
-        PictureCache::Store(TileKey(_key, _width, _height, static_cast<int>(index)),
-                            std::move(*image));
+        PictureCache::Store(TileKey(_key, _width, _height, static_cast<int>(index)), job->Width(),
+                            job->Height(), std::move(*image));
     // Uploaded ahead of its first draw: the idle sweeps count from now.
     tile.lastPass = clock.pass;
     tile.lastFrame = std::max(tile.lastFrame, clock.frame + 1);

@@ -260,7 +260,8 @@ bool VectorArt::Adopt() {
         _failed = true;
         return true;
     }
-    if (!job->FromCache()) PictureCache::Store(_key, std::move(*image));
+    if (!job->FromCache())
+        PictureCache::Store(_key, job->Width(), job->Height(), std::move(*image));
     _texture = std::move(texture);
     _density = _jobDensity;
     // Uploaded ahead of its first draw: the idle sweep counts from now, and a sweep asked for

@@ -72,6 +72,38 @@ TEST_F(PictureCacheTest, ACachedPictureMatchesAFreshRasterisationAtTheSameSize) 
     EXPECT_FALSE(PictureCache::Load(key, 40, 20)) << "another size is another entry";
 }
 
+// The rasteriser keeps a drawing's shape: a thin drawing asked at 78 x 334 comes out 78 x 332,
+// and it is found again under the size it was asked at.
+TEST_F(PictureCacheTest, APictureMadeSmallerThanAskedIsFoundUnderTheAskedSize) {
+    RgbaImage made(78, 332);
+    made.pixels[5] = 200;
+    PictureCache::Store(7, 78, 334, made);
+    PictureCache::Flush();
+    std::optional<RgbaImage> cached = PictureCache::Load(7, 78, 334);
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(MaxDifference(*cached, made), 0);
+    EXPECT_FALSE(PictureCache::Load(7, 78, 332)) << "the entry is the asked size's";
+    PictureCache::Store(8, 78, 330, made);
+    PictureCache::Flush();
+    EXPECT_FALSE(fs::exists(PictureCache::EntryPath(8, 78, 330))) << "never larger than asked";
+}
+
+// Such pictures were rasterised again on every start: stored under the made size, looked up
+// under the asked one.
+TEST_F(PictureCacheTest, AThinDrawingIsReadBackUnderItsAskedSize) {
+    const std::string thin = R"(<svg xmlns="http://www.w3.org/2000/svg" width="39" height="167">)"
+                             R"(<rect width="39" height="167" fill="#40a060"/></svg>)";
+    std::string file = WriteSvg("thin.svg", thin);
+    ImageLoader loader(Renderer(), nullptr, 1.0f);
+    std::shared_ptr<Texture> texture = loader.LoadSvg(file, 1.01f);  // asks 39 x 169
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Height(), 167) << "the rasteriser keeps the drawing's shape";
+    PictureCache::Flush();
+    std::optional<RgbaImage> cached = PictureCache::Load(PictureCache::ContentKey(thin), 39, 169);
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(cached->height, 167);
+}
+
 TEST_F(PictureCacheTest, AChangedDrawingGetsANewEntryAndTheOldOneStays) {
     std::string file = WriteSvg("art.svg", DISC);
     ImageLoader loader(Renderer(), nullptr, 1.0f);
