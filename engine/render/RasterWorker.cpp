@@ -73,6 +73,12 @@ void RasterWorker::Job::Run() {
         _image = SvgRaster::TryRasterizePart(*_svg, _width, _height, _part, _error);
 }
 
+void RasterWorker::Job::KeepAbandoned() {
+    if (_fromCache || !_image || _image->Empty()) return;
+    PictureCache::Store(_key, _part.w, _part.h, std::move(*_image));
+    _image.reset();
+}
+
 std::shared_ptr<RasterWorker::Job> RasterWorker::Submit(std::shared_ptr<const std::string> svg,
                                                         uint64_t key, int width, int height) {
     return SubmitPart(std::move(svg), key, width, height, PixelRect{0, 0, width, height});
@@ -105,6 +111,7 @@ std::shared_ptr<RasterWorker::Job> RasterWorker::SubmitPart(std::shared_ptr<cons
                     next->Run();
                     lock.lock();
                     next->_state = Job::State::DONE;
+                    if (next->_abandoned) next->KeepAbandoned();
                     pool.changed.notify_all();
                 }
             });
@@ -133,6 +140,8 @@ void RasterWorker::Wait(Job& job) {
 void RasterWorker::Cancel(Job& job) {
     std::lock_guard lock(ThePool().mutex);
     if (job._state == Job::State::QUEUED) job._state = Job::State::CANCELLED;
+    if (job._state == Job::State::RUNNING) job._abandoned = true;
+    if (job._state == Job::State::DONE) job.KeepAbandoned();
 }
 
 int64_t RasterWorker::Rasterisations() {

@@ -32,6 +32,8 @@ public:
         friend class RasterWorker;
         enum class State { QUEUED, RUNNING, DONE, CANCELLED };
         void Run();
+        // A picture made from SVG that its asker let go is still kept for later starts.
+        void KeepAbandoned();
 
         std::shared_ptr<const std::string> _svg;
         uint64_t _key = 0;
@@ -41,6 +43,7 @@ public:
         State _state = State::QUEUED;  // guarded by the worker's lock
         std::optional<RgbaImage> _image;
         bool _fromCache = false;
+        bool _abandoned = false;  // cancelled while running; guarded by the worker's lock
         std::string _error;
     };
 
@@ -54,7 +57,8 @@ public:
                                                          PixelRect part);
     // Blocks until the job is done; one no worker has started yet is made on this thread.
     static void Wait(Job& job);
-    // The asker no longer wants it: skipped when not started yet.
+    // The asker no longer wants it: skipped when not started yet; when made from SVG (now or
+    // once it finishes), stored in the picture cache all the same, so the work is not lost.
     static void Cancel(Job& job);
     // How many drawings were rasterised from SVG so far, on any thread (cache reads not counted).
     static int64_t Rasterisations();

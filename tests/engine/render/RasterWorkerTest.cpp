@@ -107,6 +107,24 @@ TEST(RasterWorkerTest, PixelsTheCacheHoldsAreReadNotRasterised) {
     EXPECT_EQ(RasterWorker::Rasterisations(), before);
 }
 
+// A picture asked ahead and then not wanted (a denser one asked instead, its drawing gone) was
+// made again at every start.
+TEST(RasterWorkerTest, APictureMadeAndLetGoIsStillKeptForTheNextStart) {
+    TempDir dir;
+    PictureCache::SetFolder(dir.Path());
+    const uint64_t key = PictureCache::ContentKey(DRAWING);
+    auto job = RasterWorker::Submit(Text(DRAWING), key, 60, 40);
+    AwaitWorker(*job);
+    RasterWorker::Cancel(*job);
+    PictureCache::Flush();
+    std::optional<RgbaImage> kept = PictureCache::Load(key, 60, 40);
+    PictureCache::SetFolder({});
+    ASSERT_TRUE(kept);
+    std::optional<RgbaImage> fresh = SvgRaster::Rasterize(DRAWING, 60, 40, "t");
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(kept->pixels, fresh->pixels);
+}
+
 TEST(RasterWorkerTest, ACancelledJobIsSkippedUnlessSomeoneWaitsForIt) {
     std::vector<std::shared_ptr<RasterWorker::Job>> ahead;
     for (int i = 0; i < 6; ++i) ahead.push_back(RasterWorker::Submit(Text(DRAWING), 1, 1200, 800));
