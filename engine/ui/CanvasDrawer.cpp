@@ -48,42 +48,44 @@ private:
 };
 }  // namespace
 
-void CanvasDrawer::Draw(Canvas& canvas, RenderDevice& device, const Affine2D& canvasToTarget) {
-    ClipState clip(device.Renderer());
+namespace {
+// Visits every enabled graphic of a visible node in walking order, with its drawing state; a
+// fully transparent group hides its whole subtree.
+template <class Visit>
+void ForEachGraphic(Canvas& canvas, RenderDevice& device, const Affine2D& canvasToTarget,
+                    Visit visit) {
     UiDrawState state;
     state.device = &device;
     CanvasWalker::Walk(canvas.GetGameObject(), canvasToTarget, [&](const UiNode& node) {
-        // A fully transparent group hides its whole subtree.
         if (node.alpha <= 0) return false;
         for (const auto& component : node.object->Components()) {
             auto* graphic = dynamic_cast<Graphic*>(component.get());
             if (!graphic || !graphic->IsActiveAndEnabled()) continue;
-            clip.Apply(node);
             state.toTarget = node.toTarget;
             state.rect = node.localRect;
             state.alpha = node.alpha;
-            graphic->DrawGraphic(state);
+            visit(*graphic, node, state);
         }
         return true;
     });
 }
+}  // namespace
+
+void CanvasDrawer::Draw(Canvas& canvas, RenderDevice& device, const Affine2D& canvasToTarget) {
+    ClipState clip(device.Renderer());
+    ForEachGraphic(canvas, device, canvasToTarget,
+                   [&](Graphic& graphic, const UiNode& node, const UiDrawState& state) {
+                       clip.Apply(node);
+                       graphic.DrawGraphic(state);
+                   });
+}
 
 void CanvasDrawer::AddPictures(Canvas& canvas, RenderDevice& device, const Affine2D& canvasToTarget,
                                PictureSet& set) {
-    UiDrawState state;
-    state.device = &device;
-    CanvasWalker::Walk(canvas.GetGameObject(), canvasToTarget, [&](const UiNode& node) {
-        if (node.alpha <= 0) return false;
-        for (const auto& component : node.object->Components()) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
-            if (!graphic || !graphic->IsActiveAndEnabled()) continue;
-            state.toTarget = node.toTarget;
-            state.rect = node.localRect;
-            state.alpha = node.alpha;
-            graphic->AddPictures(state, set);
-        }
-        return true;
-    });
+    ForEachGraphic(canvas, device, canvasToTarget,
+                   [&](Graphic& graphic, const UiNode&, const UiDrawState& state) {
+                       graphic.AddPictures(state, set);
+                   });
 }
 
 }  // namespace vb
