@@ -58,6 +58,15 @@ void LogTextureTotals() {
     Log::Line(line);
 }
 
+// The resident breakdown with the pictures on the GPU, for the memory benchmark.
+std::string MemoryLine(std::string_view name) {
+    Texture::Totals textures = Texture::Live();
+    char more[64];
+    std::snprintf(more, sizeof more, "; textures %d, %.1f MiB", textures.count,
+                  static_cast<double>(textures.bytes) / (1 << 20));
+    return MemoryReport::Line(name) + more;
+}
+
 // What the texture peak was made of, largest first.
 void LogPeakPictures() {
     std::vector<PictureUse> uses = VectorArt::PeakUses();
@@ -333,7 +342,7 @@ bool Runner::DrawsScreen() const {
 
 void Runner::Present() {
     if (!_pendingScreenshot.empty()) {
-        if (MemoryReport::Wanted()) Log::Line(MemoryReport::Line(_pendingScreenshot));
+        if (MemoryReport::Wanted()) Log::Line(MemoryLine(_pendingScreenshot));
         if (!WriteScreenshot(_pendingScreenshot)) _screenshotFailed = true;
         _pendingScreenshot.clear();
         PhaseTimer::Mark("screenshot");
@@ -414,6 +423,7 @@ Runner::Exit Runner::Run() {
         return _context ? Exit::BAD_SCRIPT : Exit::PLATFORM_FAILED;
     }
     FrameStats stats(FrameStats::Wanted() || _driver || _recording || _replaying);
+    _reportsMemory = MemoryReport::Wanted();
     VectorArt::SetWatchPeak(FrameStats::ListsPeakPictures());
     while (!_quit && !Application::QuitRequested() && !LimitReached(_frame)) {
         // Headless keeps to its fixed step and never looks at the clock.
@@ -424,6 +434,9 @@ Runner::Exit Runner::Run() {
         _engine->Frame(delta);
         Present();
         stats.EndFrame(_render->ScreenPass());
+        if (_reportsMemory && _memoryPeak.Sample(MemoryReport::ResidentKilobytes()))
+            _peakMemoryLine = MemoryLine("peak") + "; frame " + std::to_string(_frame) + ", " +
+                              std::to_string(Time::UnscaledTime()) + " s";
         ++_frame;
         Exit exit = Exit::DONE;
         if (CheckInputEnd(exit)) {
@@ -445,6 +458,7 @@ Runner::Exit Runner::Run() {
     // Measured for the report only: play never reads the wall clock.
     stats.Report(_frame, Time::UnscaledTimePrecise());
     if (FrameStats::Wanted()) LogTextureTotals();
+    if (_reportsMemory && !_peakMemoryLine.empty()) Log::Line(_peakMemoryLine);
     if (FrameStats::ListsPeakPictures()) LogPeakPictures();
     return Exit::DONE;
 }

@@ -12,6 +12,7 @@
 #include "engine/app/InputDriver.h"
 #include "engine/app/InputRecording.h"
 #include "engine/app/LaunchOptions.h"
+#include "engine/app/MemoryPeak.h"
 #include "engine/app/ScriptPlayer.h"
 #include "engine/math/Vector2.h"
 
@@ -107,6 +108,9 @@ private:
     std::string _pendingScreenshot;
     std::vector<std::future<bool>> _screenshotWrites;
     bool _screenshotFailed = false;
+    bool _reportsMemory = false;
+    MemoryPeak _memoryPeak;
+    std::string _peakMemoryLine;  // the breakdown nearest the highest resident at a frame's end
     bool _quit = false;
     std::atomic<bool> _backgrounded{false};
     std::atomic<int> _pendingFocus{0};  // 1 gained, -1 lost, 0 nothing
