@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <functional>
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +12,7 @@
 #include "engine/app/InputRecording.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/MemoryPeak.h"
+#include "engine/app/ScreenshotWriter.h"
 #include "engine/app/ScriptPlayer.h"
 #include "engine/math/Vector2.h"
 
@@ -106,7 +106,7 @@ private:
     size_t _replayNext = 0;
     FramePacer _pacer;
     std::string _pendingScreenshot;
-    std::vector<std::future<bool>> _screenshotWrites;
+    ScreenshotWriter _screenshots;
     bool _screenshotFailed = false;
     bool _reportsMemory = false;
     MemoryPeak _memoryPeak;
