@@ -49,9 +49,9 @@ int PictureSet::AskAll() {
     for (Entry& entry : _entries) {
         // Never held, so the destructor has nothing to hand back.
         entry.ready = true;
-        if (entry.art->IsReady(entry.pixelsPerUnit, entry.seen)) continue;
+        if (!entry.art->IsReady(entry.pixelsPerUnit, entry.seen)) ++asked;
+        // What is there already is kept for the view too.
         entry.art->Prefetch(entry.pixelsPerUnit, entry.seen);
-        ++asked;
     }
     _next = _entries.size();
     return asked;

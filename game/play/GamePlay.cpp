@@ -363,6 +363,7 @@ void GamePlay::LoadStep(bool isLoad, int direction) {
     // lobby's view would only be seen in part, and would make all of the doll at every
     // density it passes through.
     PlaceStep(*object, *step, isLoad);
+    if (!isLoad) KeepGlidePictures();
     if (step->IsEnableCatalog())
         ShowCatalog();
     else if (Catalog* catalog = _catalog.Get(); catalog && catalog->IsEnable())
@@ -405,6 +406,15 @@ Routine GamePlay::PrefetchNextFraming() {
         PlayPictures::PrefetchGlide(doll->GetGameObject(), camera->TargetPose(), to);
 }
 
+void GamePlay::KeepGlidePictures() {
+    // Asked while the step before played; what of it is on the GPU already must outlive the
+    // release this step change asked for, and what an item put on since needs is asked now.
+    const CameraFocus* focus = CameraFocus::Instance();
+    const Camera* camera = Camera::Main();
+    if (DollController* doll = _currentDoll.Get(); doll && focus && camera)
+        PlayPictures::PrefetchGlide(doll->GetGameObject(), camera->Pose(), focus->TargetPose());
+}
+
 void GamePlay::PlaceStep(GameObject& object, IStep& step, bool snap) {
     if (GameObject* parent = _stepParent.Get())
         object.GetTransform().SetParent(&parent->GetTransform(), true);
@@ -436,6 +446,7 @@ void GamePlay::ShowStepComplete() {
         doll->ToggleFacialGel(false);
     }
     PlaceStep(*object, *step, false);
+    KeepGlidePictures();
     if (Catalog* catalog = _catalog.Get()) catalog->EnableCatalog(false);
     HideNavigateButtons();
     // The counter already names the step after the screen.

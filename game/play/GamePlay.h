@@ -97,6 +97,8 @@ private:
     void CleanUpFace();
     // The worn item of that slot pops, when the doll has a reaction.
     void PopWornItem(Configs::WEARABLE_SLOT type);
+    // Keeps and asks for what the glide into the step just placed draws of the doll.
+    void KeepGlidePictures();
     // Puts the step in place and frames it, gliding there unless `snap`.
     void PlaceStep(GameObject& object, IStep& step, bool snap);
     void ClampSavedSteps();

@@ -105,4 +105,28 @@ TEST_F(PlayPicturesTest, AGlideAskedAheadDrawsWithoutAskingAndAtTheCloseDensity)
     }
 }
 
+TEST_F(PlayPicturesTest, WhatTheGlideDrawsOutlivesTheReleaseOfTheStepChange) {
+    const CameraPose close{{0, 5}, 0.96f};
+    const ArtRect closeView{0, 0.2f, 1, 0.3f};
+    const bool cases[] = {true, false};
+    for (bool asked : cases) {
+        SCOPED_TRACE(asked ? "asked at the step change" : "not asked");
+        _body->SetSprite(Tall());
+        const std::shared_ptr<VectorArt> body = Art(*_body);
+        _camera->SetOrthographicSize(close.orthographicSize);
+        _camera->GetTransform().SetPosition({close.position.x, close.position.y, -10});
+        Frames();
+        ASSERT_TRUE(body->IsReady(100, closeView)) << "drawn by the step before";
+        // The step change: a view without the doll for a frame, the release, then the glide.
+        _camera->GetTransform().SetPosition({100, 0, -10});
+        Frames();
+        VectorArt::ReleaseUnusedSoon();
+        if (asked) {
+            EXPECT_EQ(PlayPictures::PrefetchGlide(*_doll, close, close), 0) << "all there";
+        }
+        Frames(3);
+        EXPECT_EQ(body->IsReady(100, closeView), asked);
+    }
+}
+
 }  // namespace vb
