@@ -192,10 +192,22 @@ TileGrid& VectorArt::GridAt(float density) {
 
 void VectorArt::Prefetch(float pixelsPerUnit, std::optional<ArtRect> seen) {
     float wanted = WantedDensity(pixelsPerUnit);
-    if (_failed || Covers(pixelsPerUnit)) return;
+    if (_failed) return;
+    // What is there already is asked for what comes next: a sweep asked in this frame (the
+    // step change that starts a glide) keeps it.
+    const int64_t next = Time::FrameCount() + 1;
+    if (Covers(pixelsPerUnit)) {
+        _lastFrame = std::max(_lastFrame, next);
+        return;
+    }
     if (seen && IsTiledAt(pixelsPerUnit)) {
-        if (seen->IsEmpty() || GridCovering(pixelsPerUnit, *seen)) return;
+        if (seen->IsEmpty()) return;
+        if (TileGrid* covering = GridCovering(pixelsPerUnit, *seen)) {
+            covering->Keep(covering->SpanOf(*seen), next);
+            return;
+        }
         TileGrid& grid = GridAt(wanted);
+        grid.Keep(grid.SpanOf(*seen), next);
         if (grid.Ask(grid.SpanOf(*seen)) > 0) ++TheRegistry().askedAhead;
         return;
     }
