@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -240,10 +241,18 @@ bool VectorArt::UploadWhole(bool wait) {
     if (!_job) return _failed || _texture;
     if (wait) {
         PhaseTimer::Scope scope("picture wait");
+        std::optional<PhaseTimer::NoteScope> note;
+        if (PhaseTimer::IsOn()) note.emplace(WaitNote());
         RasterWorker::Wait(*_job);
     } else if (!_job->IsDone())
         return false;
     return Adopt();
+}
+
+std::string VectorArt::WaitNote() const {
+    char density[32];
+    std::snprintf(density, sizeof density, " at %g", _jobDensity);
+    return _what + density;
 }
 
 bool VectorArt::Adopt() {

@@ -113,6 +113,8 @@ private:
     bool Covers(float pixelsPerUnit) const;
     void Ask(float density);
     bool UploadWhole(bool wait);
+    // How a slow frame's list names a wait for the whole picture.
+    std::string WaitNote() const;
     bool Adopt();
     void ReleaseWhole();
     // The softest grid whose tiles of `seen` are all there for a draw at `pixelsPerUnit`.
