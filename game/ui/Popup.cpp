@@ -19,9 +19,10 @@ namespace {
 constexpr float FADE_SECONDS = 0.3f;
 constexpr float POP_SECONDS = 0.4f;
 constexpr float GROWN_SCALE = 1.5f;
-// An exact run gives the picture threads this many frames before it waits for them: a tenth
-// of a second at the fixed step, where a window shows the popup as soon as they are in.
-constexpr int EXACT_LEAD_FRAMES = 6;
+// An exact run gives the picture threads this many frames before it waits for them (a fifth of
+// a second at the fixed step: a large panel is made in about that); a window shows the popup as
+// soon as they are in.
+constexpr int EXACT_LEAD_FRAMES = 12;
 }  // namespace
 
 void Popup::DeclareFields(Fields<Popup>& fields) {
