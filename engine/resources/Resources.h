@@ -48,7 +48,7 @@ public:
     // Nothing without an engine to step frames.
     static void ReadAhead(const std::string& path);
     // References a read-ahead resolves in one frame.
-    static constexpr int READ_AHEAD_PER_FRAME = 24;
+    static constexpr int READ_AHEAD_PER_FRAME = 8;
 
     // A writable record for the design tool, allowed only while the tool turned editing on.
     template <class T>
