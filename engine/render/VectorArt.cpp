@@ -295,7 +295,8 @@ void VectorArt::EndScreenPass(int64_t idlePasses) {
     Registry& registry = TheRegistry();
     ++registry.pass;
     for (VectorArt* art : registry.arts) {
-        if (art->_texture && registry.pass - art->_lastPass > idlePasses) art->ReleaseWhole();
+        if (art->_texture && !art->_kept && registry.pass - art->_lastPass > idlePasses)
+            art->ReleaseWhole();
         for (const auto& grid : art->_grids) grid->ReleaseIdle(registry.pass, idlePasses);
         std::erase_if(art->_grids,
                       [&](const auto& grid) { return grid->IsUnused(registry.pass, idlePasses); });
@@ -313,7 +314,7 @@ void VectorArt::EndFrame() {
     for (VectorArt* art : registry.arts) {
         for (const auto& grid : art->_grids)
             released = grid->ReleaseDrawnBy(registry.sweepFrame) || released;
-        if (!art->_texture || art->_lastFrame > registry.sweepFrame) continue;
+        if (!art->_texture || art->_kept || art->_lastFrame > registry.sweepFrame) continue;
         art->ReleaseWhole();
         released = true;
     }

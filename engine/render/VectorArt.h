@@ -78,6 +78,9 @@ public:
     // Held back by a loading set: drawing uses what is there, and neither asks for the picture
     // nor waits for it.
     void SetHeld(bool held) { _held = held; }
+    // Kept: its whole picture stays on the GPU when no screen draws it (something small
+    // shown at a moment's notice, an overlay's bar); tiles still go.
+    void SetKept(bool kept) { _kept = kept; }
 
     // On (the default) in exact runs: drawing waits for a sharper picture instead of showing
     // the old one; a window turns it off.
@@ -144,6 +147,7 @@ private:
     int64_t _lastFrame = -1;  // the engine frame it was last drawn in
     bool _failed = false;
     bool _held = false;
+    bool _kept = false;
 };
 
 }  // namespace vb
