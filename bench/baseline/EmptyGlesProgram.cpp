@@ -1,13 +1,16 @@
 // The yardstick for the game's start and memory: an SDL program that opens a window (the
 // offscreen driver with --headless) with an OpenGL ES 2 renderer, presents ten cleared frames
 // and quits, printing its slowest frame (clear, present and wait for the GPU, as the game's
-// headless frames do). Usage: vb_empty_gles [--headless] [--size WxH]
+// headless frames do). With VB_MEMORY_REPORT set it also logs where its resident memory is
+// after the last frame, in the game's columns. Usage: vb_empty_gles [--headless] [--size WxH]
 #include <SDL.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
+
+#include "engine/app/MemoryReport.h"
 
 namespace {
 constexpr int FRAMES = 10;
@@ -59,6 +62,7 @@ int main(int argc, char** argv) {
         if (frame > 0 && took.count() > slowest) slowest = took.count();
     }
     std::printf("empty frames: slowest %.1f ms\n", slowest);
+    if (vb::MemoryReport::Wanted()) std::printf("%s\n", vb::MemoryReport::Line("empty").c_str());
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

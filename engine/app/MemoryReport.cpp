@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/render/Texture.h"
+#include <unistd.h>
 
 namespace vb {
 namespace {
@@ -116,20 +116,27 @@ MemoryReport::Resident MemoryReport::ParseSmaps(std::string_view smaps, std::str
     return resident;
 }
 
+int64_t MemoryReport::ResidentKilobytes() {
+    // "size resident shared ...", in pages.
+    std::ifstream statm("/proc/self/statm");
+    int64_t size = 0;
+    int64_t resident = 0;
+    if (!(statm >> size >> resident)) return 0;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
 std::string MemoryReport::Line(std::string_view name) {
     std::error_code ec;
     std::string program = std::filesystem::read_symlink("/proc/self/exe", ec).string();
     Resident r = ParseSmaps(ReadFile("/proc/self/smaps"), program);
-    Texture::Totals textures = Texture::Live();
     char line[512];
     int used = std::snprintf(
         line, sizeof line,
         "memory %.*s: resident %.1f MB: anonymous %.1f, main heap %.1f, driver code %.1f, own "
-        "code %.1f, other files %.1f, stack %.1f; textures %d, %.1f MiB",
+        "code %.1f, other files %.1f, stack %.1f",
         static_cast<int>(name.size()), name.data(), Megabytes(r.total), Megabytes(r.anonymous),
         Megabytes(r.mainHeap), Megabytes(r.driverCode), Megabytes(r.ownCode),
-        Megabytes(r.otherFiles), Megabytes(r.stack), textures.count,
-        Megabytes(static_cast<size_t>(textures.bytes)));
+        Megabytes(r.otherFiles), Megabytes(r.stack));
 #ifdef __GLIBC__
     struct mallinfo2 info = mallinfo2();
     std::snprintf(line + used, sizeof line - static_cast<size_t>(used),

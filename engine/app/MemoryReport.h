@@ -8,8 +8,8 @@ namespace vb {
 
 // Where the resident memory of this process is at one moment, for the memory figures: the
 // mappings of /proc/self/smaps grouped by what owns them, the allocator's view of its arenas and
-// the live textures. Off unless VB_MEMORY_REPORT is set; the figures are only logged, play never
-// sees them.
+// whatever the caller adds (the game: its live textures). Off unless VB_MEMORY_REPORT is set; the
+// figures are only logged, play never sees them.
 class MemoryReport {
 public:
     static bool Wanted();
@@ -27,8 +27,12 @@ public:
     // Groups the text of an smaps file; `program` is the path of the running program.
     static Resident ParseSmaps(std::string_view smaps, std::string_view program);
 
-    // One log line, "memory NAME: ...", with the figures as they are now.
+    // One log line, "memory NAME: ...", with the figures as they are now. Reads only /proc and
+    // the allocator, so any program can report the same columns.
     static std::string Line(std::string_view name);
+
+    // Resident kilobytes now, cheaply (one small read): for following the peak frame by frame.
+    static int64_t ResidentKilobytes();
 };
 
 }  // namespace vb

@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <future>
 #include <vector>
 
 #include "engine/app/AllocatorSettings.h"
@@ -44,7 +43,6 @@ constexpr const char* PICTURE_CACHE_FOLDER = "PictureCache";
 constexpr const char* SHIPPED_PICTURES_FOLDER = "ShippedPictures";
 // 2026-01-01 10:00:00 UTC: where the calendar of a headless run starts.
 constexpr int64_t FIXED_CALENDAR_START = 1767261600;
-constexpr size_t MAX_PENDING_SCREENSHOTS = 2;
 
 // For the memory benchmark: how much of the peak the pictures on the GPU were.
 void LogTextureTotals() {
@@ -56,6 +54,15 @@ void LogTextureTotals() {
                   peak.count, static_cast<double>(peak.bytes) / (1 << 20), live.count,
                   static_cast<double>(live.bytes) / (1 << 20));
     Log::Line(line);
+}
+
+// The resident breakdown with the pictures on the GPU, for the memory benchmark.
+std::string MemoryLine(std::string_view name) {
+    Texture::Totals textures = Texture::Live();
+    char more[64];
+    std::snprintf(more, sizeof more, "; textures %d, %.1f MiB", textures.count,
+                  static_cast<double>(textures.bytes) / (1 << 20));
+    return MemoryReport::Line(name) + more;
 }
 
 // What the texture peak was made of, largest first.
@@ -297,34 +304,16 @@ bool Runner::WriteScreenshot(const std::string& name) {
     std::string folder = _options.screenshotDir.empty() ? "screenshots" : _options.screenshotDir;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    // Each screenshot still being encoded holds a whole screen of pixels: keep only a few.
-    while (_screenshotWrites.size() >= MAX_PENDING_SCREENSHOTS) {
-        if (!_screenshotWrites.front().get()) _screenshotFailed = true;
-        _screenshotWrites.erase(_screenshotWrites.begin());
-    }
+    _screenshots.MakeRoom();
+    if (_screenshots.Failed()) _screenshotFailed = true;
     std::optional<RgbaImage> image = _device->ReadScreen();
     if (!image) return false;
-    // Encoding takes longer than the frame: it runs beside the next ones.
-    std::filesystem::path file = std::filesystem::path(folder) / (name + ".png");
-    _screenshotWrites.push_back(
-        std::async(std::launch::async, [file, name, image = std::move(*image)]() mutable {
-            // The task keeps its captures until the result is taken: let the pixels go now.
-            RgbaImage pixels = std::move(image);
-            std::vector<unsigned char> png = ImageCodec::EncodePng(pixels);
-            if (png.empty()) return false;
-            std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
-            bool ok = AtomicFile::Write(file, bytes);
-            if (ok) Log::Line("screenshot " + name + ".png");
-            return ok;
-        }));
+    _screenshots.Write(std::filesystem::path(folder) / (name + ".png"), std::move(*image));
     return true;
 }
 
 bool Runner::FinishScreenshots() {
-    bool ok = true;
-    for (std::future<bool>& write : _screenshotWrites) ok = write.get() && ok;
-    _screenshotWrites.clear();
-    return ok;
+    return _screenshots.Finish();
 }
 
 bool Runner::DrawsScreen() const {
@@ -333,7 +322,7 @@ bool Runner::DrawsScreen() const {
 
 void Runner::Present() {
     if (!_pendingScreenshot.empty()) {
-        if (MemoryReport::Wanted()) Log::Line(MemoryReport::Line(_pendingScreenshot));
+        if (MemoryReport::Wanted()) Log::Line(MemoryLine(_pendingScreenshot));
         if (!WriteScreenshot(_pendingScreenshot)) _screenshotFailed = true;
         _pendingScreenshot.clear();
         PhaseTimer::Mark("screenshot");
@@ -414,6 +403,7 @@ Runner::Exit Runner::Run() {
         return _context ? Exit::BAD_SCRIPT : Exit::PLATFORM_FAILED;
     }
     FrameStats stats(FrameStats::Wanted() || _driver || _recording || _replaying);
+    _reportsMemory = MemoryReport::Wanted();
     VectorArt::SetWatchPeak(FrameStats::ListsPeakPictures());
     while (!_quit && !Application::QuitRequested() && !LimitReached(_frame)) {
         // Headless keeps to its fixed step and never looks at the clock.
@@ -424,6 +414,9 @@ Runner::Exit Runner::Run() {
         _engine->Frame(delta);
         Present();
         stats.EndFrame(_render->ScreenPass());
+        if (_reportsMemory && _memoryPeak.Sample(MemoryReport::ResidentKilobytes()))
+            _peakMemoryLine = MemoryLine("peak") + "; frame " + std::to_string(_frame) + ", " +
+                              std::to_string(Time::UnscaledTime()) + " s";
         ++_frame;
         Exit exit = Exit::DONE;
         if (CheckInputEnd(exit)) {
@@ -445,6 +438,7 @@ Runner::Exit Runner::Run() {
     // Measured for the report only: play never reads the wall clock.
     stats.Report(_frame, Time::UnscaledTimePrecise());
     if (FrameStats::Wanted()) LogTextureTotals();
+    if (_reportsMemory && !_peakMemoryLine.empty()) Log::Line(_peakMemoryLine);
     if (FrameStats::ListsPeakPictures()) LogPeakPictures();
     return Exit::DONE;
 }

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <functional>
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +11,8 @@
 #include "engine/app/InputDriver.h"
 #include "engine/app/InputRecording.h"
 #include "engine/app/LaunchOptions.h"
+#include "engine/app/MemoryPeak.h"
+#include "engine/app/ScreenshotWriter.h"
 #include "engine/app/ScriptPlayer.h"
 #include "engine/math/Vector2.h"
 
@@ -105,8 +106,11 @@ private:
     size_t _replayNext = 0;
     FramePacer _pacer;
     std::string _pendingScreenshot;
-    std::vector<std::future<bool>> _screenshotWrites;
+    ScreenshotWriter _screenshots;
     bool _screenshotFailed = false;
+    bool _reportsMemory = false;
+    MemoryPeak _memoryPeak;
+    std::string _peakMemoryLine;  // the breakdown nearest the highest resident at a frame's end
     bool _quit = false;
     std::atomic<bool> _backgrounded{false};
     std::atomic<int> _pendingFocus{0};  // 1 gained, -1 lost, 0 nothing

@@ -56,6 +56,9 @@ std::unique_ptr<SdlContext> SdlContext::Create(const SdlContextOptions& options,
         return nullptr;
     }
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    // 2D drawing never tests depth: without this the screen gets a depth buffer as large as
+    // itself that nothing reads (8 MB at 1080x1920 on the software driver).
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.headless) windowFlags |= SDL_WINDOW_HIDDEN;

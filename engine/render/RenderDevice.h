@@ -48,6 +48,9 @@ public:
     // Whether any of the quad can land inside the viewport.
     bool OnTarget(const Quad& corners) const;
 
+    // Drawable pixels per target pixel: what corners in target pixels cover on the drawable.
+    float OutputScale() const { return _outputScale; }
+
     // A rectangle of the target, in target pixels; quad corners are relative to its corner.
     void SetViewport(PixelRect rect);
     PixelRect Viewport() const { return _viewport; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace vb::test {
 namespace {
@@ -72,7 +73,15 @@ TEST(MemoryReportTest, EmptyOrTruncatedTextGivesWhatWasRead) {
 TEST(MemoryReportTest, LineNamesTheMomentAndTheResidentSize) {
     std::string line = MemoryReport::Line("lobby");
     EXPECT_TRUE(line.starts_with("memory lobby: resident ")) << line;
-    EXPECT_NE(line.find("textures"), std::string::npos) << line;
+    EXPECT_NE(line.find("driver code"), std::string::npos) << line;
+}
+
+TEST(MemoryReportTest, ResidentGrowsWithTouchedPages) {
+    constexpr size_t BYTES = 32 << 20;
+    int64_t before = MemoryReport::ResidentKilobytes();
+    ASSERT_GT(before, 0);
+    std::vector<char> block(BYTES, 1);  // written, so every page is resident
+    EXPECT_GE(MemoryReport::ResidentKilobytes() - before, static_cast<int64_t>(BYTES / 1024) / 2);
 }
 
 }  // namespace vb::test

@@ -66,18 +66,56 @@ TEST_F(MaskCompositorTest, PaintHidesOrShowsTheArtInsideItsShape) {
     }
 }
 
-TEST_F(MaskCompositorTest, ComposedTextureFollowsTheArtSize) {
-    auto art = SolidTexture(40, 20, ORANGE);
-    RenderTexture mask(Renderer(), 10, 10);  // a smaller mask is stretched over the art
+TEST_F(MaskCompositorTest, ComposesAtTheShownSizeNeverAboveTheArts) {
+    struct Case {
+        const char* name;
+        Vector2 shown;
+        PixelRect area;
+    };
+    const PixelRect art{0, 0, 400, 200};
+    const Case cases[] = {
+        {"shown at half the art's pixels", {200, 100}, {0, 0, 200, 100}},
+        {"a fraction of a pixel rounds up", {99.5f, 50.2f}, {0, 0, 100, 51}},
+        {"shown larger: the art's own pixels", {800, 400}, {0, 0, 400, 200}},
+        {"shown as a dot", {0.2f, 0}, {0, 0, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(MaskCompositor::ComposedArea(art, c.shown), c.area);
+    }
+}
+
+TEST_F(MaskCompositorTest, ADownscaledLayerKeepsItsMaskAndTheTextureIsNotRemadeForASmallZoom) {
+    // Art 256 x 256, its left half hidden by the mask, shown at 100 x 100 and then 95 x 95.
+    auto art = SolidTexture(256, 256, ORANGE);
+    RenderTexture mask(Renderer(), 16, 16);
+    Device().SetTarget(&mask);
+    Device().Clear(Color::Clear());
+    Device().SetViewport(PixelRect{0, 0, 8, 16});
+    Device().Clear(Color::White());
+    RenderTexture scene(Renderer(), 256, 256);
     MaskCompositor compositor(Renderer());
-    RenderTexture* composed = compositor.Compose(Device(), *art, PixelRect{0, 0, 40, 20}, mask,
-                                                 MaskEffect::HIDE_WHERE_PAINTED);
-    ASSERT_NE(composed, nullptr);
-    EXPECT_EQ(composed->Width(), 40);
-    EXPECT_EQ(composed->Height(), 20);
-    auto pixels = composed->ReadPixels();
-    ASSERT_TRUE(pixels);
-    EXPECT_TRUE(PixelNear(*pixels, 20, 10, ORANGE));  // nothing painted: all of the art
+    SDL_Texture* first = nullptr;
+    for (float side : {100.0f, 95.0f}) {
+        SCOPED_TRACE(side);
+        Device().SetTarget(&scene);
+        Device().Clear(BLUE);
+        compositor.DrawMasked(Device(), *art, PixelRect{0, 0, 256, 256}, mask,
+                              MaskEffect::HIDE_WHERE_PAINTED, Rect(0, 0, side, side),
+                              Color::White());
+        RgbaImage image = *scene.ReadPixels();
+        EXPECT_TRUE(PixelNear(image, 10, 50, BLUE));    // painted: hidden
+        EXPECT_TRUE(PixelNear(image, 80, 50, ORANGE));  // unpainted: shown
+        EXPECT_TRUE(PixelNear(image, 200, 200, BLUE));  // outside the quad
+        RenderTexture* composed =
+            compositor.Compose(Device(), *art, PixelRect{0, 0, 256, 256}, mask,
+                               MaskEffect::HIDE_WHERE_PAINTED, PixelRect{0, 0, 95, 95});
+        ASSERT_NE(composed, nullptr);
+        EXPECT_LE(composed->Width() * composed->Height(), 128 * 128)
+            << "a texture the size shown, not the art's";
+        if (first == nullptr) first = composed->GetTexture()->Native();
+        EXPECT_EQ(composed->GetTexture()->Native(), first);
+    }
 }
 
 }  // namespace vb
