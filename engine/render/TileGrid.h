@@ -107,6 +107,8 @@ private:
     }
     void Adopt(Tile& tile, size_t index, SDL_Renderer* renderer, const std::string& what,
                TileClock clock);
+    // How a slow frame's list names a wait for this grid's tiles.
+    std::string WaitNote(const std::string& what) const;
 
     std::shared_ptr<const std::string> _svg;
     uint64_t _key;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -252,10 +253,18 @@ bool VectorArt::UploadWhole(bool wait) {
     if (!_job) return _failed || _texture;
     if (wait) {
         PhaseTimer::Scope scope("picture wait");
+        std::optional<PhaseTimer::NoteScope> note;
+        if (PhaseTimer::IsOn()) note.emplace(WaitNote());
         RasterWorker::Wait(*_job);
     } else if (!_job->IsDone())
         return false;
     return Adopt();
+}
+
+std::string VectorArt::WaitNote() const {
+    char density[32];
+    std::snprintf(density, sizeof density, " at %g", _jobDensity);
+    return _what + density;
 }
 
 bool VectorArt::Adopt() {
@@ -298,7 +307,8 @@ void VectorArt::EndScreenPass(int64_t idlePasses) {
     Registry& registry = TheRegistry();
     ++registry.pass;
     for (VectorArt* art : registry.arts) {
-        if (art->_texture && registry.pass - art->_lastPass > idlePasses) art->ReleaseWhole();
+        if (art->_texture && !art->_kept && registry.pass - art->_lastPass > idlePasses)
+            art->ReleaseWhole();
         for (const auto& grid : art->_grids) grid->ReleaseIdle(registry.pass, idlePasses);
         std::erase_if(art->_grids,
                       [&](const auto& grid) { return grid->IsUnused(registry.pass, idlePasses); });
@@ -316,7 +326,7 @@ void VectorArt::EndFrame() {
     for (VectorArt* art : registry.arts) {
         for (const auto& grid : art->_grids)
             released = grid->ReleaseDrawnBy(registry.sweepFrame) || released;
-        if (!art->_texture || art->_lastFrame > registry.sweepFrame) continue;
+        if (!art->_texture || art->_kept || art->_lastFrame > registry.sweepFrame) continue;
         art->ReleaseWhole();
         released = true;
     }

@@ -69,6 +69,10 @@ void GamePlay::DeclareFields(Fields<GamePlay>& f) {
         .Field("_btnSetting", &GamePlay::_btnSetting);
 }
 
+std::string GamePlay::DollRecordPath(int dollIndex) {
+    return "DollConfig/GamePlay/Doll_" + std::to_string(dollIndex);
+}
+
 int GamePlay::DiscardOf(Slot slot) {
     switch (slot) {
         case Slot::LIP:
@@ -156,7 +160,7 @@ Routine GamePlay::LoadDollData() {
         _currentDollData.reset();
     }
     const int dollIndex = UserData::CurrentDoll();
-    const std::string path = "DollConfig/GamePlay/Doll_" + std::to_string(dollIndex);
+    const std::string path = DollRecordPath(dollIndex);
     DollLoad load = _dollLoader ? _dollLoader(path) : Resources::LoadAsync<DollDataSO>(path);
     co_await Wait::NextFrame();
     // Not capped: a load slower than 2 s reports values above 1, the overlay decides.

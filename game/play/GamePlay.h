@@ -79,6 +79,8 @@ public:
     void SetDollLoader(DollLoader loader) { _dollLoader = std::move(loader); }
     // The discard table: leading entries of a slot's list the catalog never offers.
     static int DiscardOf(Configs::WEARABLE_SLOT slot);
+    // The resource path of a doll's play record.
+    static std::string DollRecordPath(int dollIndex);
 
 protected:
     void OnCreated() override;
