@@ -15,8 +15,16 @@ public:
     // trim (about 40 MB of them through a doll's care and dress-up).
     static constexpr size_t OWN_MAPPING_BYTES = size_t{1} << 20;
 
-    // Applies the settings; call once, before the renderer and the picture threads start.
-    // True when the allocator took them (always false where it has no such settings).
+    // At most this many arenas. Left to itself the allocator gives a thread that meets a busy
+    // arena a new one, up to eight per core: the driver's draw threads, the picture threads and
+    // each screenshot's encoder made 40 to 60 of them, each keeping its own freed blocks (up to
+    // 33 MB at the peak of a drawn doll 0). Four keep the picture threads apart at no cost in
+    // speed.
+    static constexpr int MAX_ARENAS = 4;
+
+    // Applies the settings; call once, before the renderer and the picture threads start (an
+    // arena made before stays). True when the allocator took them (always false where it has no
+    // such settings).
     static bool Apply();
 };
 

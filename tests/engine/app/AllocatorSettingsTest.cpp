@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <barrier>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
+#include <vector>
+
+#include "engine/app/MemoryReport.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -48,6 +53,28 @@ TEST(AllocatorSettingsTest, PicturesStayInTheirOwnMappingsAfterLargerOnesAreFree
 TEST(AllocatorSettingsTest, SmallBlocksStayInTheArenas) {
     ASSERT_TRUE(AllocatorSettings::Apply());
     EXPECT_EQ(MappedWhileHeld(AllocatorSettings::OWN_MAPPING_BYTES / 4), 0u);
+}
+
+// Left to itself the allocator gives each new thread that finds no free arena one of its own.
+TEST(AllocatorSettingsTest, ManyThreadsShareABoundedNumberOfArenas) {
+    ASSERT_TRUE(AllocatorSettings::Apply());
+    constexpr int THREADS = 3 * AllocatorSettings::MAX_ARENAS;
+    // All alive at once, each holding a block, so none can hand its arena to the next.
+    std::barrier allAllocated(THREADS + 1);
+    std::vector<void*> blocks(THREADS, nullptr);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < THREADS; ++i) {
+        threads.emplace_back([&, i] {
+            blocks[i] = std::malloc(1000);
+            allAllocated.arrive_and_wait();
+        });
+    }
+    allAllocated.arrive_and_wait();
+    for (std::thread& thread : threads) thread.join();
+    int arenas = MemoryReport::ArenaCount();
+    for (void* block : blocks) std::free(block);
+    EXPECT_GE(arenas, 1);
+    EXPECT_LE(arenas, AllocatorSettings::MAX_ARENAS);
 }
 
 #endif
