@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Log.h"
@@ -59,6 +60,8 @@ void FrameStats::EndFrame(bool shown) {
                           PhaseTimer::Describe().c_str(),
                           static_cast<double>(Texture::Live().bytes) / (1 << 20));
             Log::Line(line);
+            if (std::string notes = PhaseTimer::Notes(); !notes.empty())
+                Log::Line("  waited for: " + notes);
         }
     }
     if (seconds > _slowestShown) {

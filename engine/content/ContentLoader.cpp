@@ -37,7 +37,10 @@ ContentLoader::ContentLoader(fs::path root, const TypeRegistry& registry, Proble
 ContentLoader::~ContentLoader() = default;
 
 void ContentLoader::Report(const std::string& line) const {
-    if (_sink) _sink(line);
+    if (_quiet)
+        ++_quietProblems;
+    else if (_sink)
+        _sink(line);
 }
 
 void ContentLoader::ReportFailure(const Found& found) const {
@@ -86,7 +89,9 @@ ContentLoader::Found ContentLoader::Parse(const std::string& path) {
         return fail("\"" + path + "\": not valid JSON", true);
     }
 
-    DecodeContext ctx(_registry, file, _sink);
+    ProblemSink sink = _sink;
+    if (_quiet) sink = [this](const std::string&) { ++_quietProblems; };
+    DecodeContext ctx(_registry, file, std::move(sink));
     Entry entry;
     if (j.is_object() && j.contains("type") && j.contains("fields")) {
         const json& type = j["type"];
@@ -276,6 +281,34 @@ void ContentLoader::Preload(const std::vector<std::string>& paths) {
     ResolvePending();
 }
 
+void ContentLoader::ReadAhead(const std::string& path) {
+    if (_cache.contains(path) || _failed.contains(path)) return;
+    const size_t pending = _pending.size();
+    const size_t templates = _parsedTemplates.size();
+    _quiet = true;
+    _quietProblems = 0;
+    Found found = Get(path);
+    _quiet = false;
+    if (found.entry && _quietProblems == 0) return;
+    // Read again at its load, where its lines are reported as they always were.
+    _pending.erase(_pending.begin() + static_cast<std::ptrdiff_t>(pending), _pending.end());
+    _parsedTemplates.resize(templates);
+    _cache.erase(path);
+    _failed.erase(path);
+}
+
+bool ContentLoader::ReadAheadStep(int count) {
+    // Resolving one may parse a file, which appends its own references.
+    for (; count > 0 && !_pending.empty(); --count) {
+        DecodeContext::Pending pending = std::move(_pending.front());
+        _pending.erase(_pending.begin());
+        ResolveOne(pending);
+    }
+    if (!_pending.empty()) return false;
+    ResolvePending();  // the parsed templates' checks
+    return true;
+}
+
 void ContentLoader::SetText(const std::string& path, std::string text) {
     Unload(path);
     _texts[path] = std::move(text);
@@ -309,12 +342,15 @@ std::shared_ptr<const void> ContentLoader::LoadAsset(const std::string& kind,
 }
 
 void ContentLoader::Unload(const std::string& path) {
+    // References still waiting point into cached entries: they are resolved first.
+    ResolvePending();
     _cache.erase(path);
     _failed.erase(path);
     std::erase_if(_assets, [&](const auto& a) { return a.first.second == path; });
 }
 
 void ContentLoader::UnloadUnused() {
+    ResolvePending();
     // Dropping one record can free the ones only it held, so repeat until nothing changes.
     for (bool changed = true; changed;) {
         changed = false;
@@ -335,6 +371,8 @@ void ContentLoader::UnloadUnused() {
 }
 
 void ContentLoader::Clear() {
+    _pending.clear();
+    _parsedTemplates.clear();
     _cache.clear();
     _failed.clear();
     _assets.clear();

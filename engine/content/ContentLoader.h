@@ -38,6 +38,14 @@ public:
     bool LoadAny(const std::string& path);
     // Parses every file first and then resolves them together (a folder, a whole check).
     void Preload(const std::vector<std::string>& paths);
+    // Starts reading `path` ahead of its load: the file now, what it refers to a few references
+    // at a time (ReadAheadStep), so the load later finds it all cached. Nothing when it is
+    // cached or failed already; a file with problems is left to its load, which reports them
+    // as ever.
+    void ReadAhead(const std::string& path);
+    // Resolves up to `count` references still waiting from read-aheads, in order; true once
+    // none waits.
+    bool ReadAheadStep(int count);
     // Reads `text` in place of the file of `path` (a candidate edit a tool checks before writing).
     void SetText(const std::string& path, std::string text);
     // The record, writable: only for editing tools, which then raise Record::NotifyChanged.
@@ -85,6 +93,9 @@ private:
     std::map<std::pair<std::string, std::string>, std::string> _failedAssets;
     std::vector<DecodeContext::Pending> _pending;
     std::vector<Template*> _parsedTemplates;
+    // While a read-ahead parses its file: problems are counted, not reported.
+    bool _quiet = false;
+    mutable int _quietProblems = 0;
 };
 
 }  // namespace vb

@@ -10,12 +10,14 @@ namespace vb {
 namespace {
 using Clock = std::chrono::steady_clock;
 constexpr double SHOWN_MS = 0.1;
+constexpr double NOTED_MS = 1;
 
 struct State {
     bool on = false;
     Clock::time_point last;
     double scopedMs = 0;  // spent in scopes since the last mark
     std::vector<std::pair<const char*, double>> phases;
+    std::vector<std::string> notes;
 };
 
 State& TheState() {
@@ -36,6 +38,7 @@ void PhaseTimer::BeginFrame() {
     State& state = TheState();
     if (!state.on) return;
     state.phases.clear();
+    state.notes.clear();
     state.scopedMs = 0;
     state.last = Clock::now();
 }
@@ -76,6 +79,21 @@ PhaseTimer::Scope::~Scope() {
     state.scopedMs += ms;
 }
 
+PhaseTimer::NoteScope::NoteScope(const std::string& what) : _on(TheState().on) {
+    if (!_on) return;
+    _what = what;
+    _start = Clock::now();
+}
+
+PhaseTimer::NoteScope::~NoteScope() {
+    if (!_on || !TheState().on) return;
+    double ms = MsSince(_start, Clock::now());
+    if (ms < NOTED_MS) return;
+    char figure[32];
+    std::snprintf(figure, sizeof figure, " %.1f ms", ms);
+    Note(_what + figure);
+}
+
 std::string PhaseTimer::Describe() {
     std::string text;
     char part[64];
@@ -83,6 +101,20 @@ std::string PhaseTimer::Describe() {
         if (ms < SHOWN_MS) continue;
         std::snprintf(part, sizeof part, "%s%s %.1f", text.empty() ? "" : ", ", name, ms);
         text += part;
+    }
+    return text;
+}
+
+void PhaseTimer::Note(std::string text) {
+    State& state = TheState();
+    if (state.on) state.notes.push_back(std::move(text));
+}
+
+std::string PhaseTimer::Notes() {
+    std::string text;
+    for (const std::string& note : TheState().notes) {
+        if (!text.empty()) text += "; ";
+        text += note;
     }
     return text;
 }

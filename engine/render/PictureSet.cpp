@@ -42,6 +42,21 @@ void PictureSet::Start() {
     AskAhead();
 }
 
+int PictureSet::AskAll() {
+    if (_started) return 0;
+    _started = true;
+    int asked = 0;
+    for (Entry& entry : _entries) {
+        // Never held, so the destructor has nothing to hand back.
+        entry.ready = true;
+        if (!entry.art->IsReady(entry.pixelsPerUnit, entry.seen)) ++asked;
+        // What is there already is kept for the view too.
+        entry.art->Prefetch(entry.pixelsPerUnit, entry.seen);
+    }
+    _next = _entries.size();
+    return asked;
+}
+
 void PictureSet::Finish(Entry& entry) {
     entry.ready = true;
     entry.art->SetHeld(false);

@@ -42,6 +42,10 @@ public:
     // Asks for the first pictures not there yet; until its turn, drawing one of the set never
     // makes it nor waits for it.
     void Start();
+    // Asks the workers for every picture of the set not there yet, all at once and holding
+    // none back: for a view that comes later, whose draws take them up. How many were not
+    // there yet; the set is done with once asked.
+    int AskAll();
     // One frame's share of uploads, then asks for as many more as the bound allows. The first
     // call only asks: what the screen before drew is let go at the end of that frame (see
     // VectorArt::ReleaseUnusedSoon), so it is gone before the new pictures come in.

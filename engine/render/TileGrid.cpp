@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/core/PhaseTimer.h"
 #include "engine/render/PictureCache.h"
 
 namespace vb {
@@ -89,18 +91,27 @@ int TileGrid::Ask(const Span& span) {
 
 bool TileGrid::Upload(SDL_Renderer* renderer, const std::string& what, bool wait, TileClock clock) {
     bool done = true;
+    std::optional<PhaseTimer::NoteScope> note;
     for (size_t index = 0; index < _tiles.size(); ++index) {
         Tile& tile = _tiles[index];
         if (!tile.job) continue;
-        if (wait)
+        if (wait) {
+            if (!note && PhaseTimer::IsOn()) note.emplace(WaitNote(what));
+            PhaseTimer::Scope scope("picture wait");
             RasterWorker::Wait(*tile.job);
-        else if (!tile.job->IsDone()) {
+        } else if (!tile.job->IsDone()) {
             done = false;
             continue;
         }
         Adopt(tile, index, renderer, what, clock);
     }
     return done;
+}
+
+std::string TileGrid::WaitNote(const std::string& what) const {
+    char density[48];
+    std::snprintf(density, sizeof density, " tiles at %g", _density);
+    return what + density;
 }
 
 void TileGrid::Adopt(Tile& tile, size_t index, SDL_Renderer* renderer, const std::string& what,
@@ -114,7 +125,10 @@ void TileGrid::Adopt(Tile& tile, size_t index, SDL_Renderer* renderer, const std
         return;
     }
     tile.empty = AllClear(*image);
-    if (!tile.empty) tile.texture = Texture::FromImage(renderer, *image, what.c_str());
+    if (!tile.empty) {
+        PhaseTimer::Scope scope("upload");
+        tile.texture = Texture::FromImage(renderer, *image, what.c_str());
+    }
     // A texture the GPU refused is not asked for again every frame.
     tile.failed = !tile.empty && !tile.texture;
     if (!job->FromCache())
@@ -151,6 +165,13 @@ int64_t TileGrid::BytesOf(const Span& span) const {
             bytes += int64_t{4} * (rect.w + 2 * GUTTER) * (rect.h + 2 * GUTTER);
         }
     return bytes;
+}
+
+void TileGrid::Keep(const Span& span, int64_t frame) {
+    for (int row = span.row0; row < span.row1; ++row)
+        for (int column = span.col0; column < span.col1; ++column)
+            if (Tile& tile = At(column, row); tile.texture)
+                tile.lastFrame = std::max(tile.lastFrame, frame);
 }
 
 bool TileGrid::ReleaseIdle(int64_t pass, int64_t idlePasses) {

@@ -76,6 +76,9 @@ public:
     // Texture bytes of the span's tiles, empty or not.
     int64_t BytesOf(const Span& span) const;
 
+    // The span's tiles on the GPU count as drawn in `frame`: a sweep of an earlier frame
+    // keeps them.
+    void Keep(const Span& span, int64_t frame);
     // Lets go of tiles not drawn in the last `idlePasses` screen passes; true if any went.
     bool ReleaseIdle(int64_t pass, int64_t idlePasses);
     // Lets go of tiles last drawn in `frame` or before; true if any went.
@@ -104,6 +107,8 @@ private:
     }
     void Adopt(Tile& tile, size_t index, SDL_Renderer* renderer, const std::string& what,
                TileClock clock);
+    // How a slow frame's list names a wait for this grid's tiles.
+    std::string WaitNote(const std::string& what) const;
 
     std::shared_ptr<const std::string> _svg;
     uint64_t _key;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -192,10 +193,22 @@ TileGrid& VectorArt::GridAt(float density) {
 
 void VectorArt::Prefetch(float pixelsPerUnit, std::optional<ArtRect> seen) {
     float wanted = WantedDensity(pixelsPerUnit);
-    if (_failed || Covers(pixelsPerUnit)) return;
+    if (_failed) return;
+    // What is there already is asked for what comes next: a sweep asked in this frame (the
+    // step change that starts a glide) keeps it.
+    const int64_t next = Time::FrameCount() + 1;
+    if (Covers(pixelsPerUnit)) {
+        _lastFrame = std::max(_lastFrame, next);
+        return;
+    }
     if (seen && IsTiledAt(pixelsPerUnit)) {
-        if (seen->IsEmpty() || GridCovering(pixelsPerUnit, *seen)) return;
+        if (seen->IsEmpty()) return;
+        if (TileGrid* covering = GridCovering(pixelsPerUnit, *seen)) {
+            covering->Keep(covering->SpanOf(*seen), next);
+            return;
+        }
         TileGrid& grid = GridAt(wanted);
+        grid.Keep(grid.SpanOf(*seen), next);
         if (grid.Ask(grid.SpanOf(*seen)) > 0) ++TheRegistry().askedAhead;
         return;
     }
@@ -240,10 +253,18 @@ bool VectorArt::UploadWhole(bool wait) {
     if (!_job) return _failed || _texture;
     if (wait) {
         PhaseTimer::Scope scope("picture wait");
+        std::optional<PhaseTimer::NoteScope> note;
+        if (PhaseTimer::IsOn()) note.emplace(WaitNote());
         RasterWorker::Wait(*_job);
     } else if (!_job->IsDone())
         return false;
     return Adopt();
+}
+
+std::string VectorArt::WaitNote() const {
+    char density[32];
+    std::snprintf(density, sizeof density, " at %g", _jobDensity);
+    return _what + density;
 }
 
 bool VectorArt::Adopt() {
@@ -286,7 +307,8 @@ void VectorArt::EndScreenPass(int64_t idlePasses) {
     Registry& registry = TheRegistry();
     ++registry.pass;
     for (VectorArt* art : registry.arts) {
-        if (art->_texture && registry.pass - art->_lastPass > idlePasses) art->ReleaseWhole();
+        if (art->_texture && !art->_kept && registry.pass - art->_lastPass > idlePasses)
+            art->ReleaseWhole();
         for (const auto& grid : art->_grids) grid->ReleaseIdle(registry.pass, idlePasses);
         std::erase_if(art->_grids,
                       [&](const auto& grid) { return grid->IsUnused(registry.pass, idlePasses); });
@@ -304,7 +326,7 @@ void VectorArt::EndFrame() {
     for (VectorArt* art : registry.arts) {
         for (const auto& grid : art->_grids)
             released = grid->ReleaseDrawnBy(registry.sweepFrame) || released;
-        if (!art->_texture || art->_lastFrame > registry.sweepFrame) continue;
+        if (!art->_texture || art->_kept || art->_lastFrame > registry.sweepFrame) continue;
         art->ReleaseWhole();
         released = true;
     }

@@ -65,7 +65,8 @@ public:
     // Starts making the picture for drawing at `pixelsPerUnit` on a worker thread, unless a
     // texture or a job for that density (or a denser one) is already there. With a part
     // `seen` (drawn by PiecesFor), a large drawing's tiles of that part; without, the whole
-    // picture as one texture (drawn by TextureFor).
+    // picture as one texture (drawn by TextureFor). What is there already is kept through a
+    // release asked in this frame (ReleaseUnusedSoon), as a picture uploaded ahead is.
     void Prefetch(float pixelsPerUnit, std::optional<ArtRect> seen = std::nullopt);
     // The picture (of the part `seen`, as for Prefetch) for drawing at `pixelsPerUnit` is on
     // the GPU (or the drawing cannot be read).
@@ -78,6 +79,9 @@ public:
     // Held back by a loading set: drawing uses what is there, and neither asks for the picture
     // nor waits for it.
     void SetHeld(bool held) { _held = held; }
+    // Kept: its whole picture stays on the GPU when no screen draws it (something small
+    // shown at a moment's notice, an overlay's bar); tiles still go.
+    void SetKept(bool kept) { _kept = kept; }
 
     // On (the default) in exact runs: drawing waits for a sharper picture instead of showing
     // the old one; a window turns it off.
@@ -113,6 +117,8 @@ private:
     bool Covers(float pixelsPerUnit) const;
     void Ask(float density);
     bool UploadWhole(bool wait);
+    // How a slow frame's list names a wait for the whole picture.
+    std::string WaitNote() const;
     bool Adopt();
     void ReleaseWhole();
     // The softest grid whose tiles of `seen` are all there for a draw at `pixelsPerUnit`.
@@ -142,6 +148,7 @@ private:
     int64_t _lastFrame = -1;  // the engine frame it was last drawn in
     bool _failed = false;
     bool _held = false;
+    bool _kept = false;
 };
 
 }  // namespace vb

@@ -193,12 +193,22 @@ void Resources::Clear() {
 }
 
 void Resources::QueueAsync(std::function<void()> finish) {
-    State& s = Get();
     if (!Engine::Exists()) {
         finish();  // nothing steps frames: finish now rather than never
         return;
     }
-    s.async.push_back(std::move(finish));
+    Get().async.push_back(std::move(finish));
+    InstallFrameStep();
+}
+
+void Resources::ReadAhead(const std::string& path) {
+    if (!Engine::Exists()) return;
+    Loader().ReadAhead(path);
+    InstallFrameStep();
+}
+
+void Resources::InstallFrameStep() {
+    State& s = Get();
     if (s.systemGeneration == Engine::Generation()) return;
     s.systemGeneration = Engine::Generation();
     Engine::Instance().AddSystem(FramePhase::INPUT, [] {
@@ -206,6 +216,7 @@ void Resources::QueueAsync(std::function<void()> finish) {
         std::vector<std::function<void()>> ready = std::move(Get().async);
         Get().async.clear();
         for (auto& f : ready) f();
+        if (Get().loader) (void)Get().loader->ReadAheadStep(READ_AHEAD_PER_FRAME);
     });
 }
 

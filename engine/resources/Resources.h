@@ -43,6 +43,13 @@ public:
     template <class T>
     [[nodiscard]] static std::shared_ptr<AsyncLoad<T>> LoadAsync(const std::string& path);
 
+    // Reads a record or template ahead of its load, a few references each frame (during input
+    // handling, in order: never by the clock), so the frame that loads it finds it cached.
+    // Nothing without an engine to step frames.
+    static void ReadAhead(const std::string& path);
+    // References a read-ahead resolves in one frame.
+    static constexpr int READ_AHEAD_PER_FRAME = 8;
+
     // A writable record for the design tool, allowed only while the tool turned editing on.
     template <class T>
     [[nodiscard]] static std::shared_ptr<T> LoadForEditing(const std::string& path);
@@ -67,6 +74,8 @@ private:
                                                                const std::string& folder);
     static std::shared_ptr<Record> LoadMutable(const std::string& path, const std::type_info& type);
     static void QueueAsync(std::function<void()> finish);
+    // The frame step of async loads and read-aheads, once per engine.
+    static void InstallFrameStep();
 };
 
 template <class T>

@@ -61,14 +61,22 @@ float Camera::Aspect() const {
     return size.y > 0 ? size.x / size.y : 1.0f;
 }
 
-Affine2D Camera::View() const {
-    Vector2 size = TargetSize();
-    float halfHeight = _orthographicSize > 0 ? _orthographicSize : 1e-6f;
-    float pixelsPerUnit = size.y / (2 * halfHeight);
+CameraPose Camera::Pose() const {
     Vector3 p = GetTransform().Position();
+    return {{p.x, p.y}, _orthographicSize};
+}
+
+Affine2D Camera::View() const {
+    return ViewAt(Pose());
+}
+
+Affine2D Camera::ViewAt(const CameraPose& pose) const {
+    Vector2 size = TargetSize();
+    float halfHeight = pose.orthographicSize > 0 ? pose.orthographicSize : 1e-6f;
+    float pixelsPerUnit = size.y / (2 * halfHeight);
     // Centre the camera, scale to pixels with y turned downwards, move to the target's middle.
     return Affine2D::Translation(size * 0.5f) * Affine2D::Scaling({pixelsPerUnit, -pixelsPerUnit}) *
-           Affine2D::Translation({-p.x, -p.y});
+           Affine2D::Translation(-pose.position);
 }
 
 Vector2 Camera::WorldToScreen(Vector3 world) const {
@@ -85,8 +93,8 @@ Vector3 Camera::ScreenToWorld(Vector2 screen) const {
 namespace vb {
 
 float Camera::ZoomAhead() const {
-    if (_closestOrthographicSize <= 0 || _closestOrthographicSize >= _orthographicSize) return 1;
-    return _orthographicSize / _closestOrthographicSize;
+    if (_artOrthographicSize <= 0 || _orthographicSize <= 0) return 1;
+    return _orthographicSize / _artOrthographicSize;
 }
 
 }  // namespace vb

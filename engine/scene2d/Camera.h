@@ -9,6 +9,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/Affine2D.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/scene2d/CameraPose.h"
 #include "engine/scene2d/Layers.h"
 
 namespace vb {
@@ -35,12 +36,14 @@ public:
     float OrthographicSize() const { return _orthographicSize; }
     void SetOrthographicSize(float halfHeight) { _orthographicSize = halfHeight; }
 
-    // The smallest size this camera will zoom to in the framings now in use (0: none set):
-    // pictures are made for that framing, so zooming in needs no new ones.
-    float ClosestOrthographicSize() const { return _closestOrthographicSize; }
-    void SetClosestOrthographicSize(float halfHeight) { _closestOrthographicSize = halfHeight; }
-    // OrthographicSize over the closest size, at least 1.
+    // The size whose density world art is drawn at (0: the camera's own). A camera gliding to
+    // a framing draws for that framing all the way, so the glide makes no pictures of its own.
+    float ArtOrthographicSize() const { return _artOrthographicSize; }
+    void SetArtOrthographicSize(float halfHeight) { _artOrthographicSize = halfHeight; }
+    // OrthographicSize over the art's size: how much denser than now art is drawn.
     float ZoomAhead() const;
+    // Its position and size now.
+    CameraPose Pose() const;
 
     CameraClear ClearMode() const { return _clearMode; }
     // Clears every frame (COLOR) or never (NOTHING); forgets a pending ClearOnlyFirstFrames.
@@ -69,6 +72,8 @@ public:
     float Aspect() const;
     // World units (y up) to target pixels (y down, origin top left).
     Affine2D View() const;
+    // The same, were the camera at `pose`.
+    Affine2D ViewAt(const CameraPose& pose) const;
     // Points in target pixels: reference pixels for screen cameras, texture pixels otherwise.
     Vector2 WorldToScreen(Vector3 world) const;
     // z of the result is 0.
@@ -79,7 +84,7 @@ public:
 
 private:
     float _orthographicSize = 5;
-    float _closestOrthographicSize = 0;
+    float _artOrthographicSize = 0;
     CameraClear _clearMode = CameraClear::COLOR;
     int _clearFramesLeft = 0;  // > 0: clearing for that many more renders, then NOTHING
     Color _backgroundColor{0.19f, 0.3f, 0.47f, 1};

@@ -141,6 +141,44 @@ void RenderSystem::CollectPictures(const GameObject& root, PictureSet& set) {
             r->AddPictures(screen, set);
 }
 
+void RenderSystem::CollectPicturesAt(const GameObject& root, const CameraPose& pose,
+                                     PictureSet& set) {
+    CollectAt(root, pose, 1, set);
+}
+
+void RenderSystem::CollectGlidePictures(const GameObject& root, const CameraPose& from,
+                                        const CameraPose& to, PictureSet& set) {
+    // The edges of the seen part and its margin move linearly between the two ends, so the
+    // two ends' parts bound every view between them.
+    const float zoomAhead =
+        to.orthographicSize > 0 ? from.orthographicSize / to.orthographicSize : 1;
+    CollectAt(root, from, zoomAhead, set);
+    CollectAt(root, to, 1, set);
+}
+
+void RenderSystem::CollectAt(const GameObject& root, const CameraPose& pose, float zoomAhead,
+                             PictureSet& set) {
+    Camera* camera = Engine::Exists() ? Camera::Main() : nullptr;
+    if (!camera || !_device) return;
+    CollectRenderables();
+    DrawContext context;
+    context.device = _device;
+    context.camera = camera;
+    context.view = camera->ViewAt(pose);
+    context.zoomAhead = zoomAhead;
+    for (Renderable* r : _world) {
+        const GameObject& object = r->GetGameObject();
+        if (camera->Sees(object.Layer()) && IsUnder(object.GetTransform(), root.GetTransform()))
+            r->AddPictures(context, set);
+    }
+}
+
+float RenderSystem::WorldDensityAt(const CameraPose& pose) {
+    Camera* camera = Engine::Exists() ? Camera::Main() : nullptr;
+    if (!camera || !_device) return 0;
+    return _device->DrawnDensity(camera->ViewAt(pose));
+}
+
 float RenderSystem::WorldDensity() {
     Camera* camera = Engine::Exists() ? Camera::Main() : nullptr;
     if (!camera || !_device) return 0;

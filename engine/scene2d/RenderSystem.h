@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/Vector2.h"
+#include "engine/scene2d/CameraPose.h"
 #include "engine/scene2d/Renderable.h"
 
 namespace vb {
@@ -51,9 +52,19 @@ public:
     // Adds to `set` the vector pictures that the screen cameras would draw of `root` and
     // everything under it, at the densities they would be drawn at.
     void CollectPictures(const GameObject& root, PictureSet& set);
+    // Adds to `set` what the main camera would draw of `root` and everything under it were it
+    // at `pose` (a view not on the screen yet), at the densities it would draw them at there.
+    void CollectPicturesAt(const GameObject& root, const CameraPose& pose, PictureSet& set);
+    // The same over a glide from `from` to `to` (position and size moving together) drawn at
+    // the density of `to` all the way, as a camera does that glides to a framing: the tiles of
+    // every view it passes through.
+    void CollectGlidePictures(const GameObject& root, const CameraPose& from, const CameraPose& to,
+                              PictureSet& set);
     // Pixels per world unit at which the main camera draws world art of scale 1, counting
-    // the closest framing it will come to; 0 without a camera.
+    // the framing it glides to; 0 without a camera.
     float WorldDensity();
+    // The same were the main camera at `pose`.
+    float WorldDensityAt(const CameraPose& pose);
 
     // Renderables drawn in the last Render, for tests and benchmarks.
     int LastDrawCount() const { return _lastDrawCount; }
@@ -63,6 +74,9 @@ private:
     void DrawCamera(Camera& camera, RenderDevice& device);
     void PlaceOnScreen(const std::vector<Camera*>& cameras, RenderDevice& device);
     DrawContext ContextFor(Camera& camera, RenderDevice& device) const;
+    // The main camera's view were it at `pose`, drawing art `zoomAhead` times denser.
+    void CollectAt(const GameObject& root, const CameraPose& pose, float zoomAhead,
+                   PictureSet& set);
 
     Engine* _engine = nullptr;
     RenderDevice* _device = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/scene2d/RenderSystem.h"
 #include "engine/ui/CanvasDrawer.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -117,6 +118,22 @@ void Canvas::Draw(DrawContext& context) {
 void Canvas::AddPictures(DrawContext& context, PictureSet& set) {
     if (std::optional<Affine2D> toTarget = PlaceForTarget(context))
         CanvasDrawer::AddPictures(*this, *context.device, *toTarget, set);
+}
+
+bool Canvas::AddScreenPictures(const GameObject& part, PictureSet& set) {
+    Canvas* root = nullptr;
+    for (const GameObject* o = &part; o; o = o->Parent())
+        if (Canvas* canvas = o->GetComponent<Canvas>()) root = canvas;
+    RenderSystem* render = RenderSystem::Installed();
+    if (!root || root->_mode != CanvasMode::SCREEN || !root->IsActiveAndEnabled() || !render ||
+        !render->Device())
+        return false;
+    DrawContext context;
+    context.device = render->Device();
+    std::optional<Affine2D> toTarget = root->PlaceForTarget(context);
+    if (!toTarget) return false;
+    CanvasDrawer::AddPictures(*root, *context.device, *toTarget, set, &part);
+    return true;
 }
 
 void Canvas::Place(DrawContext& context) {

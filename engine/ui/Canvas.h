@@ -65,6 +65,10 @@ public:
     void Draw(DrawContext& context) override;
     void Place(DrawContext& context) override;
     void AddPictures(DrawContext& context, PictureSet& set) override;
+    // The vector pictures a screen pass would draw of `part` (an element of a screen canvas)
+    // as it stands now, at their densities; false when `part` is on no active screen canvas
+    // or nothing draws on the screen.
+    static bool AddScreenPictures(const GameObject& part, PictureSet& set);
 
     // Active root canvases, the one drawn last (on top) first.
     static std::vector<Canvas*> RootCanvasesTopFirst();

@@ -5,6 +5,7 @@
 namespace vb {
 
 class Canvas;
+class GameObject;
 class PictureSet;
 class RenderDevice;
 
@@ -13,9 +14,10 @@ class RenderDevice;
 class CanvasDrawer {
 public:
     static void Draw(Canvas& canvas, RenderDevice& device, const Affine2D& canvasToTarget);
-    // Adds the vector pictures a Draw would make, at their densities, without drawing.
+    // Adds the vector pictures a Draw would make, at their densities, without drawing; with
+    // `within`, only those of that element and what is under it.
     static void AddPictures(Canvas& canvas, RenderDevice& device, const Affine2D& canvasToTarget,
-                            PictureSet& set);
+                            PictureSet& set, const GameObject* within = nullptr);
 };
 
 }  // namespace vb

@@ -38,41 +38,13 @@ void CameraFocus::OnCreated() {
               std::to_string(ratio) + " " + std::to_string(_defRes));
 }
 
-bool CameraFocus::ZoomsInLater(Configs::CAMERA_FOCUS focus) {
-    using F = Configs::CAMERA_FOCUS;
-    return focus != F::DEFAULT && focus != F::BODY_SHRINK && focus != F::SCREEN_SHOT &&
-           focus != F::CHECK_OUT;
-}
-
 Vector3 CameraFocus::Framing(Configs::CAMERA_FOCUS focus) const {
     const int index = static_cast<int>(focus);
     if (index < 0 || index >= FRAMING_COUNT) return {};
     return _focusConfig[static_cast<size_t>(index)];
 }
 
-float CameraFocus::ClosestSize() const {
-    float closest = 0;
-    for (const Vector3& framing : _focusConfig)
-        if (framing.z > 0 && (closest == 0 || framing.z < closest)) closest = framing.z;
-    return closest > 0 ? closest + _offSet : 0;
-}
-
-float CameraFocus::ClosestDensityScale() const {
-    const Camera* camera = _camera.Get();
-    const float closest = ClosestSize();
-    if (!camera || closest <= 0) return 1;
-    // The world density of now is made for the closest size the camera was told of, or for
-    // its own size when a wide framing said none.
-    const float now = camera->ClosestOrthographicSize() > 0 ? camera->ClosestOrthographicSize()
-                                                            : camera->OrthographicSize();
-    return std::max(1.0f, now / closest);
-}
-
 void CameraFocus::FocusCamera(Configs::CAMERA_FOCUS focusPoint, bool isSnap) {
-    // Play draws its art for the closest framing from the start, so zooming in later costs no
-    // new pictures; the lobby's wide view and the finale (background, photo, check-out: never
-    // followed by a closer framing) ask for no more than they show.
-    if (_camera) _camera->SetClosestOrthographicSize(ZoomsInLater(focusPoint) ? ClosestSize() : 0);
     if (focusPoint == _currentFocus) return;
     const int index = static_cast<int>(focusPoint);
     if (index < 0 || index >= FRAMING_COUNT) {
@@ -86,7 +58,7 @@ void CameraFocus::FocusCamera(Configs::CAMERA_FOCUS focusPoint, bool isSnap) {
     _isFocusing = true;
     _currentFocus = focusPoint;
     _hasFocused = true;
-    AimAt(_focusConfig[static_cast<size_t>(index)]);
+    AimAt(focusPoint);
     if (isSnap) {
         _isFocusing = false;
         _camera->SetOrthographicSize(_targetSize);
@@ -94,9 +66,8 @@ void CameraFocus::FocusCamera(Configs::CAMERA_FOCUS focusPoint, bool isSnap) {
     }
 }
 
-void CameraFocus::AimAt(Vector3 framing) {
-    _appliedInset = ScreenInsets::Bottom();
-    _appliedCatalog = _catalogShown;
+CameraPose CameraFocus::PoseOf(Configs::CAMERA_FOCUS focus, bool catalogShown) const {
+    const Vector3 framing = Framing(focus);
     float size = framing.z + _offSet;
     float y = framing.y;
     const Vector2 screen = Canvas::ScreenSize();
@@ -108,21 +79,36 @@ void CameraFocus::AimAt(Vector3 framing) {
     // bottom. Where less of the screen is left above the bar (a shown catalog grows with the
     // screen's width on a tablet; a banner lifts the bar), the framing keeps its top edge and
     // takes in more, so what sat just above the bar still does.
-    const float bar = BOTTOM_BAR * (_appliedCatalog ? screen.x / DESIGN_SCREEN.x : 1);
+    const float bar = BOTTOM_BAR * (catalogShown ? screen.x / DESIGN_SCREEN.x : 1);
     const float designShare = 1 - BOTTOM_BAR / DESIGN_SCREEN.y;
-    const float share = 1 - (bar + _appliedInset) / screen.y;
+    const float share = 1 - (bar + ScreenInsets::Bottom()) / screen.y;
     if (share > 0 && share < designShare) {
         const float whole = size * designShare / share;
         y += size - whole;
         size = whole;
     }
-    _targetPos = Vector3(framing.x, y, CAMERA_Z);
-    _targetSize = size;
+    return {{framing.x, y}, size};
+}
+
+CameraPose CameraFocus::TargetPose() const {
+    if (!_hasFocused && _camera) return _camera->Pose();
+    return {{_targetPos.x, _targetPos.y}, _targetSize};
+}
+
+void CameraFocus::AimAt(Configs::CAMERA_FOCUS focus) {
+    _appliedInset = ScreenInsets::Bottom();
+    _appliedCatalog = _catalogShown;
+    const CameraPose pose = PoseOf(focus, _appliedCatalog);
+    _targetPos = Vector3(pose.position.x, pose.position.y, CAMERA_Z);
+    _targetSize = pose.orthographicSize;
     _isFocusing = true;
     _percent = 0;
     _elapsedTime = 0;
     _lastPos = _camera->GetTransform().Position();
     _lastSize = _camera->OrthographicSize();
+    // Art is drawn for the framing all through the glide: zooming in shows it sharp with the
+    // pictures asked ahead for that framing, and no density in between is ever made.
+    _camera->SetArtOrthographicSize(_targetSize);
 }
 
 void CameraFocus::OnUpdate() {
@@ -130,7 +116,7 @@ void CameraFocus::OnUpdate() {
     if (_hasFocused && _camera &&
         (ScreenInsets::Bottom() != _appliedInset || _catalogShown != _appliedCatalog))
         if (const int index = static_cast<int>(_currentFocus); index >= 0 && index < FRAMING_COUNT)
-            AimAt(_focusConfig[static_cast<size_t>(index)]);
+            AimAt(_currentFocus);
     if (!_isFocusing || !_camera) return;
     _elapsedTime += Time::DeltaTime();
     _percent = Mathf::Clamp01(_elapsedTime / _duration);

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/scene2d/CameraPose.h"
 #include "game/core/Configs.h"
 #include "game/core/Singleton.h"
 
@@ -39,13 +40,11 @@ public:
     float Offset() const { return _offSet; }
     // The framing of a value as content gives it: camera x, y and orthographic size.
     Vector3 Framing(Configs::CAMERA_FOCUS focus) const;
-    // The orthographic size of the closest framing (with the offset); 0 without framings.
-    float ClosestSize() const;
-    // How much denser than the world density of now art is drawn at the closest framing (at
-    // least 1): what a screen that zooms in later, such as a completion screen, asks for.
-    float ClosestDensityScale() const;
-    // Whether a closer framing can follow this one, so its art is drawn for the closest.
-    static bool ZoomsInLater(Configs::CAMERA_FOCUS focus);
+    // Where the camera comes to rest for a framing on this screen, with or without the
+    // catalog shown: what a step that comes later will show.
+    CameraPose PoseOf(Configs::CAMERA_FOCUS focus, bool catalogShown) const;
+    // The pose the camera is at or gliding to (where it is, before any framing).
+    CameraPose TargetPose() const;
     // The device's screen in pixels: the window on a desktop, else the reference view.
     static Vector2 ScreenSize();
 
@@ -55,7 +54,7 @@ protected:
 
 private:
     // Sets the move's target for a framing, kept clear of the bottom inset.
-    void AimAt(Vector3 framing);
+    void AimAt(Configs::CAMERA_FOCUS focus);
 
     std::array<Vector3, FRAMING_COUNT> _focusConfig{};
     bool _hasFocused = false;

@@ -69,6 +69,10 @@ void GamePlay::DeclareFields(Fields<GamePlay>& f) {
         .Field("_btnSetting", &GamePlay::_btnSetting);
 }
 
+std::string GamePlay::DollRecordPath(int dollIndex) {
+    return "DollConfig/GamePlay/Doll_" + std::to_string(dollIndex);
+}
+
 int GamePlay::DiscardOf(Slot slot) {
     switch (slot) {
         case Slot::LIP:
@@ -156,7 +160,7 @@ Routine GamePlay::LoadDollData() {
         _currentDollData.reset();
     }
     const int dollIndex = UserData::CurrentDoll();
-    const std::string path = "DollConfig/GamePlay/Doll_" + std::to_string(dollIndex);
+    const std::string path = DollRecordPath(dollIndex);
     DollLoad load = _dollLoader ? _dollLoader(path) : Resources::LoadAsync<DollDataSO>(path);
     co_await Wait::NextFrame();
     // Not capped: a load slower than 2 s reports values above 1, the overlay decides.
@@ -359,7 +363,11 @@ void GamePlay::LoadStep(bool isLoad, int direction) {
         doll->ToggleFacialHair(step->IsFacialHair());
         doll->ToggleFacialGel(step->IsFacialGel());
     }
-    PlaceStep(*object, *step);
+    // Play opens behind the loading screen at the step's framing: a glide there from the
+    // lobby's view would only be seen in part, and would make all of the doll at every
+    // density it passes through.
+    PlaceStep(*object, *step, isLoad);
+    if (!isLoad) KeepGlidePictures();
     if (step->IsEnableCatalog())
         ShowCatalog();
     else if (Catalog* catalog = _catalog.Get(); catalog && catalog->IsEnable())
@@ -367,45 +375,57 @@ void GamePlay::LoadStep(bool isLoad, int direction) {
     CheckNavigateButton();
     if (ProgressBar* bar = _progressBar.Get())
         bar->SetProgress(step->GetIcon(), step->GetStepCatalog());
-    // The next step's pictures are made while this one plays.
-    if (auto next = StepAt(UserData::CurrentStep() + 1)) {
-        PlayPictures::Prefetch(*next);
-        _isCompleteNext = _lastStepCatalog != Phase::UTILITIES &&
-                          StepTemplates::PhaseOf(*next) != _lastStepCatalog;
-    } else {
-        _isCompleteNext = false;
-    }
-    StartCompletePrefetch();
+    // The next framing's pictures are made while this one plays: the completion screen's at
+    // a phase's last step, else the next step's.
+    auto next = StepAt(UserData::CurrentStep() + 1);
+    const bool completeNext = next && _lastStepCatalog != Phase::UTILITIES &&
+                              StepTemplates::PhaseOf(*next) != _lastStepCatalog;
+    StartNextPrefetch(completeNext ? _stepComplete : next);
 }
 
-void GamePlay::StartCompletePrefetch() {
+void GamePlay::StartNextPrefetch(std::shared_ptr<const Template> next) {
+    _nextFraming = std::move(next);
+    RestartNextPrefetch();
+}
+
+void GamePlay::RestartNextPrefetch() {
     if (_prefetchRoutine) StopRoutine(_prefetchRoutine);
-    if (_isCompleteNext) _prefetchRoutine = StartRoutine(PrefetchStepComplete());
+    if (_nextFraming) _prefetchRoutine = StartRoutine(PrefetchNextFraming());
 }
 
-Routine GamePlay::PrefetchStepComplete() {
-    // A phase's last step: the completion screen that follows shows the whole doll, also what
-    // this step's framing does not, and its own art. Asked once the step change has let go of
-    // what this framing does not draw (at the end of the next frame), and once an item put on
-    // has its picture for this framing.
+Routine GamePlay::PrefetchNextFraming() {
+    // Asked once the step change has let go of what this framing does not draw (at the end of
+    // the next frame), and once an item put on has its picture for this framing.
     co_await Wait::NextFrame();
     co_await Wait::NextFrame();
-    // The screen's framing zooms in later: its art is drawn for the closest framing.
-    const CameraFocus* camera = CameraFocus::Instance();
-    const float scale = camera ? camera->ClosestDensityScale() : 1;
-    if (_stepComplete) PlayPictures::Prefetch(*_stepComplete, scale);
-    if (DollController* doll = _currentDoll.Get())
-        PlayPictures::PrefetchSprites(doll->GetGameObject(), scale);
     _prefetchRoutine = {};
+    const CameraFocus* camera = CameraFocus::Instance();
+    if (!camera || !_nextFraming) co_return;
+    // What the next framing shows, at its own density, and every view of the glide there:
+    // zooming in then draws what is made already, sharp and without a wait.
+    const CameraPose to = camera->PoseOf(StepTemplates::FocusOf(*_nextFraming),
+                                         StepTemplates::ShowsCatalog(*_nextFraming));
+    PlayPictures::Prefetch(*_nextFraming, PlayPictures::DensityAt(to));
+    if (DollController* doll = _currentDoll.Get())
+        PlayPictures::PrefetchGlide(doll->GetGameObject(), camera->TargetPose(), to);
 }
 
-void GamePlay::PlaceStep(GameObject& object, IStep& step) {
+void GamePlay::KeepGlidePictures() {
+    // Asked while the step before played; what of it is on the GPU already must outlive the
+    // release this step change asked for, and what an item put on since needs is asked now.
+    const CameraFocus* focus = CameraFocus::Instance();
+    const Camera* camera = Camera::Main();
+    if (DollController* doll = _currentDoll.Get(); doll && focus && camera)
+        PlayPictures::PrefetchGlide(doll->GetGameObject(), camera->Pose(), focus->TargetPose());
+}
+
+void GamePlay::PlaceStep(GameObject& object, IStep& step, bool snap) {
     if (GameObject* parent = _stepParent.Get())
         object.GetTransform().SetParent(&parent->GetTransform(), true);
     object.GetTransform().SetPosition(step.GetDesignatedPosition());
     if (CameraFocus* camera = CameraFocus::Instance()) {
         camera->SetCatalogShown(step.IsEnableCatalog());
-        camera->FocusCamera(step.GetFocusPoint(), false);
+        camera->FocusCamera(step.GetFocusPoint(), snap);
     }
 }
 
@@ -429,11 +449,12 @@ void GamePlay::ShowStepComplete() {
         doll->ToggleFacialHair(false);
         doll->ToggleFacialGel(false);
     }
-    PlaceStep(*object, *step);
+    PlaceStep(*object, *step, false);
+    KeepGlidePictures();
     if (Catalog* catalog = _catalog.Get()) catalog->EnableCatalog(false);
     HideNavigateButtons();
     // The counter already names the step after the screen.
-    if (auto next = StepAt(UserData::CurrentStep())) PlayPictures::Prefetch(*next);
+    StartNextPrefetch(StepAt(UserData::CurrentStep()));
 }
 
 void GamePlay::CompleteStep(bool isUtils) {
@@ -515,8 +536,8 @@ void GamePlay::CheckSelectCatalog(ItemCatalog& item, bool isEnableEffect) {
         const bool sparkle = isEnableEffect && step && step->IsComplete();
         doll->CreateSlotVisual(item.Data(), false, sparkle);
         if (isEnableEffect) PopWornItem(item.Data()->Type());
-        // The item put on now is on the completion screen too.
-        StartCompletePrefetch();
+        // The item put on now is in the next framing too.
+        RestartNextPrefetch();
     }
     CheckNavigateButton();
 }
@@ -527,7 +548,7 @@ void GamePlay::CheckSelectVariable(const std::shared_ptr<const ItemWearableSO>& 
     if (!doll || !data) return;
     doll->UpdateSlotVisual(DollController::GetWearableSlot(data->Type()), index);
     if (isEnableEffect) PopWornItem(data->Type());
-    StartCompletePrefetch();
+    RestartNextPrefetch();
 }
 
 void GamePlay::PopWornItem(Slot type) {

@@ -79,6 +79,8 @@ public:
     void SetDollLoader(DollLoader loader) { _dollLoader = std::move(loader); }
     // The discard table: leading entries of a slot's list the catalog never offers.
     static int DiscardOf(Configs::WEARABLE_SLOT slot);
+    // The resource path of a doll's play record.
+    static std::string DollRecordPath(int dollIndex);
 
 protected:
     void OnCreated() override;
@@ -88,14 +90,19 @@ private:
     Routine LoadDollData();
     void LoadStep(bool isLoad, int direction);
     void ShowStepComplete();
-    // Makes the completion screen's pictures while a phase's last step plays.
-    Routine PrefetchStepComplete();
-    // (Re)starts it when the completion screen comes next.
-    void StartCompletePrefetch();
+    // Makes the pictures of the framing that comes next while this step plays.
+    Routine PrefetchNextFraming();
+    // The step or completion screen that comes next; null: none.
+    void StartNextPrefetch(std::shared_ptr<const Template> next);
+    // Again, as the doll changed (an item put on).
+    void RestartNextPrefetch();
     void CleanUpFace();
     // The worn item of that slot pops, when the doll has a reaction.
     void PopWornItem(Configs::WEARABLE_SLOT type);
-    void PlaceStep(GameObject& object, IStep& step);
+    // Keeps and asks for what the glide into the step just placed draws of the doll.
+    void KeepGlidePictures();
+    // Puts the step in place and frames it, gliding there unless `snap`.
+    void PlaceStep(GameObject& object, IStep& step, bool snap);
     void ClampSavedSteps();
     void RestoreChoices();
     // The cheek step has been reached: cheek items show, the one worn now included.
@@ -138,7 +145,7 @@ private:
     bool _isLoading = false;
     RoutineHandle _loadRoutine;
     RoutineHandle _prefetchRoutine;
-    bool _isCompleteNext = false;  // the step in play is its phase's last
+    std::shared_ptr<const Template> _nextFraming;  // what comes after the step in play
     std::vector<float> _loadReports;
     DollLoader _dollLoader;
 };

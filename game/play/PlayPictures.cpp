@@ -1,7 +1,5 @@
 #include "game/play/PlayPictures.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -9,12 +7,9 @@
 #include "engine/content/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Transform.h"
-#include "engine/render/ArtRect.h"
 #include "engine/render/PictureSet.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene2d/RenderSystem.h"
-#include "engine/scene2d/SpriteRenderer.h"
 
 namespace vb {
 
@@ -31,15 +26,12 @@ std::unique_ptr<PictureSet> PlayPictures::Gather(const GameObject& root) {
     return set;
 }
 
-namespace {
-float WorldDensity() {
+float PlayPictures::DensityAt(const CameraPose& pose) {
     RenderSystem* render = RenderSystem::Installed();
-    return render ? render->WorldDensity() : 0;
+    return render ? render->WorldDensityAt(pose) : 0;
 }
-}  // namespace
 
-int PlayPictures::Prefetch(const Template& step, float densityScale) {
-    const float density = WorldDensity() * densityScale;
+int PlayPictures::Prefetch(const Template& step, float density) {
     if (density <= 0) return 0;
     int asked = 0;
     for (const std::string& path : step.AssetPaths(AssetKind<Sprite>::NAME)) {
@@ -53,21 +45,13 @@ int PlayPictures::Prefetch(const Template& step, float densityScale) {
     return asked;
 }
 
-int PlayPictures::PrefetchSprites(const GameObject& root, float densityScale) {
-    const float density = WorldDensity() * densityScale;
-    if (density <= 0) return 0;
-    int asked = 0;
-    for (const SpriteRenderer* renderer : root.GetComponentsInChildren<SpriteRenderer>()) {
-        const std::shared_ptr<const Sprite>& sprite = renderer->GetSprite();
-        // Drawn at the world density times its own scale, as the renderer draws it.
-        const Vector3 scale = renderer->GetTransform().LossyScale();
-        const float drawn = density * std::max(std::abs(scale.x), std::abs(scale.y));
-        // The completion screen shows all of the doll: a large drawing's tiles of all of it.
-        if (!sprite || !sprite->art || sprite->art->IsReady(drawn, ArtRect::Whole())) continue;
-        sprite->art->Prefetch(drawn, ArtRect::Whole());
-        ++asked;
-    }
-    return asked;
+int PlayPictures::PrefetchGlide(const GameObject& root, const CameraPose& from,
+                                const CameraPose& to) {
+    RenderSystem* render = RenderSystem::Installed();
+    if (!render) return 0;
+    PictureSet set;
+    render->CollectGlidePictures(root, from, to, set);
+    return set.AskAll();
 }
 
 }  // namespace vb

@@ -14,6 +14,18 @@ Configs::STEP_CATALOG StepTemplates::PhaseOf(const Template& step) {
     return phase ? *phase : Configs::STEP_CATALOG::SKIN_CARE;
 }
 
+Configs::CAMERA_FOCUS StepTemplates::FocusOf(const Template& step) {
+    const ComponentData* data = step.RootComponent("StepData");
+    const auto* focus = data ? data->Get<Configs::CAMERA_FOCUS>("_focusPoint") : nullptr;
+    return focus ? *focus : Configs::CAMERA_FOCUS::BODY;
+}
+
+bool StepTemplates::ShowsCatalog(const Template& step) {
+    const ComponentData* data = step.RootComponent("StepData");
+    const auto* shown = data ? data->Get<bool>("_isEnableCatalog") : nullptr;
+    return shown && *shown;
+}
+
 std::optional<Configs::WEARABLE_SLOT> StepTemplates::SelectTypeOf(const Template& step) {
     const ComponentData* data = step.RootComponent("SelectItem");
     if (!data) return std::nullopt;

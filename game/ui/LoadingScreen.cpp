@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/content/Fields.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/VectorArt.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -28,6 +30,15 @@ void LoadingScreen::DeclareFields(Fields<LoadingScreen>& fields) {
 
 void LoadingScreen::SetFill(float amount) {
     if (Image* bar = _loadingProgress.Get()) bar->SetFillAmount(amount);
+}
+
+void LoadingScreen::OnCreated() {
+    // It shows at a moment's notice, in the frame of a tap: its bar and title stay on the GPU
+    // while it is hidden (under a megabyte), rather than be made again in that frame. The
+    // backdrop on its root is a whole screen of pixels and comes and goes as ever.
+    const Image* backdrop = GetComponent<Image>();
+    for (Image* image : GetGameObject().GetComponentsInChildren<Image>(true))
+        if (image != backdrop && image->GetSprite().art) image->GetSprite().art->SetKept(true);
 }
 
 void LoadingScreen::OnEnabled() {

@@ -39,6 +39,7 @@ public:
     const std::string& LoadingString() const { return _loadingString; }
 
 protected:
+    void OnCreated() override;
     void OnEnabled() override;
     void OnStart() override;
 

@@ -19,6 +19,7 @@
 #include "game/doll/DollController.h"
 #include "game/doll/DollDataSO.h"
 #include "game/play/CameraFocus.h"
+#include "game/play/GamePlay.h"
 #include "game/play/PlayPictures.h"
 #include "game/ui/MainView.h"
 #include "game/ui/UIManager.h"
@@ -121,6 +122,7 @@ bool Lobby::TryShowLobby() {
         _listPreview.resize(_listDollData.size() + (hasRandom ? 1 : 0));
         _previewIndex = ClampCurrentDoll();
         UpdatePreviewContent(true);
+        ReadAheadShownDoll();
         return true;
     } catch (const std::exception& error) {
         Log::Line(std::string("Lobby: building the carousel failed: ") + error.what());
@@ -247,6 +249,14 @@ void Lobby::OnClickNavigate(int navigateIndex) {
     if (index == _previewIndex) return;
     _previewIndex = index;
     UpdatePreviewContent(false);
+    ReadAheadShownDoll();
+}
+
+void Lobby::ReadAheadShownDoll() const {
+    // Play reads the doll's record at the tap: read ahead over the lobby's frames, that frame
+    // finds it cached. The random doll is only drawn at the tap.
+    if (_previewIndex < CONTENT_DOLLS)
+        Resources::ReadAhead(GamePlay::DollRecordPath(_previewIndex));
 }
 
 void Lobby::OnClickPlay() {

@@ -68,6 +68,8 @@ private:
     void GenerateRandomDoll(int index);
     void ReleasePreviews();
     void UpdatePreviewContent(bool isSnap);
+    // Starts reading the play record of the doll in the middle ahead of a tap on Play.
+    void ReadAheadShownDoll() const;
     void StartDoll();
     void SetPlayInteractable(bool on);
 

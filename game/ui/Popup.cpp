@@ -2,8 +2,11 @@
 
 #include "engine/content/Fields.h"
 #include "engine/core/Transform.h"
+#include "engine/render/PictureSet.h"
+#include "engine/render/VectorArt.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -16,6 +19,10 @@ namespace {
 constexpr float FADE_SECONDS = 0.3f;
 constexpr float POP_SECONDS = 0.4f;
 constexpr float GROWN_SCALE = 1.5f;
+// An exact run gives the picture threads this many frames before it waits for them (a fifth of
+// a second at the fixed step: a large panel is made in about that); a window shows the popup as
+// soon as they are in.
+constexpr int EXACT_LEAD_FRAMES = 12;
 }  // namespace
 
 void Popup::DeclareFields(Fields<Popup>& fields) {
@@ -25,6 +32,9 @@ void Popup::DeclareFields(Fields<Popup>& fields) {
         .Field("_targetAlpha", &Popup::_targetAlpha);
 }
 
+Popup::Popup() = default;
+Popup::~Popup() = default;
+
 void Popup::OnEnabled() {
     UIManager::IsShowPopup = true;
 }
@@ -32,6 +42,11 @@ void Popup::OnEnabled() {
 void Popup::OnDisabled() {
     // One flag, not a count: any popup closing clears it.
     UIManager::IsShowPopup = false;
+    // Its routine stopped with it: a fade-in still waiting for pictures is dropped.
+    if (_pictures) {
+        _pictures.reset();
+        _isAllowClick = true;
+    }
 }
 
 void Popup::Bind(const Ref<Button>& button, std::function<void()> action) {
@@ -70,6 +85,60 @@ void Popup::OnFadeIn() {
         });
     Tweens::Fade(*panel, 1, FADE_SECONDS).SetUnscaled();
     if (Image* mask = _mask.Get()) Tweens::Fade(*mask, _targetAlpha, FADE_SECONDS).SetUnscaled();
+}
+
+void Popup::FadeInWhenReady() {
+    if (!_isAllowClick) return;
+    Reset();
+    std::unique_ptr<PictureSet> pictures = GatherShownPictures();
+    if (!pictures || pictures->IsDone() || !IsActiveAndEnabled()) {
+        OnFadeIn();
+        return;
+    }
+    _isAllowClick = false;
+    _pictures = std::move(pictures);
+    StopRoutine(_picturesRoutine);
+    _picturesRoutine = StartRoutine(FadeInOnceLoaded());
+}
+
+std::unique_ptr<PictureSet> Popup::GatherShownPictures() {
+    CanvasGroup* panel = _panel.Get();
+    Image* mask = _mask.Get();
+    // The start pose draws nothing (transparent, shrunk): gathered opaque at the poses the
+    // fade-in is drawn at, grown (its first frames: a picture drawn below its own size is made
+    // denser there, and kept) and at rest, then put back.
+    const float panelAlpha = panel ? panel->Alpha() : 0;
+    const Vector3 panelScale = panel ? panel->GetTransform().LocalScale() : Vector3::One();
+    const float maskAlpha = mask ? mask->Alpha() : 0;
+    if (panel) panel->SetAlpha(1);
+    if (mask) mask->SetAlpha(_targetAlpha);
+    auto pictures = std::make_unique<PictureSet>();
+    bool gathered = false;
+    for (float scale : {GROWN_SCALE, 1.0f}) {
+        if (panel) panel->GetTransform().SetLocalScale(Vector3::One() * scale);
+        gathered = Canvas::AddScreenPictures(GetGameObject(), *pictures) || gathered;
+    }
+    if (panel) {
+        panel->SetAlpha(panelAlpha);
+        panel->GetTransform().SetLocalScale(panelScale);
+    }
+    if (mask) mask->SetAlpha(maskAlpha);
+    if (!gathered) return nullptr;
+    pictures->Start();
+    return pictures;
+}
+
+Routine Popup::FadeInOnceLoaded() {
+    if (VectorArt::IsExact())
+        for (int frame = 0; frame < EXACT_LEAD_FRAMES; ++frame) co_await Wait::NextFrame();
+    while (_pictures && !_pictures->IsDone()) {
+        co_await Wait::NextFrame();
+        _pictures->Advance();
+    }
+    _pictures.reset();
+    _picturesRoutine = {};
+    _isAllowClick = true;
+    OnFadeIn();
 }
 
 void Popup::OnShow() {

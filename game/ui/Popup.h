@@ -1,15 +1,18 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
 
 namespace vb {
 
 class Button;
 class CanvasGroup;
 class Image;
+class PictureSet;
 class RectTransform;
 template <class T>
 class Fields;
@@ -20,12 +23,21 @@ class Fields;
 class Popup : public Component {
 public:
     static void DeclareFields(Fields<Popup>& fields);
+    Popup();
+    ~Popup() override;
 
     // The hidden start pose: backdrop and panel transparent, panel shrunk to nothing, the root
     // filling its parent.
     void Reset();
     virtual void OnShow();
     virtual void OnFadeIn();
+    // OnFadeIn once the pictures the popup shows are on the GPU: gathered now as it will be
+    // shown (panel at full size and opacity), brought in a share a frame while it stays in its
+    // hidden start pose, taps ignored; at once when they are all there already. An exact run
+    // brings them in at a fixed frame, so its frames never depend on thread timing.
+    void FadeInWhenReady();
+    // Whether the fade-in is waiting for pictures.
+    bool IsWaitingForPictures() const { return _pictures != nullptr; }
     virtual void OnClickHide();
     // Shrink-out hide; then the popup deactivates and callBack runs.
     void OnHide(std::function<void()> callBack);
@@ -56,6 +68,13 @@ protected:
 
 private:
     void FinishHide(const std::function<void()>& callBack);
+    // The pictures the popup draws at its shown pose, started as a set; null when there is no
+    // screen to gather them for.
+    std::unique_ptr<PictureSet> GatherShownPictures();
+    Routine FadeInOnceLoaded();
+
+    std::unique_ptr<PictureSet> _pictures;
+    RoutineHandle _picturesRoutine;
 };
 
 }  // namespace vb

@@ -60,37 +60,49 @@ T* UIManager::OpenPopup(Ref<T>& cache, const std::string& className) {
     popup->Reset();
     // Drawn above every other popup.
     popup->GetTransform().SetAsLastSibling();
-    popup->OnFadeIn();
     return popup;
 }
 
 void UIManager::ShowSettingPopup() {
-    if (SettingPopup* popup = OpenPopup(_settingPopup, "SettingPopup")) popup->SetUpSettingPopup();
+    if (SettingPopup* popup = OpenPopup(_settingPopup, "SettingPopup")) {
+        popup->SetUpSettingPopup();
+        popup->FadeInWhenReady();
+    }
 }
 
 void UIManager::ShowWarningPopup() {
-    (void)OpenPopup(_warningPopup, "WarningPopup");
+    if (WarningPopup* popup = OpenPopup(_warningPopup, "WarningPopup")) popup->FadeInWhenReady();
 }
 
 void UIManager::ShowRatingPopup() {
-    if (RatingPopup* popup = OpenPopup(_ratingPopup, "RatingPopup")) popup->SetUpRatingPopup();
+    if (RatingPopup* popup = OpenPopup(_ratingPopup, "RatingPopup")) {
+        popup->SetUpRatingPopup();
+        popup->FadeInWhenReady();
+    }
 }
 
 void UIManager::ShowAlbumPopup() {
-    if (Popup* popup = OpenPopup(_albumPopup, "AlbumPopup")) popup->SetUpPopup();
+    if (Popup* popup = OpenPopup(_albumPopup, "AlbumPopup")) {
+        popup->SetUpPopup();
+        popup->FadeInWhenReady();
+    }
 }
 
 void UIManager::ShowDailyRewardPopup() {
-    if (DailyRewardPopup* popup = OpenPopup(_dailyRewardPopup, "DailyRewardPopup"))
+    if (DailyRewardPopup* popup = OpenPopup(_dailyRewardPopup, "DailyRewardPopup")) {
         popup->SetUpDailyRewardPopup();
+        popup->FadeInWhenReady();
+    }
 }
 
 void UIManager::ShowConfirmPopup(const std::string& text, std::function<void()> accept,
                                  std::function<void()> decline, const std::string& textConfirm,
                                  const std::string& textDecline) {
-    if (ConfirmPopup* popup = OpenPopup(_confirmPopup, "ConfirmPopup"))
+    if (ConfirmPopup* popup = OpenPopup(_confirmPopup, "ConfirmPopup")) {
         popup->ShowConfirmPopup(text, std::move(accept), std::move(decline), textConfirm,
                                 textDecline);
+        popup->FadeInWhenReady();
+    }
 }
 
 void UIManager::ShowLoading(std::function<void()> callBack) {

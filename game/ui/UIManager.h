@@ -65,8 +65,9 @@ protected:
     void OnDisabled() override;
 
 private:
-    // The cached instance, made from its template on first use; activated, reset, placed on
-    // top and faded in. Null (after a log line) when the template is missing or wrong.
+    // The cached instance, made from its template on first use; activated, reset and placed
+    // on top, to be set up and then faded in (Popup::FadeInWhenReady). Null (after a log line)
+    // when the template is missing or wrong.
     template <class T>
     T* OpenPopup(Ref<T>& cache, const std::string& className);
     Transform& PopupParent();

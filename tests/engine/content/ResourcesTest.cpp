@@ -2,10 +2,12 @@
 
 #include <fstream>
 
+#include "engine/content/ContentLoader.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/LogCapture.h"
 #include "engine/storage/TempDir.h"
 #include "game/doll/DollDataSO.h"
+#include "game/doll/SequenceSO.h"
 #include "support/EngineFixture.h"
 #include "tests/engine/content/ContentTestTypes.h"
 
@@ -167,6 +169,77 @@ TEST_F(ResourcesTest, AssetsOfARegisteredKindLoadByPath) {
     EXPECT_FALSE(Resources::Load<TextAsset>("Notes/Gone"));
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].rfind("\"Notes/Gone\": no such resource", 0), 0u);
+}
+
+// What a doll record holds, by name: its items slot by slot and its steps.
+std::string Contents(const DollDataSO& doll) {
+    std::string text;
+    for (int s = 0; s <= static_cast<int>(Configs::WEARABLE_SLOT::HAND); ++s)
+        for (const auto& item : doll.GetListItem(static_cast<Configs::WEARABLE_SLOT>(s)))
+            text += std::to_string(s) + ":" + (item ? item->ResourcePath() : "-") + " ";
+    if (const auto& sequence = doll.Sequence())
+        for (int i = 0; i < sequence->TotalStep(); ++i)
+            text +=
+                "step:" + (sequence->GetStep(i) ? sequence->GetStep(i)->ResourcePath() : "-") + " ";
+    return text;
+}
+
+TEST_F(ResourcesTest, ARecordReadAheadOverFramesIsTheOneALoadGivesFresh) {
+    const std::string path = "DollConfig/GamePlay/Doll_3";
+    auto fresh = Resources::Load<DollDataSO>(path);
+    ASSERT_TRUE(fresh);
+    const std::string expected = Contents(*fresh);
+    fresh.reset();
+    Resources::Clear();
+
+    LogCapture log;
+    Resources::ReadAhead(path);
+    EXPECT_FALSE(Resources::Loader().ReadAheadStep(0)) << "its references wait for the frames";
+    int frames = 0;
+    for (; frames < 20 && !Resources::Loader().ReadAheadStep(0); ++frames) Frames(1);
+    EXPECT_TRUE(Resources::Loader().ReadAheadStep(0));
+    EXPECT_GT(frames, 0);
+    auto read = Resources::Load<DollDataSO>(path);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(Contents(*read), expected);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(ResourcesTest, AReadAheadGoesAFewReferencesAStepAndAnUnloadFinishesItFirst) {
+    const std::string path = "DollConfig/GamePlay/Doll_3";
+    Resources::Loader().ReadAhead(path);
+    int steps = 1;
+    while (!Resources::Loader().ReadAheadStep(1)) ++steps;
+    EXPECT_GT(steps, 3) << "one reference a step";
+
+    Resources::Clear();
+    Resources::Loader().ReadAhead(path);
+    ASSERT_FALSE(Resources::Loader().ReadAheadStep(2));
+    // The references still waiting point into the record that goes.
+    Resources::Unload(path);
+    EXPECT_TRUE(Resources::Loader().ReadAheadStep(0));
+    auto again = Resources::Load<DollDataSO>(path);
+    ASSERT_TRUE(again && again->Sequence());
+    EXPECT_EQ(again->GetListItem(Configs::WEARABLE_SLOT::EYES).size(), 2u);
+}
+
+TEST_F(ResourcesTest, ADamagedRecordReadAheadFailsAtItsLoadWithTheSameOneLine) {
+    const BadPath cases[] = {
+        {"Nope/Missing", "\"Nope/Missing\": no such resource"},
+        {"Broken/BadJson", "Broken/BadJson.json: not valid JSON"},
+        {"Broken/UnknownType",
+         "Broken/UnknownType.json:type: unknown record type \"NoSuchRecord\""},
+    };
+    for (const BadPath& c : cases) {
+        SCOPED_TRACE(c.path);
+        LogCapture log;
+        Resources::ReadAhead(c.path);
+        Frames(2);
+        EXPECT_TRUE(log.Lines().empty()) << "nothing is said ahead";
+        EXPECT_FALSE(Resources::Load<DollDataSO>(c.path));
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].find(c.what), 0u) << log.Lines()[0];
+    }
 }
 
 }  // namespace

@@ -83,6 +83,20 @@ TEST_F(VectorArtTest, ATextureNoScreenPassDrawsIsReleasedAndMadeAgainWhenDrawn) 
     EXPECT_EQ(idle.Density(), 100);
 }
 
+TEST_F(VectorArtTest, AKeptPictureStaysWhenNoScreenPassDrawsIt) {
+    VectorArt kept(Renderer(), "kept", BOX, Vector2(200, 100));
+    VectorArt idle(Renderer(), "idle", BOX, Vector2(200, 100));
+    kept.SetKept(true);
+    ASSERT_TRUE(kept.TextureFor(100));
+    ASSERT_TRUE(idle.TextureFor(100));
+    for (int pass = 0; pass < 4; ++pass) VectorArt::EndScreenPass(2);
+    EXPECT_EQ(kept.Density(), 100);
+    EXPECT_EQ(idle.Density(), 0);
+    kept.SetKept(false);
+    VectorArt::EndScreenPass(2);
+    EXPECT_EQ(kept.Density(), 0) << "let go again once no longer kept";
+}
+
 TEST_F(VectorArtTest, ADrawingThatCannotBeReadGivesNoTextureAndIsNotTriedEveryFrame) {
     VectorArt broken(Renderer(), "broken", "<svg this is not", Vector2(10, 10));
     EXPECT_EQ(broken.TextureFor(100), nullptr);

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/ArtRect.h"
 #include "engine/render/PictureSet.h"
 #include "engine/render/VectorArt.h"
 #include "engine/ui/Canvas.h"
@@ -14,6 +15,10 @@ namespace vb {
 namespace {
 const std::string RED_BOX = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
                             R"(<rect width="100" height="100" fill="#ff0000"/></svg>)";
+// One world unit wide and twenty tall: tiled at the densities of a close view.
+const std::string TALL_BOX =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" )"
+    R"(height="2000"><rect width="100" height="2000" fill="#00ff00"/></svg>)";
 
 // Runs `action` in its first update, as a screen change does inside a frame.
 class OnceInUpdate : public Component {
@@ -35,6 +40,17 @@ protected:
         sprite.art = std::make_shared<VectorArt>(Renderer(), name, RED_BOX, Vector2(100, 100));
         sprite.size = {1, 1};
         return std::make_shared<const Sprite>(sprite);
+    }
+    std::shared_ptr<const Sprite> TallSprite(const std::string& name) {
+        Sprite sprite;
+        sprite.art = std::make_shared<VectorArt>(Renderer(), name, TALL_BOX, Vector2(100, 2000));
+        sprite.size = {1, 20};
+        return std::make_shared<const Sprite>(sprite);
+    }
+    static void BringIn(PictureSet& set) {
+        set.Start();
+        for (int frame = 0; frame < 20 && !set.IsDone(); ++frame) set.Advance();
+        EXPECT_TRUE(set.IsDone());
     }
 };
 
@@ -64,6 +80,67 @@ TEST_F(RenderSystemPicturesTest, CollectsWhatTheCamerasWouldDrawOfTheRootAtItsDe
     EXPECT_FALSE(outside.GetSprite()->art->IsReady(30));
     Frames();
     EXPECT_TRUE(PixelNear(Screen(), PxX(0), PxY(0), RED));
+}
+
+TEST_F(RenderSystemPicturesTest, CollectsWhatTheMainCameraWouldDrawAtAPoseNotOnTheScreen) {
+    engine->Scenes().LoadScene("Ahead");
+    MakeCamera("Camera", 9.6f, {0, 0, -10}, GREY);
+    GameObject& root = GameObject::Create("Root");
+    SpriteRenderer& here =
+        MakeSprite("Here", VectorSprite("here"), {0, 0, 0}, &root.GetTransform());
+    SpriteRenderer& there =
+        MakeSprite("There", VectorSprite("there"), {30, 0, 0}, &root.GetTransform());
+    Frames();
+    const float drawnNow = here.GetSprite()->art->Density();
+    ASSERT_GT(drawnNow, 0);
+
+    // Twice as close, over there: 20 pixels a unit.
+    const CameraPose pose{{30, 0}, 4.8f};
+    EXPECT_FLOAT_EQ(renderSystem->WorldDensityAt(pose), 20);
+    PictureSet set;
+    renderSystem->CollectPicturesAt(root, pose, set);
+    ASSERT_EQ(set.Size(), 1u) << "only what the view at the pose sees";
+    BringIn(set);
+    const std::shared_ptr<VectorArt>& art = there.GetSprite()->art;
+    EXPECT_TRUE(art->IsReady(20));
+    EXPECT_FALSE(art->IsReady(40)) << "made at the pose's density, no denser";
+    EXPECT_FLOAT_EQ(here.GetSprite()->art->Density(), drawnNow) << "the view of now is left alone";
+}
+
+TEST_F(RenderSystemPicturesTest, AViewAheadAsksOnlyItsTilesAndAGlideThereEveryViewsTiles) {
+    engine->Scenes().LoadScene("Tiles");
+    MakeCamera("Camera", 9.6f, {0, 0, -10}, GREY);
+    // 200 pixels a unit, on the middle of the tall drawing.
+    const CameraPose wide{{0, 0}, 9.6f};
+    const CameraPose close{{0, 0}, 0.48f};
+    const ArtRect middle{0, 0.47f, 1, 0.53f};
+    const ArtRect top{0, 0, 1, 0.1f};
+    struct Case {
+        const char* name;
+        bool glide;
+        bool topMade;
+    };
+    const Case cases[] = {{"the close view alone", false, false},
+                          {"the glide from the wide view", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& root = GameObject::Create(c.name);
+        SpriteRenderer& tall =
+            MakeSprite("Tall", TallSprite(c.name), {0, 0, 0}, &root.GetTransform());
+        // No frame runs: only what is asked ahead is there.
+        PictureSet set;
+        if (c.glide)
+            renderSystem->CollectGlidePictures(root, wide, close, set);
+        else
+            renderSystem->CollectPicturesAt(root, close, set);
+        BringIn(set);
+        const std::shared_ptr<VectorArt>& art = tall.GetSprite()->art;
+        ASSERT_TRUE(art->IsTiledAt(200));
+        EXPECT_TRUE(art->IsReady(200, middle));
+        EXPECT_EQ(art->IsReady(200, top), c.topMade);
+        EXPECT_FALSE(art->IsReady(400, middle)) << "nothing denser than the close view's";
+        GameObject::DestroyImmediate(root);
+    }
 }
 
 TEST_F(RenderSystemPicturesTest, TheScreenBeforeIsLetGoBeforeTheNewSetComesIn) {

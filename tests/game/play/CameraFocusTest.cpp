@@ -43,23 +43,49 @@ protected:
     Camera* camera = nullptr;
 };
 
-TEST_F(CameraFocusTest, PlayArtIsDrawnForTheClosestFramingButTheFinaleAndLobbyForTheirOwn) {
+TEST_F(CameraFocusTest, ArtIsDrawnForTheFramingTheCameraGlidesToAndAtRestForItsOwn) {
     CameraFocus& focus = MakeCamera({1080, 1920});
-    const float closest = focus.Framing(Focus::CHEEK).z;
-    struct Case {
-        Focus focus;
-        float zoomAhead;  // 0: the camera's own size
-    };
-    const Case cases[] = {{Focus::FACE, closest},  {Focus::BODY, closest},  {Focus::HEAD, closest},
-                          {Focus::BODY_SHRINK, 0}, {Focus::SCREEN_SHOT, 0}, {Focus::CHECK_OUT, 0},
-                          {Focus::DEFAULT, 0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.focus));
-        focus.FocusCamera(c.focus, true);
-        EXPECT_FLOAT_EQ(camera->ClosestOrthographicSize(), c.zoomAhead);
-        EXPECT_FLOAT_EQ(camera->ZoomAhead(),
-                        c.zoomAhead > 0 ? camera->OrthographicSize() / c.zoomAhead : 1);
+    // In, further in, out to the widest, in again: each glide draws for where it goes.
+    const Focus cases[] = {Focus::FACE, Focus::CHEEK, Focus::CENTER, Focus::HEAD, Focus::BODY};
+    for (Focus f : cases) {
+        SCOPED_TRACE(static_cast<int>(f));
+        const CameraPose pose = focus.PoseOf(f, false);
+        focus.FocusCamera(f, false);
+        Frames(2, 0.25f);
+        ASSERT_TRUE(focus.IsFocusing());
+        EXPECT_FLOAT_EQ(camera->ArtOrthographicSize(), pose.orthographicSize);
+        EXPECT_FLOAT_EQ(camera->ZoomAhead(), camera->OrthographicSize() / pose.orthographicSize);
+        Frames(2, 0.25f);
+        ASSERT_FALSE(focus.IsFocusing());
+        EXPECT_FLOAT_EQ(camera->ZoomAhead(), 1) << "at rest: the framing's own density";
+        EXPECT_EQ(camera->Pose().position, pose.position);
+        EXPECT_FLOAT_EQ(camera->OrthographicSize(), pose.orthographicSize);
     }
+}
+
+TEST_F(CameraFocusTest, APoseAheadIsWhereTheCameraComesToRest) {
+    struct Case {
+        const char* name;
+        Vector2 screen;
+        bool catalog;
+    };
+    const Case cases[] = {{"design phone", {1080, 1920}, false},
+                          {"tall phone", {1080, 2340}, false},
+                          {"tablet with catalog", {1536, 2048}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas::SetScreenSize(c.screen);
+        CameraFocus& focus = MakeCamera(c.screen);
+        focus.SetCatalogShown(c.catalog);
+        const CameraPose ahead = focus.PoseOf(Focus::HEAD, c.catalog);
+        focus.FocusCamera(Focus::HEAD, true);
+        EXPECT_EQ(camera->Pose().position, ahead.position);
+        EXPECT_FLOAT_EQ(camera->OrthographicSize(), ahead.orthographicSize);
+        EXPECT_EQ(focus.TargetPose().position, ahead.position);
+        GameObject::DestroyImmediate(focus.GetGameObject());
+        CameraFocus::Reset();
+    }
+    Canvas::SetScreenSize({1080, 1920});
 }
 
 TEST_F(CameraFocusTest, ScreensWiderThanNineBySixteenSeeMore) {
