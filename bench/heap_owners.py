@@ -3,8 +3,8 @@
 
 Reads the stacks heaptrack_print writes with --flamegraph-cost-type leaked -F FILE (one stack a
 line, outermost frame first, then the bytes) and prints megabytes by owner: uploaded pictures,
-render targets, screenshots, the GL context, or else the innermost game or engine frame beneath
-the frame loop.
+render targets, screenshots, read-back pixels and what the driver keeps after a read-back, the GL
+context, or else the innermost game or engine frame beneath the frame loop.
 """
 import collections
 import re
@@ -12,10 +12,12 @@ import sys
 
 # Frames that every owner passes through: the owner is the first frame below them.
 LOOP = re.compile(r"vb::(Runner|Engine|RoutineScheduler|ComponentLifecycle|RenderSystem::Render\b)")
+# Reading pixels back (a screenshot, the photo): our copy of them, or what the driver keeps of the
+# read once it is over (it holds a buffer of the size last read).
+READ_BACK = ("RenderDevice::ReadScreen", "RenderTexture::ReadPixels")
 GROUPS = [
     (("Texture::FromImage", "Texture::FromSurface"), "pictures on the GPU (driver textures)"),
-    (("RenderTexture::",), "render targets"),
-    (("WriteScreenshot", "EncodePng"), "screenshots being written"),
+    (("ScreenshotWriter::", "EncodePng"), "screenshots being encoded"),
     (("SdlContext::Create",), "GL context: screen buffers"),
     (("RasterWorker::Job::Run",), "pictures rasterised, not yet uploaded"),
     (("AudioClip::Load",), "sound effects, decoded"),
@@ -23,6 +25,12 @@ GROUPS = [
 
 
 def owner(frames):
+    if any(needle in frame for needle in READ_BACK for frame in frames):
+        if any("RgbaImage::RgbaImage" in frame for frame in frames):
+            return "pixels read back (screenshots, the photo)"
+        return "driver buffers kept after a read-back"
+    if any("RenderTexture::" in frame for frame in frames):
+        return "render targets"
     for needles, name in GROUPS:
         if any(needle in frame for needle in needles for frame in frames):
             return name

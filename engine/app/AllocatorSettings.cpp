@@ -8,9 +8,13 @@ namespace vb {
 
 bool AllocatorSettings::Apply() {
 #ifdef __GLIBC__
-    // A fixed bound also keeps the trim threshold at its default, so the top of each arena is
-    // handed back as soon as it is free.
-    return mallopt(M_MMAP_THRESHOLD, static_cast<int>(OWN_MAPPING_BYTES)) == 1;
+    // The free top of an arena is handed back once it passes the same bound, so a block that
+    // large never fits in it either: it is mapped on its own. Set outright, since a mapped block
+    // freed before now may have raised it.
+    const int bound = static_cast<int>(OWN_MAPPING_BYTES);
+    bool ok = mallopt(M_MMAP_THRESHOLD, bound) == 1;
+    ok = mallopt(M_TRIM_THRESHOLD, bound) == 1 && ok;
+    return mallopt(M_ARENA_MAX, MAX_ARENAS) == 1 && ok;
 #else
     return false;
 #endif

@@ -62,27 +62,6 @@ std::string ReadFile(const char* path) {
     return text.str();
 }
 
-#ifdef __GLIBC__
-// The allocator's arenas: the main one and one for each thread that met a busy arena.
-int ArenaCount() {
-    char* text = nullptr;
-    size_t size = 0;
-    FILE* out = open_memstream(&text, &size);
-    if (out == nullptr) return -1;
-    int ok = malloc_info(0, out);
-    std::fclose(out);
-    int count = 0;
-    for (std::string_view rest(text, size); ok == 0;) {
-        size_t at = rest.find("<heap nr=");
-        if (at == std::string_view::npos) break;
-        ++count;
-        rest.remove_prefix(at + 1);
-    }
-    std::free(text);
-    return ok == 0 ? count : -1;
-}
-#endif
-
 double Megabytes(int64_t kilobytes) {
     return static_cast<double>(kilobytes) / 1024.0;
 }
@@ -114,6 +93,28 @@ MemoryReport::Resident MemoryReport::ParseSmaps(std::string_view smaps, std::str
         }
     }
     return resident;
+}
+
+int MemoryReport::ArenaCount() {
+#ifdef __GLIBC__
+    char* text = nullptr;
+    size_t size = 0;
+    FILE* out = open_memstream(&text, &size);
+    if (out == nullptr) return -1;
+    int ok = malloc_info(0, out);
+    std::fclose(out);
+    int count = 0;
+    for (std::string_view rest(text, size); ok == 0;) {
+        size_t at = rest.find("<heap nr=");
+        if (at == std::string_view::npos) break;
+        ++count;
+        rest.remove_prefix(at + 1);
+    }
+    std::free(text);
+    return ok == 0 ? count : -1;
+#else
+    return -1;
+#endif
 }
 
 int64_t MemoryReport::ResidentKilobytes() {

@@ -31,6 +31,10 @@ public:
     // the allocator, so any program can report the same columns.
     static std::string Line(std::string_view name);
 
+    // The allocator's arenas: the main one and one for each thread that found none free; -1
+    // where it cannot tell.
+    static int ArenaCount();
+
     // Resident kilobytes now, cheaply (one small read): for following the peak frame by frame.
     static int64_t ResidentKilobytes();
 };

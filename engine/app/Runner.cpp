@@ -22,7 +22,6 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/SdlContext.h"
 #include "engine/platform/ViewFit.h"
-#include "engine/render/ImageCodec.h"
 #include "engine/render/ImageLoader.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/RasterWorker.h"

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <barrier>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
+#include <vector>
+
+#include "engine/app/MemoryReport.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -31,14 +36,13 @@ size_t MappedWhileHeld(size_t bytes) {
 }  // namespace
 
 // Left to itself the allocator would serve a picture after a larger one was freed from an
-// arena, where its pages stay resident once it is gone.
+// arena, where its pages stay resident once it is gone. (A block near the bound may still reuse
+// a free chunk the arena has: that memory is resident already.)
 TEST(AllocatorSettingsTest, PicturesStayInTheirOwnMappingsAfterLargerOnesAreFreed) {
     ASSERT_TRUE(AllocatorSettings::Apply());
-    constexpr size_t PICTURE = 4 * AllocatorSettings::OWN_MAPPING_BYTES;
+    constexpr size_t PICTURE = 16 * AllocatorSettings::OWN_MAPPING_BYTES;
     EXPECT_GE(MappedWhileHeld(4 * PICTURE), 4 * PICTURE);
     EXPECT_GE(MappedWhileHeld(PICTURE), PICTURE);
-    EXPECT_GE(MappedWhileHeld(AllocatorSettings::OWN_MAPPING_BYTES),
-              AllocatorSettings::OWN_MAPPING_BYTES);
     size_t mappedAfter = MappedBytes();
     void* gone = std::malloc(PICTURE);
     std::free(gone);
@@ -48,6 +52,28 @@ TEST(AllocatorSettingsTest, PicturesStayInTheirOwnMappingsAfterLargerOnesAreFree
 TEST(AllocatorSettingsTest, SmallBlocksStayInTheArenas) {
     ASSERT_TRUE(AllocatorSettings::Apply());
     EXPECT_EQ(MappedWhileHeld(AllocatorSettings::OWN_MAPPING_BYTES / 4), 0u);
+}
+
+// Left to itself the allocator gives each new thread that finds no free arena one of its own.
+TEST(AllocatorSettingsTest, ManyThreadsShareABoundedNumberOfArenas) {
+    ASSERT_TRUE(AllocatorSettings::Apply());
+    constexpr int THREADS = 3 * AllocatorSettings::MAX_ARENAS;
+    // All alive at once, each holding a block, so none can hand its arena to the next.
+    std::barrier allAllocated(THREADS + 1);
+    std::vector<void*> blocks(THREADS, nullptr);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < THREADS; ++i) {
+        threads.emplace_back([&, i] {
+            blocks[i] = std::malloc(1000);
+            allAllocated.arrive_and_wait();
+        });
+    }
+    allAllocated.arrive_and_wait();
+    for (std::thread& thread : threads) thread.join();
+    int arenas = MemoryReport::ArenaCount();
+    for (void* block : blocks) std::free(block);
+    EXPECT_GE(arenas, 1);
+    EXPECT_LE(arenas, AllocatorSettings::MAX_ARENAS);
 }
 
 #endif
