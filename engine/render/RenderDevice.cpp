@@ -127,6 +127,7 @@ void RenderDevice::ApplyTargetState() {
 }
 
 void RenderDevice::Clear(Color color) {
+    if (_dry) return;
     SDL_Color c = ToSdlColor(color);
     Vector2 size = TargetSize();
     bool whole = _viewport == PixelRect{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
@@ -175,6 +176,7 @@ bool RenderDevice::SupportsMaskEffects() const {
 
 void RenderDevice::DrawQuad(const Texture& texture, PixelRect source, const Quad& corners,
                             Color tint, BlendMode mode) {
+    if (_dry) return;
     if (!texture.IsValid() || texture.Width() <= 0 || texture.Height() <= 0) return;
     if (!SupportsBlendMode(mode)) mode = BlendMode::NORMAL;
     if (mode == BlendMode::PREMULTIPLIED)

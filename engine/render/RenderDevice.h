@@ -58,6 +58,12 @@ public:
     // Fills the viewport with `color`, alpha included (on the screen the bars go black).
     void Clear(Color color);
 
+    // Dry: clears and quads return at once, while everything else (targets, viewports, the
+    // textures drawing asks for) goes on as usual. A pass that is not shown still makes and
+    // keeps the same pictures as one that is.
+    void SetDry(bool dry) { _dry = dry; }
+    bool IsDry() const { return _dry; }
+
     // A rectangle of `texture` stretched over `corners` (see Quad for their order), its colour
     // multiplied by `tint`. PREMULTIPLIED premultiplies the tint too.
     void DrawQuad(const Texture& texture, PixelRect source, const Quad& corners, Color tint,
@@ -90,6 +96,7 @@ private:
     float _outputScale = 1;  // drawable pixels per target pixel
     std::array<bool, BLEND_MODE_COUNT> _supported{};
     bool _drawFailureLogged = false;  // one line, not one a frame
+    bool _dry = false;
 };
 
 }  // namespace vb

@@ -319,8 +319,7 @@ void VectorArt::EndFrame() {
     Registry& registry = TheRegistry();
     // Objects destroyed in the asking frame are still drawn in it: the sweep comes with the
     // screen pass of a later frame and takes what was last drawn in the asking frame or
-    // before. Frames that skip the screen never sweep: what they still show would be made
-    // again at every screenshot.
+    // before.
     if (registry.sweepFrame < 0 || Time::FrameCount() <= registry.sweepFrame) return;
     bool released = false;
     for (VectorArt* art : registry.arts) {

@@ -15,7 +15,7 @@ namespace vb {
 
 namespace {
 RenderSystem* g_installed = nullptr;
-// About two seconds of frames in a window; in a headless run, that many screenshots.
+// About two seconds of frames, shown or not.
 constexpr int64_t IDLE_SCREEN_PASSES = 120;
 
 // An object destroyed this frame (or under one that is) is not drawn in its last frame: a
@@ -100,10 +100,9 @@ void RenderSystem::Render(RenderDevice& device) {
     std::stable_sort(screenCameras.begin(), screenCameras.end(), byDepth);
 
     for (Camera* camera : textureCameras) DrawCamera(*camera, device);
-    if (!_screenPass) {
-        PlaceOnScreen(screenCameras, device);
-        return;
-    }
+    // A frame nobody sees runs the same screen pass dry: it asks for, uploads and keeps the
+    // same pictures as a shown one and places what taps hit, but draws nothing.
+    device.SetDry(!_screenPass);
     // Without a screen camera nothing would clear the screen: keep last frame's pixels out.
     device.SetTarget(nullptr);
     if (screenCameras.empty()) device.Clear(Color::Black());
@@ -120,6 +119,7 @@ void RenderSystem::Render(RenderDevice& device) {
     // Pictures no screen pass has drawn for a while give their textures back.
     VectorArt::EndScreenPass(IDLE_SCREEN_PASSES);
     VectorArt::EndFrame();
+    device.SetDry(false);
 }
 
 void RenderSystem::CollectPictures(const GameObject& root, PictureSet& set) {
@@ -203,20 +203,6 @@ float RenderSystem::WorldDensity() {
     if (!camera || !_device) return 0;
     DrawContext context = ContextFor(*camera, *_device);
     return _device->DrawnDensity(context.view) * context.zoomAhead;
-}
-
-void RenderSystem::PlaceOnScreen(const std::vector<Camera*>& cameras, RenderDevice& device) {
-    // Nothing reaches the screen this frame, but taps still need to know where things lie.
-    device.SetTarget(nullptr);
-    for (Camera* camera : cameras) {
-        DrawContext context = ContextFor(*camera, device);
-        for (Renderable* r : _world)
-            if (camera->Sees(r->GetGameObject().Layer())) r->Place(context);
-    }
-    DrawContext context;
-    context.device = &device;
-    context.view = Affine2D::Translation(_screenOffset);
-    for (Renderable* r : _screen) r->Place(context);
 }
 
 DrawContext RenderSystem::ContextFor(Camera& camera, RenderDevice& device) const {

@@ -45,7 +45,8 @@ public:
     Vector2 ScreenOffset() const { return _screenOffset; }
 
     // Off: Render draws only the render-texture cameras (a mask being painted still grows) and
-    // leaves the screen alone; a headless run turns it on just for the frames it keeps.
+    // runs the screen pass dry, drawing nothing on the screen but making and keeping the same
+    // pictures; a headless run turns it on just for the frames it keeps.
     void SetScreenPass(bool on) { _screenPass = on; }
     bool ScreenPass() const { return _screenPass; }
 
@@ -76,7 +77,6 @@ public:
 private:
     void CollectRenderables();
     void DrawCamera(Camera& camera, RenderDevice& device);
-    void PlaceOnScreen(const std::vector<Camera*>& cameras, RenderDevice& device);
     DrawContext ContextFor(Camera& camera, RenderDevice& device) const;
     // The main camera's view were it at `pose`, drawing art `zoomAhead` times denser.
     void CollectAt(const GameObject& root, const CameraPose& pose, float zoomAhead,

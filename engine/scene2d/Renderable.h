@@ -37,9 +37,6 @@ public:
     virtual RenderSpace Space() const { return RenderSpace::WORLD; }
 
     virtual void Draw(DrawContext& context) = 0;
-    // Lays itself out for the pass without drawing: a frame that skips the screen still keeps
-    // what taps need to know (where an interface canvas lies on the screen).
-    virtual void Place(DrawContext& /*context*/) {}
     // Adds the vector pictures a draw in `context` would make, at the density it would make
     // them, so they can be made ahead behind a loading screen.
     virtual void AddPictures(DrawContext& /*context*/, PictureSet& /*set*/) {}

@@ -136,10 +136,6 @@ bool Canvas::AddScreenPictures(const GameObject& part, PictureSet& set) {
     return true;
 }
 
-void Canvas::Place(DrawContext& context) {
-    (void)PlaceForTarget(context);
-}
-
 std::optional<Affine2D> Canvas::PlaceForTarget(DrawContext& context) {
     if (!context.device || !IsRootCanvas()) return std::nullopt;
     if (_mode == CanvasMode::CAMERA && _camera &&

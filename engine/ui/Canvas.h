@@ -63,7 +63,6 @@ public:
     Affine2D ScreenToCanvas() const { return _screenToCanvas; }
 
     void Draw(DrawContext& context) override;
-    void Place(DrawContext& context) override;
     void AddPictures(DrawContext& context, PictureSet& set) override;
     // The vector pictures a screen pass would draw of `part` (an element of a screen canvas)
     // as it stands now, at their densities; false when `part` is on no active screen canvas

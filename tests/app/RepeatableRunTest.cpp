@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/ImageCodec.h"
+#include "engine/storage/PreferencesStore.h"
 #include "tests/engine/storage/TempDir.h"
 
 namespace vb::test {
@@ -27,6 +28,19 @@ wait 1.0
 release
 wait 0.6
 screenshot care
+wait 0.3
+quit
+)";
+
+// A returning player's doll opens on a head step, framed close, and goes back to the shoes,
+// framed wide: the doll's pictures were made sharp for the head before the screenshot.
+const char* const WIDENING_SCRIPT = R"(waitfor BtnPlay 10
+click BtnPlay
+waitfor BtnSetting 15
+wait 2
+click BtnBack
+wait 2
+screenshot shoe
 wait 0.3
 quit
 )";
@@ -79,9 +93,10 @@ Difference Compare(const fs::path& a, const fs::path& b) {
 // Runs the game on the script into `name`/data and `name`/shots; its exit status.
 class RepeatableRunTest : public ::testing::Test {
 protected:
-    int Run(const std::string& name, const std::string& extra = "") {
-        fs::path script = _dir.Path() / "script.txt";
-        if (!fs::exists(script)) std::ofstream(script) << SCRIPT;
+    int Run(const std::string& name, const std::string& extra = "",
+            const char* scriptText = SCRIPT) {
+        fs::path script = _dir.Path() / (name + ".txt");
+        std::ofstream(script) << scriptText;
         std::string command = std::string(VB_TEST_BIN) +
                               " --headless --size 540x960 --ads none --seed 7 --data-dir " +
                               (_dir.Path() / name / "data").string() + " --screenshot-dir " +
@@ -91,7 +106,18 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     fs::path Data(const std::string& name) const { return _dir.Path() / name / "data"; }
-    fs::path Shot(const std::string& name) const { return _dir.Path() / name / "shots/care.png"; }
+    fs::path Shot(const std::string& name, const std::string& shot = "care") const {
+        return _dir.Path() / name / "shots" / (shot + ".png");
+    }
+    // The doll in play is saved at her first head step, as a returning player left her.
+    void ResumeAtHead(const std::string& name) const {
+        fs::create_directories(Data(name));
+        PreferencesStore prefs;
+        ASSERT_TRUE(prefs.Open(Data(name)));
+        EXPECT_TRUE(prefs.SetInt("curenDoll", 0));
+        EXPECT_TRUE(prefs.SetInt("currentStep", 20));
+        EXPECT_TRUE(prefs.SetInt("latestStep", 20));
+    }
 
     TempDir _dir;
 };
@@ -110,9 +136,22 @@ TEST_F(RepeatableRunTest, ARunThatDrawsEveryFrameEndsInTheSameStateAsAFastOne) {
     ASSERT_EQ(Run("fast"), 0);
     ASSERT_EQ(Run("drawn", "--draw-all-frames"), 0);
     EXPECT_EQ(SavedState(Data("drawn")), SavedState(Data("fast")));
-    // A drawn run may hold a sharper texture made while the camera was elsewhere: edges
-    // resample a little differently, the picture is the same.
-    EXPECT_LT(Compare(Shot("fast"), Shot("drawn")).mean, 1.0) << "the same picture either way";
+    // Frames not shown still make and keep the pictures a shown one would.
+    Difference d = Compare(Shot("fast"), Shot("drawn"));
+    EXPECT_EQ(d.worst, 0) << "mean difference " << d.mean;
+}
+
+// The drawn run made the doll's pictures at every density the camera passed through; the fast
+// one must hold the same ones when the view widens, or the screenshot resamples differently.
+TEST_F(RepeatableRunTest, AFastAndADrawnRunTakeTheSameScreenshotAfterTheViewWidens) {
+    ResumeAtHead("fast");
+    ResumeAtHead("drawn");
+    ASSERT_EQ(Run("fast", "", WIDENING_SCRIPT), 0);
+    ASSERT_EQ(Run("drawn", "--draw-all-frames", WIDENING_SCRIPT), 0);
+    EXPECT_EQ(SavedState(Data("drawn")), SavedState(Data("fast")));
+    ASSERT_TRUE(fs::is_regular_file(Shot("fast", "shoe")));
+    Difference d = Compare(Shot("fast", "shoe"), Shot("drawn", "shoe"));
+    EXPECT_EQ(d.worst, 0) << "mean difference " << d.mean;
 }
 
 }  // namespace vb::test

@@ -121,6 +121,26 @@ TEST_F(RenderDeviceTest, ViewportOffsetsAndClipsDrawing) {
     EXPECT_TRUE(PixelNear(*image, 28, 28, Color(0, 0, 1)));  // viewport clear
 }
 
+TEST_F(RenderDeviceTest, DryDeviceLeavesTheTargetAsItWasUntilItIsWetAgain) {
+    RenderTexture target(Renderer(), 32, 32);
+    auto red = SolidTexture(4, 4, Color(1, 0, 0));
+    Device().SetTarget(&target);
+    Device().Clear(Color(0, 0, 1));
+    Device().SetDry(true);
+    Device().Clear(Color(0, 1, 0));
+    Device().DrawQuad(*red, Rect(0, 0, 16, 16), Color::White(), BlendMode::NORMAL);
+    auto dry = target.ReadPixels();
+    ASSERT_TRUE(dry);
+    EXPECT_TRUE(PixelNear(*dry, 8, 8, Color(0, 0, 1)));    // the quad was not drawn
+    EXPECT_TRUE(PixelNear(*dry, 24, 24, Color(0, 0, 1)));  // nor the clear
+    Device().SetDry(false);
+    Device().DrawQuad(*red, Rect(0, 0, 16, 16), Color::White(), BlendMode::NORMAL);
+    auto wet = target.ReadPixels();
+    ASSERT_TRUE(wet);
+    EXPECT_TRUE(PixelNear(*wet, 8, 8, Color(1, 0, 0)));
+    EXPECT_TRUE(PixelNear(*wet, 24, 24, Color(0, 0, 1)));
+}
+
 TEST_F(RenderDeviceTest, RenderTextureDrawnPremultipliedMatchesDirectDrawing) {
     // Drawing into a clear texture leaves colour times alpha; drawing that texture as
     // PREMULTIPLIED must equal drawing the art straight, with no darkened edge.
