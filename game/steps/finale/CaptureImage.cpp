@@ -161,20 +161,31 @@ void CaptureImage::AdvanceProgression() {
     UserData::FinishDoll(doll);
 }
 
+std::shared_ptr<RenderTexture> CaptureImage::MakePhotoTarget() {
+    RenderSystem* system = RenderSystem::Installed();
+    RenderDevice* device = system ? system->Device() : nullptr;
+    if (!device) return nullptr;
+    auto target = std::make_shared<RenderTexture>(device->Renderer(), PhotoFiles::WIDTH,
+                                                  PhotoFiles::HEIGHT, true);
+    return target->Create() ? target : nullptr;
+}
+
 std::optional<RgbaImage> CaptureImage::RenderWithRenderSystem(Camera& camera) {
     RenderSystem* system = RenderSystem::Installed();
     RenderDevice* device = system ? system->Device() : nullptr;
     if (!device) return std::nullopt;
-    auto target = std::make_shared<RenderTexture>(device->Renderer(), PhotoFiles::WIDTH,
-                                                  PhotoFiles::HEIGHT, true);
-    if (!target->Create()) return std::nullopt;
+    const std::shared_ptr<RenderTexture> own = camera.TargetTexture();
+    const bool fits =
+        own && own->Width() == PhotoFiles::WIDTH && own->Height() == PhotoFiles::HEIGHT;
+    std::shared_ptr<RenderTexture> target = fits ? own : MakePhotoTarget();
+    if (!target) return std::nullopt;
     camera.SetTargetTexture(target);
     system->RenderCamera(camera, *device);
     std::optional<RgbaImage> image =
         target->ReadPixels(PixelRect{0, 0, PhotoFiles::WIDTH, PhotoFiles::HEIGHT});
     device->SetTarget(nullptr);
-    camera.SetTargetTexture(nullptr);
-    target->Release();
+    camera.SetTargetTexture(own);
+    if (target != own) target->Release();
     return image;
 }
 
@@ -185,6 +196,9 @@ Routine CaptureImage::EndFrame() {
     Ref<Camera> cameraRef;
     if (camera) {
         cameraRef = Ref<Camera>(*camera);
+        // Its target first: active without one, it is a screen camera and draws the doll under
+        // the main one, at the screen's density, making pictures the photo does not use.
+        camera->SetTargetTexture(MakePhotoTarget());
         camera->GetGameObject().SetActive(true);
     }
     if (play) play->SetUpScreenShotBg();
@@ -203,7 +217,11 @@ Routine CaptureImage::EndFrame() {
         AdvanceProgression();
         if (GamePlay* controller = GamePlay::Instance()) controller->MarkCompleteDoll();
     }
-    if (Camera* lens = cameraRef.Get()) lens->GetGameObject().SetActive(false);
+    if (Camera* lens = cameraRef.Get()) {
+        lens->GetGameObject().SetActive(false);
+        if (const auto& target = lens->TargetTexture()) target->Release();
+        lens->SetTargetTexture(nullptr);
+    }
     co_await Wait::Seconds(AFTER_PHOTO);
     CompleteStep();
 }

@@ -18,6 +18,7 @@ class Camera;
 class Canvas;
 class Image;
 class PictureSet;
+class RenderTexture;
 
 // The photo step: once its button is pressed (live after half a second, with enough free
 // space) the screen flashes and the capture camera renders the doll in front of the chosen
@@ -45,7 +46,8 @@ public:
     Button* CaptureButton() const { return _btnCapture.Get(); }
     // How photos are rendered: the installed render system, unless a test replaces it.
     static void SetPhotoRenderer(PhotoRenderer renderer);
-    // The capture camera's view through the installed render system.
+    // The capture camera's view through the installed render system, into the camera's own
+    // target when that is the photo's size.
     static std::optional<RgbaImage> RenderWithRenderSystem(Camera& camera);
     // What the photo draws (the capture camera's view and the flash), as a set not started.
     std::unique_ptr<PictureSet> PhotoPictures();
@@ -55,6 +57,8 @@ protected:
     void OnStart() override;
 
 private:
+    // A render target the photo's size; null without a render system.
+    static std::shared_ptr<RenderTexture> MakePhotoTarget();
     Routine DelayCapture();
     // Makes the photo's pictures while the step waits for its tap, so the capture frame only
     // draws: asked at once, brought onto the GPU once the camera rests on the framing (a set
