@@ -102,8 +102,8 @@ std::shared_ptr<Texture> ImageLoader::LoadSvg(const std::string& filePath, float
 }
 
 std::optional<Sprite> ImageLoader::SvgSprite(const std::string& filePath, const SvgColorMap& colors,
-                                             Vector2 pivot) {
-    if (_onDemand) return VectorSprite(filePath, colors, pivot);
+                                             Vector2 pivot, float maxDensity) {
+    if (_onDemand) return VectorSprite(filePath, colors, pivot, maxDensity);
     auto texture = LoadSvg(filePath, _oversampling, colors);
     if (!texture) return std::nullopt;
     // World size follows the art, not the oversampled texture.
@@ -114,7 +114,8 @@ std::optional<Sprite> ImageLoader::SvgSprite(const std::string& filePath, const 
 }
 
 std::optional<Sprite> ImageLoader::VectorSprite(const std::string& filePath,
-                                                const SvgColorMap& colors, Vector2 pivot) {
+                                                const SvgColorMap& colors, Vector2 pivot,
+                                                float maxDensity) {
     auto text = ReadFile(filePath);
     if (!text) return std::nullopt;
     auto size = SvgText::IntrinsicSize(*text);
@@ -126,7 +127,7 @@ std::optional<Sprite> ImageLoader::VectorSprite(const std::string& filePath,
     Sprite sprite;
     sprite.art = std::make_shared<VectorArt>(_renderer, filePath,
                                              SvgText::ApplyColorMap(*text, colors), *size);
-    sprite.art->SetMaxDensity(_maxDensity);
+    sprite.art->SetMaxDensity(std::min(_maxDensity, maxDensity));
     sprite.size = *size / PIXELS_PER_UNIT;
     sprite.pivot = pivot;
     sprite.pixelsPerUnit = PIXELS_PER_UNIT * _oversampling;
@@ -167,7 +168,8 @@ std::optional<Sprite> ImageLoader::LoadSpriteJson(const std::string& filePath) {
     if (doc.is_discarded()) return fail("", "not valid JSON");
     if (!doc.is_object()) return fail("", "expected an object");
     for (const auto& [key, value] : doc.items()) {
-        if (key != "svg" && key != "colors" && key != "pivot") return fail(key, "unknown field");
+        if (key != "svg" && key != "colors" && key != "pivot" && key != "maxDensity")
+            return fail(key, "unknown field");
     }
     if (!doc.contains("svg") || !doc["svg"].is_string() || doc["svg"].get<std::string>().empty()) {
         return fail("svg", "expected the resource path of an SVG");
@@ -192,11 +194,19 @@ std::optional<Sprite> ImageLoader::LoadSpriteJson(const std::string& filePath) {
         }
         pivot = Vector2(p[0].get<float>(), p[1].get<float>());
     }
+    // Soft art (a glow, a blur) looks the same from a small picture however large it is drawn.
+    float maxDensity = VectorArt::MAX_DENSITY;
+    if (doc.contains("maxDensity")) {
+        const auto& m = doc["maxDensity"];
+        if (!m.is_number() || !(m.get<float>() >= VectorArt::MIN_DENSITY))
+            return fail("maxDensity", "expected texture pixels per world unit, at least 12.5");
+        maxDensity = m.get<float>();
+    }
     std::string svgPath = doc["svg"].get<std::string>();
     auto svgFile = _resolve ? _resolve(svgPath) : std::nullopt;
     if (!svgFile) return fail("svg", "no resource \"" + svgPath + "\"");
     if (!EndsWith(*svgFile, ".svg")) return fail("svg", "\"" + svgPath + "\" is not an SVG");
-    return SvgSprite(*svgFile, colors, pivot);
+    return SvgSprite(*svgFile, colors, pivot, maxDensity);
 }
 
 }  // namespace vb

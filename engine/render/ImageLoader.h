@@ -20,7 +20,8 @@ using ResolvePath = std::function<std::optional<std::string>(std::string_view re
 
 // Loads pictures from files into textures and sprites: PNG and JPEG as they are, SVG
 // rasterised (recoloured first when asked), and .sprite.json files that name an SVG by resource
-// path with a colour map and a pivot. Owned by the resource layer; borrows the renderer.
+// path with a colour map, a pivot and a maximum density (drawn on demand, never made sharper).
+// Owned by the resource layer; borrows the renderer.
 // Failures log one "file:field: what is wrong" line and give null.
 class ImageLoader {
 public:
@@ -49,9 +50,9 @@ public:
 private:
     std::optional<Sprite> LoadSpriteJson(const std::string& filePath);
     std::optional<Sprite> VectorSprite(const std::string& filePath, const SvgColorMap& colors,
-                                       Vector2 pivot);
+                                       Vector2 pivot, float maxDensity);
     std::optional<Sprite> SvgSprite(const std::string& filePath, const SvgColorMap& colors,
-                                    Vector2 pivot);
+                                    Vector2 pivot, float maxDensity = VectorArt::MAX_DENSITY);
 
     SDL_Renderer* _renderer;
     ResolvePath _resolve;

@@ -10,6 +10,8 @@ namespace vb {
 struct CameraPose {
     Vector2 position;
     float orthographicSize = 5;
+
+    bool operator==(const CameraPose&) const = default;
 };
 
 }  // namespace vb

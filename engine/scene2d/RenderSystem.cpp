@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/VectorArt.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/Renderable.h"
@@ -144,6 +145,24 @@ void RenderSystem::CollectPictures(const GameObject& root, PictureSet& set) {
 void RenderSystem::CollectPicturesAt(const GameObject& root, const CameraPose& pose,
                                      PictureSet& set) {
     CollectAt(root, pose, 1, set);
+}
+
+void RenderSystem::CollectTargetPictures(Camera& camera, int width, int height, PictureSet& set) {
+    if (!Engine::Exists() || !_device) return;
+    CollectRenderables();
+    // Only the target's size counts: nothing is drawn, and a borrowed target goes with it.
+    std::shared_ptr<RenderTexture> target = camera.TargetTexture();
+    const bool borrowed = !target;
+    if (borrowed) {
+        target = std::make_shared<RenderTexture>(_device->Renderer(), width, height);
+        camera.SetTargetTexture(target);
+    }
+    _device->SetTarget(target.get());
+    DrawContext context = ContextFor(camera, *_device);
+    for (Renderable* r : _world)
+        if (camera.Sees(r->GetGameObject().Layer())) r->AddPictures(context, set);
+    _device->SetTarget(nullptr);
+    if (borrowed) camera.SetTargetTexture(nullptr);
 }
 
 void RenderSystem::CollectGlidePictures(const GameObject& root, const CameraPose& from,

@@ -56,6 +56,10 @@ public:
     // Adds to `set` what the main camera would draw of `root` and everything under it were it
     // at `pose` (a view not on the screen yet), at the densities it would draw them at there.
     void CollectPicturesAt(const GameObject& root, const CameraPose& pose, PictureSet& set);
+    // Adds to `set` what `camera` would draw into a target texture of `width` x `height` pixels
+    // (its own target when it has one), at the densities it would draw them at: for a camera
+    // rendered on request, whose view is not on the screen.
+    void CollectTargetPictures(Camera& camera, int width, int height, PictureSet& set);
     // The same over a glide from `from` to `to` (position and size moving together) drawn at
     // the density of `to` all the way, as a camera does that glides to a framing: the tiles of
     // every view it passes through.

@@ -5,7 +5,10 @@
 #include "engine/content/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/PictureSet.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/VectorArt.h"
+#include "engine/scene2d/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -39,6 +42,13 @@ void LoadingScreen::OnCreated() {
     const Image* backdrop = GetComponent<Image>();
     for (Image* image : GetGameObject().GetComponentsInChildren<Image>(true))
         if (image != backdrop && image->GetSprite().art) image->GetSprite().art->SetKept(true);
+}
+
+void LoadingScreen::AddBackdrop(PictureSet& set) const {
+    const Image* backdrop = GetComponent<Image>();
+    if (!backdrop || !backdrop->GetSprite().art) return;
+    const Sprite& sprite = backdrop->GetSprite();
+    set.Add(sprite.art, sprite.DensityForWidth(Camera::ReferenceSize().x));
 }
 
 void LoadingScreen::OnEnabled() {

@@ -10,6 +10,7 @@
 namespace vb {
 
 class Image;
+class PictureSet;
 class Text;
 template <class T>
 class Fields;
@@ -34,6 +35,10 @@ public:
     // Manual progress (0 to 1): a half-second glide from the last target to this one; a
     // report of 1 hides the overlay once the bar is full.
     void UpdatePercent(float percent);
+
+    // Adds the full-screen backdrop to `set`, at the density it fills the screen at: it is
+    // not kept while hidden, so the step before a load asks for it.
+    void AddBackdrop(PictureSet& set) const;
 
     float Percent() const { return _percent; }
     const std::string& LoadingString() const { return _loadingString; }

@@ -4,6 +4,7 @@
 #include "engine/content/Template.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/render/PictureSet.h"
 #include "engine/resources/Resources.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/Popup.h"
@@ -105,7 +106,34 @@ void UIManager::ShowConfirmPopup(const std::string& text, std::function<void()> 
     }
 }
 
+UIManager::UIManager() = default;
+UIManager::~UIManager() = default;
+
+void UIManager::PrepareLoading() {
+    if (!_loadingScreen || _loadingPicturesRoutine) return;
+    _loadingPicturesRoutine = StartRoutine(KeepLoadingPictures());
+}
+
+Routine UIManager::KeepLoadingPictures() {
+    // Pictures no screen draws are let go after a while: asked again within it.
+    constexpr float AGAIN = 1.0f;
+    while (LoadingScreen* loading = _loadingScreen.Get()) {
+        if (loading->GetGameObject().ActiveSelf()) break;
+        _loadingPictures = std::make_unique<PictureSet>();
+        loading->AddBackdrop(*_loadingPictures);
+        _loadingPictures->Start();
+        while (_loadingPictures && !_loadingPictures->IsDone()) {
+            co_await Wait::NextFrame();
+            if (_loadingPictures) _loadingPictures->Advance();
+        }
+        co_await Wait::Seconds(AGAIN);
+    }
+    _loadingPictures.reset();
+    _loadingPicturesRoutine = {};
+}
+
 void UIManager::ShowLoading(std::function<void()> callBack) {
+    StopLoadingPictures();
     LoadingScreen* loading = _loadingScreen.Get();
     if (!loading) {
         // No overlay in this scene: the caller still goes on.
@@ -116,7 +144,15 @@ void UIManager::ShowLoading(std::function<void()> callBack) {
     loading->LoadingEffect(std::move(callBack));
 }
 
+void UIManager::StopLoadingPictures() {
+    // What is not there yet is made for the overlay's own draw, not held back from it.
+    if (_loadingPicturesRoutine) StopRoutine(_loadingPicturesRoutine);
+    _loadingPicturesRoutine = {};
+    _loadingPictures.reset();
+}
+
 void UIManager::ShowManualLoading(bool isEnable) {
+    if (isEnable) StopLoadingPictures();
     if (LoadingScreen* loading = _loadingScreen.Get()) loading->GetGameObject().SetActive(isEnable);
 }
 
@@ -146,6 +182,8 @@ void UIManager::ShowToast(const std::string& message) {
 void UIManager::OnDisabled() {
     // The spacing routine stops with the manager; do not leave toasts blocked.
     _allowToast = true;
+    _loadingPicturesRoutine = {};
+    _loadingPictures.reset();
 }
 
 Routine UIManager::CheckToast() {

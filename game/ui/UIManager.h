@@ -14,6 +14,7 @@ namespace vb {
 class ConfirmPopup;
 class DailyRewardPopup;
 class LoadingScreen;
+class PictureSet;
 class OopsPopup;
 class Popup;
 class RatingPopup;
@@ -29,6 +30,9 @@ class Fields;
 // Lives on the popup canvas of the main scene; reached through Instance.
 class UIManager : public Singleton<UIManager> {
 public:
+    UIManager();
+    ~UIManager() override;
+
     static void DeclareFields(Fields<UIManager>& fields);
 
     // True while any popup is shown: play input is frozen then.
@@ -45,6 +49,10 @@ public:
                           const std::string& textDecline = "NO");
     void ShowLoading(std::function<void()> callBack);
     void ShowManualLoading(bool isEnable);
+    // A load is coming (the step before it plays): the overlay's pictures are made and put on
+    // the GPU now, and again while it waits, so the frame that shows it only draws. Ends
+    // when the overlay shows.
+    void PrepareLoading();
     void UpdateResourceProgress(float progress);
     // The same as UpdateResourceProgress, under the name the play controller uses.
     void UpdatePercent(float percent) { UpdateResourceProgress(percent); }
@@ -72,10 +80,14 @@ private:
     T* OpenPopup(Ref<T>& cache, const std::string& className);
     Transform& PopupParent();
     Routine CheckToast();
+    Routine KeepLoadingPictures();
+    void StopLoadingPictures();
 
     std::shared_ptr<const Template> _toast;
     Ref<Transform> _popupParent;
     Ref<LoadingScreen> _loadingScreen;
+    std::unique_ptr<PictureSet> _loadingPictures;
+    RoutineHandle _loadingPicturesRoutine;
     bool _allowToast = true;
     Ref<SettingPopup> _settingPopup;
     Ref<WarningPopup> _warningPopup;

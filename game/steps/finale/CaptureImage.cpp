@@ -6,6 +6,7 @@
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/device/DeviceServices.h"
+#include "engine/render/PictureSet.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene2d/Camera.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/core/UserData.h"
 #include "game/core/Utils.h"
+#include "game/play/CameraFocus.h"
 #include "game/play/GamePlay.h"
 #include "game/services/AdsManager.h"
 #include "game/services/FirebaseManager.h"
@@ -32,12 +34,17 @@ constexpr float FLASH_TIME = 0.2f;
 constexpr float AFTER_PHOTO = 1.0f;
 constexpr float SKIP_DELAY = 1.0f;
 constexpr int LAST_DOLL = 7;
+// Within the frames a picture no screen draws is kept for.
+constexpr float PHOTO_PICTURES_AGAIN = 1.0f;
 
 CaptureImage::PhotoRenderer& Renderer() {
     static CaptureImage::PhotoRenderer renderer;
     return renderer;
 }
 }  // namespace
+
+CaptureImage::CaptureImage() = default;
+CaptureImage::~CaptureImage() = default;
 
 void CaptureImage::DeclareFields(Fields<CaptureImage>& f) {
     f.Inherit<StepData>()
@@ -67,6 +74,40 @@ void CaptureImage::OnStart() {
     StepData::OnStart();
     // Routines run once the step is enabled, from its first frame.
     StartRoutine(DelayCapture());
+    StartRoutine(MakePhotoPictures());
+}
+
+std::unique_ptr<PictureSet> CaptureImage::PhotoPictures() {
+    auto set = std::make_unique<PictureSet>();
+    GamePlay* play = GamePlay::Instance();
+    Camera* lens = play ? play->CaptureCamera() : nullptr;
+    if (RenderSystem* render = RenderSystem::Installed(); render && lens)
+        render->CollectTargetPictures(*lens, PhotoFiles::WIDTH, PhotoFiles::HEIGHT, *set);
+    // The flash fills the screen.
+    if (Image* flash = _flash.Get(); flash && flash->GetSprite().art)
+        set->Add(flash->GetSprite().art,
+                 flash->GetSprite().DensityForWidth(Camera::ReferenceSize().x));
+    return set;
+}
+
+Routine CaptureImage::MakePhotoPictures() {
+    // Once the step is placed and the doll wears its last item.
+    co_await Wait::NextFrame();
+    if (_isTaken) co_return;
+    PhotoPictures()->AskAll();
+    const Camera* camera = Camera::Main();
+    const CameraFocus* focus = CameraFocus::Instance();
+    while (!_isTaken && camera && focus && !(camera->Pose() == focus->TargetPose()))
+        co_await Wait::NextFrame();
+    while (!_isTaken) {
+        _photoPictures = PhotoPictures();
+        _photoPictures->Start();
+        while (!_isTaken && !_photoPictures->IsDone()) {
+            co_await Wait::NextFrame();
+            if (_photoPictures) _photoPictures->Advance();
+        }
+        co_await Wait::Seconds(PHOTO_PICTURES_AGAIN);
+    }
 }
 
 Routine CaptureImage::DelayCapture() {
@@ -91,6 +132,8 @@ void CaptureImage::TakeScreenShot() {
         return;
     }
     _isTaken = true;
+    // What is not on the GPU yet is made for the photo itself, not held back from it.
+    _photoPictures.reset();
     if (Button* button = _btnCapture.Get()) button->SetInteractable(false);
     Flash();
     StartRoutine(EndFrame());
@@ -118,20 +161,31 @@ void CaptureImage::AdvanceProgression() {
     UserData::FinishDoll(doll);
 }
 
+std::shared_ptr<RenderTexture> CaptureImage::MakePhotoTarget() {
+    RenderSystem* system = RenderSystem::Installed();
+    RenderDevice* device = system ? system->Device() : nullptr;
+    if (!device) return nullptr;
+    auto target = std::make_shared<RenderTexture>(device->Renderer(), PhotoFiles::WIDTH,
+                                                  PhotoFiles::HEIGHT, true);
+    return target->Create() ? target : nullptr;
+}
+
 std::optional<RgbaImage> CaptureImage::RenderWithRenderSystem(Camera& camera) {
     RenderSystem* system = RenderSystem::Installed();
     RenderDevice* device = system ? system->Device() : nullptr;
     if (!device) return std::nullopt;
-    auto target = std::make_shared<RenderTexture>(device->Renderer(), PhotoFiles::WIDTH,
-                                                  PhotoFiles::HEIGHT, true);
-    if (!target->Create()) return std::nullopt;
+    const std::shared_ptr<RenderTexture> own = camera.TargetTexture();
+    const bool fits =
+        own && own->Width() == PhotoFiles::WIDTH && own->Height() == PhotoFiles::HEIGHT;
+    std::shared_ptr<RenderTexture> target = fits ? own : MakePhotoTarget();
+    if (!target) return std::nullopt;
     camera.SetTargetTexture(target);
     system->RenderCamera(camera, *device);
     std::optional<RgbaImage> image =
         target->ReadPixels(PixelRect{0, 0, PhotoFiles::WIDTH, PhotoFiles::HEIGHT});
     device->SetTarget(nullptr);
-    camera.SetTargetTexture(nullptr);
-    target->Release();
+    camera.SetTargetTexture(own);
+    if (target != own) target->Release();
     return image;
 }
 
@@ -142,6 +196,9 @@ Routine CaptureImage::EndFrame() {
     Ref<Camera> cameraRef;
     if (camera) {
         cameraRef = Ref<Camera>(*camera);
+        // Its target first: active without one, it is a screen camera and draws the doll under
+        // the main one, at the screen's density, making pictures the photo does not use.
+        camera->SetTargetTexture(MakePhotoTarget());
         camera->GetGameObject().SetActive(true);
     }
     if (play) play->SetUpScreenShotBg();
@@ -160,7 +217,11 @@ Routine CaptureImage::EndFrame() {
         AdvanceProgression();
         if (GamePlay* controller = GamePlay::Instance()) controller->MarkCompleteDoll();
     }
-    if (Camera* lens = cameraRef.Get()) lens->GetGameObject().SetActive(false);
+    if (Camera* lens = cameraRef.Get()) {
+        lens->GetGameObject().SetActive(false);
+        if (const auto& target = lens->TargetTexture()) target->Release();
+        lens->SetTargetTexture(nullptr);
+    }
     co_await Wait::Seconds(AFTER_PHOTO);
     CompleteStep();
 }

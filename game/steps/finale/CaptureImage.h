@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "engine/core/Ref.h"
@@ -16,6 +17,8 @@ class Button;
 class Camera;
 class Canvas;
 class Image;
+class PictureSet;
+class RenderTexture;
 
 // The photo step: once its button is pressed (live after half a second, with enough free
 // space) the screen flashes and the capture camera renders the doll in front of the chosen
@@ -30,6 +33,9 @@ public:
     static constexpr int LOW_STORAGE_MB = 50;
     static inline const std::string LOW_STORAGE_TEXT = "Insufficient storage available!\n Retry?";
 
+    CaptureImage();
+    ~CaptureImage() override;
+
     static void DeclareFields(Fields<CaptureImage>& fields);
 
     // Checks the free space, then takes the photo (at most once).
@@ -40,15 +46,25 @@ public:
     Button* CaptureButton() const { return _btnCapture.Get(); }
     // How photos are rendered: the installed render system, unless a test replaces it.
     static void SetPhotoRenderer(PhotoRenderer renderer);
-    // The capture camera's view through the installed render system.
+    // The capture camera's view through the installed render system, into the camera's own
+    // target when that is the photo's size.
     static std::optional<RgbaImage> RenderWithRenderSystem(Camera& camera);
+    // What the photo draws (the capture camera's view and the flash), as a set not started.
+    std::unique_ptr<PictureSet> PhotoPictures();
 
 protected:
     void OnCreated() override;
     void OnStart() override;
 
 private:
+    // A render target the photo's size; null without a render system.
+    static std::shared_ptr<RenderTexture> MakePhotoTarget();
     Routine DelayCapture();
+    // Makes the photo's pictures while the step waits for its tap, so the capture frame only
+    // draws: asked at once, brought onto the GPU once the camera rests on the framing (a set
+    // in progress holds its pictures back from the screen's draws), and again after a while,
+    // as pictures no screen draws are let go.
+    Routine MakePhotoPictures();
     Routine EndFrame();
     Routine SkipScreenShot();
     void Flash();
@@ -59,6 +75,7 @@ private:
     Ref<GameObject> _frame;
     Ref<Button> _btnCapture;
     Ref<Canvas> _canvas;
+    std::unique_ptr<PictureSet> _photoPictures;
     int _currentStep = 0;
     bool _isTaken = false;
     bool _isCompleted = false;

@@ -15,6 +15,7 @@
 #include "game/play/GamePlay.h"
 #include "game/services/SFXManager.h"
 #include "game/ui/MainView.h"
+#include "game/ui/UIManager.h"
 
 namespace vb {
 
@@ -63,6 +64,9 @@ void CheckOut::OnStart() {
     if (Canvas* canvas = _canvas.Get()) canvas->SetCamera(Camera::Main());
     GenerateDolls();
     MoveIn();
+    // Continue loads the next doll behind the overlay.
+    if (UserData::CurrentDoll() <= LAST_DOLL)
+        if (UIManager* ui = UIManager::Instance()) ui->PrepareLoading();
 }
 
 DollController* CheckOut::Rival(int index) const {

@@ -146,6 +146,29 @@ TEST_F(ImageLoaderTest, PngSpriteIsOneArtPixelPerTexel) {
     EXPECT_TRUE(PixelNear(Draw(*sprite->texture), 15, 25, GREEN));
 }
 
+TEST_F(ImageLoaderTest, SoftArtIsNeverMadeBeyondTheMaximumItsSpriteNames) {
+    ImageLoader world(
+        Renderer(),
+        [this](std::string_view resource) -> std::optional<std::string> {
+            return (_root / (std::string(resource) + ".svg")).string();
+        },
+        1, true);
+    Write("Sprites/Effects/Glow.svg", HAIR_SVG);
+    auto sprite = world.LoadSprite(Write("Sprites/Effects/Soft.sprite.json",
+                                         R"({"svg": "Sprites/Effects/Glow", "maxDensity": 50})"));
+    ASSERT_TRUE(sprite);
+    ASSERT_TRUE(sprite->art);
+    // A glow growing from twice to four times its size is drawn from one small picture.
+    for (float drawnAt : {200.0f, 282.0f, 400.0f}) {
+        SCOPED_TRACE(drawnAt);
+        EXPECT_EQ(sprite->art->WantedDensity(drawnAt), 50);
+        SpriteFrame frame = sprite->FrameAt(drawnAt);
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(frame.texture->Width(), 20) << "40 art pixels at half a texture pixel each";
+    }
+    EXPECT_EQ(sprite->art->WantedDensity(25), 25) << "drawn smaller, smaller still";
+}
+
 TEST_F(ImageLoaderTest, BadInputLogsOneLineNamingFileAndFieldAndGivesNull) {
     Write("Sprites/Good.svg", HAIR_SVG);
     Write("Sprites/NotSvg.png", "not a png at all");
@@ -183,6 +206,10 @@ TEST_F(ImageLoaderTest, BadInputLogsOneLineNamingFileAndFieldAndGivesNull) {
          R"({"svg": "Sprites/Good", "colors": {"#e86a92": "#6a9"}})", "I.sprite.json:colors:"},
         {"unknown field", "Sprites/J.sprite.json", R"({"svg": "Sprites/Good", "pivto": [0, 0]})",
          "J.sprite.json:pivto: unknown field"},
+        {"maxDensity not a number", "Sprites/K.sprite.json",
+         R"({"svg": "Sprites/Good", "maxDensity": "low"})", "K.sprite.json:maxDensity:"},
+        {"maxDensity below the smallest", "Sprites/L.sprite.json",
+         R"({"svg": "Sprites/Good", "maxDensity": 0})", "L.sprite.json:maxDensity:"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

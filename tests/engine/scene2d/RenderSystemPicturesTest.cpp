@@ -4,6 +4,7 @@
 
 #include "engine/render/ArtRect.h"
 #include "engine/render/PictureSet.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/VectorArt.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -105,6 +106,38 @@ TEST_F(RenderSystemPicturesTest, CollectsWhatTheMainCameraWouldDrawAtAPoseNotOnT
     EXPECT_TRUE(art->IsReady(20));
     EXPECT_FALSE(art->IsReady(40)) << "made at the pose's density, no denser";
     EXPECT_FLOAT_EQ(here.GetSprite()->art->Density(), drawnNow) << "the view of now is left alone";
+}
+
+TEST_F(RenderSystemPicturesTest, ACameraRenderedOnRequestIsGatheredAtItsTargetsDensity) {
+    engine->Scenes().LoadScene("Photo");
+    MakeCamera("Camera", 9.6f, {0, 0, -10}, GREY);
+    // Off until the photo is taken; into a target twice the screen's height over half its
+    // view: 40 pixels a unit.
+    Camera& lens = MakeCamera("Lens", 4.8f, {30, 0, -10}, GREY);
+    lens.GetGameObject().SetActive(false);
+    SpriteRenderer& posed = MakeSprite("Posed", VectorSprite("posed"), {30, 0, 0});
+    MakeSprite("OnScreen", VectorSprite("on screen"), {0, 0, 0});
+    Frames();
+
+    PictureSet set;
+    renderSystem->CollectTargetPictures(lens, W, 2 * H, set);
+    ASSERT_EQ(set.Size(), 1u) << "only what the lens sees";
+    EXPECT_EQ(lens.TargetTexture(), nullptr) << "the size was only borrowed";
+    BringIn(set);
+    const std::shared_ptr<VectorArt>& art = posed.GetSprite()->art;
+    EXPECT_TRUE(art->IsReady(40));
+    EXPECT_FALSE(art->IsReady(80)) << "no denser than the target shows it";
+
+    // The render itself then only draws.
+    const int64_t askedBefore = VectorArt::AskedWhileDrawing();
+    auto target = std::make_shared<RenderTexture>(Renderer(), W, 2 * H);
+    lens.SetTargetTexture(target);
+    renderSystem->RenderCamera(lens, Device());
+    EXPECT_EQ(VectorArt::AskedWhileDrawing(), askedBefore);
+    auto pixels = target->ReadPixels();
+    ASSERT_TRUE(pixels);
+    EXPECT_TRUE(PixelNear(*pixels, W / 2, H, RED));
+    lens.SetTargetTexture(nullptr);
 }
 
 TEST_F(RenderSystemPicturesTest, AViewAheadAsksOnlyItsTilesAndAGlideThereEveryViewsTiles) {
