@@ -125,7 +125,7 @@ awk -v ws="$warm_start" -v es="$empty_start" -v fs="$first_start" -v bs="$bare_s
     printf line, "peak resident over doll 0 play, drawn (MiB)", sprintf("%.1f", pr / 1024), sprintf("%.1f", er / 1024), sprintf("+%.1f", d), "< +64", (d < 64 ? "met" : "missed")
     printf line, "  of it pictures on the GPU (MiB)", pt, "-", "-", "-", "-"
     if (d >= 64)
-        printf "  missed by %.1f MiB: software GL keeps the pictures on the GPU, the pixels made ahead and the screen buffers in the process, and the screenshots of this run hold read-back buffers; bench/memory_breakdown.sh and bench/heap_owners.sh split the peak\n", d - 64
+        printf "  missed by %.1f MiB: software GL keeps the pictures on the GPU (those just let go a few frames longer), the pixels made ahead and the screen buffers in the process, and the screenshots of this run hold read-back buffers; bench/memory_breakdown.sh and bench/heap_owners.sh split the peak\n", d - 64
     r = gt / wt
     printf line, "doll 0 whole play: game time / wall time (s)", gt, wt, sprintf("%.1fx", r), ">= 20x", (r >= 20 ? "met" : "missed")
     r = cg / cw
