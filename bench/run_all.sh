@@ -44,7 +44,8 @@ play=(--autoplay 1)
 # was built); a bare first start has neither those nor a picture cache and rasterises them all,
 # and a warm start reads the player's own cache that the bare one filled. Each round runs the
 # empty program beside them.
-for name in first_start bare_start warm_start empty_start game_rss empty_rss empty_frame; do
+for name in first_start bare_start warm_start empty_start game_rss empty_rss empty_frame \
+    empty_first_frame; do
     : > "$work/$name"
 done
 for round in $(seq "$repeat"); do
@@ -59,7 +60,9 @@ for round in $(seq "$repeat"); do
     echo "$wall" >> "$work/warm_start"; echo "$rss" >> "$work/game_rss"
     read -r wall rss < <(measure "$work/empty.log" "$empty" --headless --size "$size")
     echo "$wall" >> "$work/empty_start"; echo "$rss" >> "$work/empty_rss"
-    sed -n 's/^empty frames: slowest \([0-9.]*\) ms/\1/p' "$work/empty.log" >> "$work/empty_frame"
+    sed -n 's/^empty frames: slowest \([0-9.]*\) ms.*/\1/p' "$work/empty.log" >> "$work/empty_frame"
+    sed -n 's/^empty frames: .*, first \([0-9.]*\) ms/\1/p' "$work/empty.log" \
+        >> "$work/empty_first_frame"
 done
 first_start=$(median < "$work/first_start")
 bare_start=$(median < "$work/bare_start")
@@ -68,6 +71,7 @@ empty_start=$(median < "$work/empty_start")
 game_rss=$(median < "$work/game_rss")
 empty_rss=$(median < "$work/empty_rss")
 empty_frame=$(median < "$work/empty_frame")
+empty_first_frame=$(median < "$work/empty_first_frame")
 
 # Memory at the lobby as a player sees it: every frame drawn, so its pictures are on the GPU
 # (the start runs above draw the screen only once it is ready).
@@ -100,6 +104,7 @@ cold_wall=$(stat_of "$work/cold.log" "wall")
 game_time=$(stat_of "$work/fast.log" "game")
 wall_time=$(stat_of "$work/fast.log" "wall")
 slowest=$(sed -n 's/.*slowest shown frame \([0-9.]*\) ms.*/\1/p' "$work/drawn.log" | tail -1)
+first_frame=$(sed -n 's/.*first shown frame \([0-9.]*\) ms.*/\1/p' "$work/drawn.log" | tail -1)
 slowest_frame=$(sed -n 's/.*(frame \([0-9]*\)).*/\1/p' "$work/drawn.log" | tail -1)
 slow_count=$(sed -n 's/.*, \([0-9]*\) shown frames over.*/\1/p' "$work/drawn.log" | tail -1)
 shown=$(sed -n 's/.*frames (\([0-9]*\) shown).*/\1/p' "$work/drawn.log" | tail -1)
@@ -108,7 +113,8 @@ awk -v ws="$warm_start" -v es="$empty_start" -v fs="$first_start" -v bs="$bare_s
     -v er="$empty_rss" -v pr="$play_rss" -v gt="$game_time" -v wt="$wall_time" \
     -v sl="$slowest" -v ef="$empty_frame" -v sf="$slowest_frame" -v sc="$slow_count" -v sh="$shown" \
     -v size="$size" -v n="$repeat" -v cg="$cold_game" -v cw="$cold_wall" \
-    -v lr="$lobby_rss" -v lt="$lobby_textures" -v pt="$play_textures" 'BEGIN {
+    -v lr="$lobby_rss" -v lt="$lobby_textures" -v pt="$play_textures" -v ff="$first_frame" \
+    -v eff="$empty_first_frame" 'BEGIN {
     printf "Velvet Bloom benchmarks, headless %s, medians of %d (software GL on this machine)\n", size, n
     line = "%-50s %10s %10s %12s %8s  %s\n"
     printf line, "measure", "game", "empty", "ratio/diff", "goal", "met"
@@ -132,4 +138,5 @@ awk -v ws="$warm_start" -v es="$empty_start" -v fs="$first_start" -v bs="$bare_s
     printf line, "  same, first run, empty picture cache (s)", cg, cw, sprintf("%.1fx", r), "-", "-"
     printf line, "slowest shown frame, doll 0 play drawn (ms)", sl, ef, "frame " sf, "<= 50", (sl + 0 <= 50 ? "met" : "missed")
     printf line, "  shown frames over 50 ms, of all shown", sc, "-", sh, "0", (sc + 0 == 0 ? "met" : "missed")
+    printf line, "  the first, apart: the driver sets up (ms)", ff, eff, "-", "-", "-"
 }'

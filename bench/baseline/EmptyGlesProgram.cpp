@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     using FinishFunction = void (*)();
     auto finish = reinterpret_cast<FinishFunction>(SDL_GL_GetProcAddress("glFinish"));
     double slowest = 0;
+    double first = 0;
     for (int frame = 0; frame < FRAMES; ++frame) {
         auto start = std::chrono::steady_clock::now();
         SDL_Event event;
@@ -59,9 +60,10 @@ int main(int argc, char** argv) {
         if (finish && SDL_GL_GetCurrentContext()) finish();
         std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
         // The first frame sets the driver up: the yardstick is a frame in the run.
+        if (frame == 0) first = took.count();
         if (frame > 0 && took.count() > slowest) slowest = took.count();
     }
-    std::printf("empty frames: slowest %.1f ms\n", slowest);
+    std::printf("empty frames: slowest %.1f ms, first %.1f ms\n", slowest, first);
     if (vb::MemoryReport::Wanted()) std::printf("%s\n", vb::MemoryReport::Line("empty").c_str());
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);

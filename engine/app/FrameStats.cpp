@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -51,6 +52,10 @@ void FrameStats::EndFrame(bool shown) {
     if (!shown) return;
     ++_shown;
     double seconds = std::chrono::duration<double>(Clock::now() - _frameStart).count();
+    if (_firstShown < 0) {
+        _firstShown = seconds;
+        return;
+    }
     if (seconds > SLOW_SECONDS) {
         ++_slowShown;
         if (_listSlow) {
@@ -82,13 +87,12 @@ void FrameStats::Report(int64_t frames, double gameSeconds) const {
     char line[320];
     std::snprintf(line, sizeof line,
                   "frame stats: %lld frames (%lld shown), game %.3f s, wall %.3f s, wall/game "
-                  "%.3f, slowest shown frame %.1f ms (frame %lld), %lld shown frames over %.0f ms, "
-                  "peak memory "
-                  "%.0f MB",
+                  "%.3f, first shown frame %.1f ms, slowest shown frame %.1f ms (frame %lld), "
+                  "%lld shown frames over %.0f ms, peak memory %.0f MB",
                   static_cast<long long>(frames), static_cast<long long>(_shown), gameSeconds, wall,
-                  gameSeconds > 0 ? wall / gameSeconds : 0.0, _slowestShown * 1000.0,
-                  static_cast<long long>(_slowestFrame), static_cast<long long>(_slowShown),
-                  SLOW_SECONDS * 1000.0, PeakMegabytes());
+                  gameSeconds > 0 ? wall / gameSeconds : 0.0, std::max(_firstShown, 0.0) * 1000.0,
+                  _slowestShown * 1000.0, static_cast<long long>(_slowestFrame),
+                  static_cast<long long>(_slowShown), SLOW_SECONDS * 1000.0, PeakMegabytes());
     Log::Line(line);
     std::snprintf(line, sizeof line,
                   "picture stats: %lld asked ahead, %lld asked when drawn, %lld rasterised",

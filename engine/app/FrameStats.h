@@ -6,7 +6,8 @@
 namespace vb {
 
 // Wall-clock figures of a run for the benchmarks: frames, game time against wall time, the
-// slowest frame the screen showed, how many shown frames were slow, and the peak memory. Off unless
+// slowest frame the screen showed and how many shown frames were slow (the first apart: it
+// sets the driver up, whatever it draws), and the peak memory. Off unless
 // VB_FRAME_STATS is set or the run is self-played, recorded or replayed, so an ordinary headless
 // run reads no clock at all; the figures are only printed, play never sees them. Owned by the
 // Runner's frame loop.
@@ -37,6 +38,7 @@ private:
     bool _on;
     Clock::time_point _start;
     Clock::time_point _frameStart;
+    double _firstShown = -1;  // seconds; -1 until a frame is shown
     double _slowestShown = 0;
     int64_t _slowestFrame = 0;
     int64_t _frame = 0;
