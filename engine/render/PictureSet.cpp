@@ -35,9 +35,12 @@ void PictureSet::Start() {
         ++_waiting;
         entry.art->SetHeld(true);
     }
-    // Pictures already on the GPU count at once.
-    for (Entry& entry : _entries)
-        if (entry.art->IsReady(entry.pixelsPerUnit, entry.seen)) Finish(entry);
+    // Pictures already on the GPU count at once, and are kept as asked for again.
+    for (Entry& entry : _entries) {
+        if (!entry.art->IsReady(entry.pixelsPerUnit, entry.seen)) continue;
+        entry.art->Prefetch(entry.pixelsPerUnit, entry.seen);
+        Finish(entry);
+    }
     while (_next < _entries.size() && _entries[_next].ready) ++_next;
     AskAhead();
 }

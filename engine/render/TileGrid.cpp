@@ -167,11 +167,13 @@ int64_t TileGrid::BytesOf(const Span& span) const {
     return bytes;
 }
 
-void TileGrid::Keep(const Span& span, int64_t frame) {
+void TileGrid::Keep(const Span& span, TileClock clock) {
     for (int row = span.row0; row < span.row1; ++row)
         for (int column = span.col0; column < span.col1; ++column)
-            if (Tile& tile = At(column, row); tile.texture)
-                tile.lastFrame = std::max(tile.lastFrame, frame);
+            if (Tile& tile = At(column, row); tile.texture) {
+                tile.lastPass = std::max(tile.lastPass, clock.pass);
+                tile.lastFrame = std::max(tile.lastFrame, clock.frame);
+            }
 }
 
 bool TileGrid::ReleaseIdle(int64_t pass, int64_t idlePasses) {

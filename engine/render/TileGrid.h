@@ -76,9 +76,9 @@ public:
     // Texture bytes of the span's tiles, empty or not.
     int64_t BytesOf(const Span& span) const;
 
-    // The span's tiles on the GPU count as drawn in `frame`: a sweep of an earlier frame
-    // keeps them.
-    void Keep(const Span& span, int64_t frame);
+    // The span's tiles on the GPU count as drawn at `clock`: the idle release and a sweep of
+    // an earlier frame keep them.
+    void Keep(const Span& span, TileClock clock);
     // Lets go of tiles not drawn in the last `idlePasses` screen passes; true if any went.
     bool ReleaseIdle(int64_t pass, int64_t idlePasses);
     // Lets go of tiles last drawn in `frame` or before; true if any went.

@@ -194,11 +194,12 @@ TileGrid& VectorArt::GridAt(float density) {
 void VectorArt::Prefetch(float pixelsPerUnit, std::optional<ArtRect> seen) {
     float wanted = WantedDensity(pixelsPerUnit);
     if (_failed) return;
-    // What is there already is asked for what comes next: a sweep asked in this frame (the
-    // step change that starts a glide) keeps it.
-    const int64_t next = Time::FrameCount() + 1;
+    // What is there already is asked for what comes next: it counts as drawn now for the idle
+    // release, and a sweep asked in this frame (the step change that starts a glide) keeps it.
+    const TileClock next{TheRegistry().pass, Time::FrameCount() + 1};
     if (Covers(pixelsPerUnit)) {
-        _lastFrame = std::max(_lastFrame, next);
+        _lastPass = std::max(_lastPass, next.pass);
+        _lastFrame = std::max(_lastFrame, next.frame);
         return;
     }
     if (seen && IsTiledAt(pixelsPerUnit)) {

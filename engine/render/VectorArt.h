@@ -65,8 +65,9 @@ public:
     // Starts making the picture for drawing at `pixelsPerUnit` on a worker thread, unless a
     // texture or a job for that density (or a denser one) is already there. With a part
     // `seen` (drawn by PiecesFor), a large drawing's tiles of that part; without, the whole
-    // picture as one texture (drawn by TextureFor). What is there already is kept through a
-    // release asked in this frame (ReleaseUnusedSoon), as a picture uploaded ahead is.
+    // picture as one texture (drawn by TextureFor). What is there already counts as drawn: it
+    // is kept through the idle release (EndScreenPass) and through a release asked in this
+    // frame (ReleaseUnusedSoon), as a picture uploaded ahead is.
     void Prefetch(float pixelsPerUnit, std::optional<ArtRect> seen = std::nullopt);
     // The picture (of the part `seen`, as for Prefetch) for drawing at `pixelsPerUnit` is on
     // the GPU (or the drawing cannot be read).

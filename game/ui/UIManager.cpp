@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/PictureSet.h"
 #include "engine/resources/Resources.h"
+#include "game/play/PlayPictures.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/Popup.h"
 #include "game/ui/Toast.h"
@@ -115,20 +116,16 @@ void UIManager::PrepareLoading() {
 }
 
 Routine UIManager::KeepLoadingPictures() {
-    // Pictures no screen draws are let go after a while: asked again within it.
-    constexpr float AGAIN = 1.0f;
-    while (LoadingScreen* loading = _loadingScreen.Get()) {
-        if (loading->GetGameObject().ActiveSelf()) break;
-        _loadingPictures = std::make_unique<PictureSet>();
-        loading->AddBackdrop(*_loadingPictures);
-        _loadingPictures->Start();
-        while (_loadingPictures && !_loadingPictures->IsDone()) {
-            co_await Wait::NextFrame();
-            if (_loadingPictures) _loadingPictures->Advance();
-        }
-        co_await Wait::Seconds(AGAIN);
-    }
-    _loadingPictures.reset();
+    auto backdrop = [this] {
+        auto set = std::make_unique<PictureSet>();
+        if (LoadingScreen* loading = _loadingScreen.Get()) loading->AddBackdrop(*set);
+        return set;
+    };
+    auto hidden = [this] {
+        LoadingScreen* loading = _loadingScreen.Get();
+        return loading && !loading->GetGameObject().ActiveSelf();
+    };
+    co_await PlayPictures::KeepReady(_loadingPictures, backdrop, hidden);
     _loadingPicturesRoutine = {};
 }
 

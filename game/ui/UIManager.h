@@ -50,7 +50,7 @@ public:
     void ShowLoading(std::function<void()> callBack);
     void ShowManualLoading(bool isEnable);
     // A load is coming (the step before it plays): the overlay's pictures are made and put on
-    // the GPU now, and again while it waits, so the frame that shows it only draws. Ends
+    // the GPU now and kept there while it waits, so the frame that shows it only draws. Ends
     // when the overlay shows.
     void PrepareLoading();
     void UpdateResourceProgress(float progress);

@@ -20,6 +20,7 @@
 #include "game/core/Utils.h"
 #include "game/play/CameraFocus.h"
 #include "game/play/GamePlay.h"
+#include "game/play/PlayPictures.h"
 #include "game/services/AdsManager.h"
 #include "game/services/FirebaseManager.h"
 #include "game/services/SFXManager.h"
@@ -34,8 +35,6 @@ constexpr float FLASH_TIME = 0.2f;
 constexpr float AFTER_PHOTO = 1.0f;
 constexpr float SKIP_DELAY = 1.0f;
 constexpr int LAST_DOLL = 7;
-// Within the frames a picture no screen draws is kept for.
-constexpr float PHOTO_PICTURES_AGAIN = 1.0f;
 
 CaptureImage::PhotoRenderer& Renderer() {
     static CaptureImage::PhotoRenderer renderer;
@@ -99,15 +98,8 @@ Routine CaptureImage::MakePhotoPictures() {
     const CameraFocus* focus = CameraFocus::Instance();
     while (!_isTaken && camera && focus && !(camera->Pose() == focus->TargetPose()))
         co_await Wait::NextFrame();
-    while (!_isTaken) {
-        _photoPictures = PhotoPictures();
-        _photoPictures->Start();
-        while (!_isTaken && !_photoPictures->IsDone()) {
-            co_await Wait::NextFrame();
-            if (_photoPictures) _photoPictures->Advance();
-        }
-        co_await Wait::Seconds(PHOTO_PICTURES_AGAIN);
-    }
+    co_await PlayPictures::KeepReady(
+        _photoPictures, [this] { return PhotoPictures(); }, [this] { return !_isTaken; });
 }
 
 Routine CaptureImage::DelayCapture() {

@@ -62,8 +62,8 @@ private:
     Routine DelayCapture();
     // Makes the photo's pictures while the step waits for its tap, so the capture frame only
     // draws: asked at once, brought onto the GPU once the camera rests on the framing (a set
-    // in progress holds its pictures back from the screen's draws), and again after a while,
-    // as pictures no screen draws are let go.
+    // in progress holds its pictures back from the screen's draws), and kept there while the
+    // step waits.
     Routine MakePhotoPictures();
     Routine EndFrame();
     Routine SkipScreenShot();

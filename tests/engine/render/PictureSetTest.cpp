@@ -163,6 +163,21 @@ TEST_F(PictureSetTest, PicturesAlreadyOnTheGpuCountAtOnceAndAnEmptySetIsDone) {
     EXPECT_EQ(empty.Progress(), 1);
 }
 
+// A view that comes when the player says so asks for its set again now and then.
+TEST_F(PictureSetTest, ASetStartedAgainKeepsItsPicturesThatNoScreenPassDraws) {
+    ASSERT_NE(_arts[0]->TextureFor(100), nullptr);
+    ASSERT_NE(_arts[1]->TextureFor(100), nullptr);
+    for (int pass = 0; pass < 4; ++pass) {
+        PictureSet again;
+        again.Add(_arts[0], 100);
+        again.Start();
+        EXPECT_TRUE(again.IsDone());
+        VectorArt::EndScreenPass(2);
+    }
+    EXPECT_TRUE(_arts[0]->IsReady(100));
+    EXPECT_FALSE(_arts[1]->IsReady(100)) << "not in the set: let go";
+}
+
 TEST_F(PictureSetTest, AnUnreadableDrawingDoesNotHoldTheSetForever) {
     auto broken =
         std::make_shared<VectorArt>(Renderer(), "broken", "<svg this is not", Vector2(10, 10));

@@ -97,6 +97,21 @@ TEST_F(VectorArtTest, AKeptPictureStaysWhenNoScreenPassDrawsIt) {
     EXPECT_EQ(kept.Density(), 0) << "let go again once no longer kept";
 }
 
+TEST_F(VectorArtTest, APictureAskedForAgainWhileNoScreenPassDrawsItStays) {
+    VectorArt asked(Renderer(), "asked", BOX, Vector2(200, 100));
+    VectorArt idle(Renderer(), "idle", BOX, Vector2(200, 100));
+    ASSERT_TRUE(asked.TextureFor(100));
+    ASSERT_TRUE(idle.TextureFor(100));
+    const int64_t made = RasterWorker::Rasterisations();
+    for (int pass = 0; pass < 4; ++pass) {
+        asked.Prefetch(100);
+        VectorArt::EndScreenPass(2);
+    }
+    EXPECT_EQ(asked.Density(), 100) << "a view coming soon still wants it";
+    EXPECT_EQ(idle.Density(), 0);
+    EXPECT_EQ(RasterWorker::Rasterisations(), made) << "kept, not made again";
+}
+
 TEST_F(VectorArtTest, ADrawingThatCannotBeReadGivesNoTextureAndIsNotTriedEveryFrame) {
     VectorArt broken(Renderer(), "broken", "<svg this is not", Vector2(10, 10));
     EXPECT_EQ(broken.TextureFor(100), nullptr);

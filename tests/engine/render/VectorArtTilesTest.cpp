@@ -124,6 +124,18 @@ TEST_F(VectorArtTilesTest, ATileNotDrawnForTheIdlePassesGoesAndTheOthersStay) {
     EXPECT_EQ(art.Density(), 0);
 }
 
+TEST_F(VectorArtTilesTest, TilesAskedForAgainWhileNoScreenPassDrawsThemStay) {
+    VectorArt art(Renderer(), "wide", WIDE, Vector2(1200, 800));
+    const int before = VectorArt::LiveTextures();
+    ASSERT_EQ(art.PiecesFor(DENSITY, LEFT_HALF).size(), 4u);
+    for (int pass = 0; pass < 4; ++pass) {
+        art.Prefetch(DENSITY, TOP_LEFT);
+        VectorArt::EndScreenPass(2);
+    }
+    EXPECT_EQ(VectorArt::LiveTextures() - before, 1) << "only the tile asked for again";
+    EXPECT_TRUE(art.IsReady(DENSITY, TOP_LEFT));
+}
+
 TEST_F(VectorArtTilesTest, ADenserGridThatCoversTheSeenPartIsUsedRatherThanASofterOne) {
     VectorArt art(Renderer(), "wide", WIDE, Vector2(1200, 800));
     ASSERT_FALSE(art.PiecesFor(141, TOP_LEFT).empty());
