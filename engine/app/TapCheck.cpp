@@ -29,12 +29,6 @@ std::string PointText(Vector2 p) {
     return text;
 }
 
-bool IsWithin(const GameObject& object, const GameObject& ancestor) {
-    for (const GameObject* o = &object; o; o = o->Parent())
-        if (o == &ancestor) return true;
-    return false;
-}
-
 void Collect(GameObject& object, const std::string& name, std::vector<GameObject*>& out) {
     if (object.IsDestroying()) return;
     if (UiLocator::Matches(object, name)) out.push_back(&object);
@@ -59,7 +53,7 @@ std::string Obstruction(const GameObject& object, Vector2 point, bool needsHit) 
     std::vector<RaycastResult> hits = EventSystem::RaycastAll(point);
     GameObject* top = hits.empty() ? nullptr : hits.front().object.Get();
     if (!top) return needsHit ? "takes no tap at its centre " + PointText(point) : "";
-    if (IsWithin(*top, object) || IsWithin(object, *top)) return "";
+    if (top->IsWithin(object) || object.IsWithin(*top)) return "";
     return "is covered by " + Quoted(*top);
 }
 

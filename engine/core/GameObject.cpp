@@ -101,4 +101,10 @@ void GameObject::MoveToScene(Scene& scene) {
     AttachTo(nullptr, &scene, std::move(self));
 }
 
+bool GameObject::IsWithin(const GameObject& ancestor) const {
+    for (const GameObject* o = this; o; o = o->Parent())
+        if (o == &ancestor) return true;
+    return false;
+}
+
 }  // namespace vb

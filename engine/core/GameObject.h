@@ -46,6 +46,8 @@ public:
     Transform& GetTransform() const { return *_transform; }
     Scene* GetScene() const { return _scene; }
     GameObject* Parent() const { return _parent; }
+    // This object is `ancestor` or somewhere under it.
+    bool IsWithin(const GameObject& ancestor) const;
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args);

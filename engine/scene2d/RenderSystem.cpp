@@ -31,12 +31,6 @@ bool Drawable(const Component& c) {
     return c.Enabled() && c.GetGameObject().ActiveInHierarchy() && !Leaving(c.GetGameObject());
 }
 
-bool IsUnder(const Transform& node, const Transform& root) {
-    for (const Transform* t = &node; t; t = t->Parent())
-        if (t == &root) return true;
-    return false;
-}
-
 // FindAll gives creation order; a stable sort keeps it among equals.
 void SortForDrawing(std::vector<Renderable*>& list) {
     std::stable_sort(list.begin(), list.end(), [](const Renderable* x, const Renderable* y) {
@@ -130,16 +124,14 @@ void RenderSystem::CollectPictures(const GameObject& root, PictureSet& set) {
         DrawContext context = ContextFor(*camera, *_device);
         for (Renderable* r : _world) {
             const GameObject& object = r->GetGameObject();
-            if (camera->Sees(object.Layer()) && IsUnder(object.GetTransform(), root.GetTransform()))
-                r->AddPictures(context, set);
+            if (camera->Sees(object.Layer()) && object.IsWithin(root)) r->AddPictures(context, set);
         }
     }
     DrawContext screen;
     screen.device = _device;
     screen.view = Affine2D::Translation(_screenOffset);
     for (Renderable* r : _screen)
-        if (IsUnder(r->GetGameObject().GetTransform(), root.GetTransform()))
-            r->AddPictures(screen, set);
+        if (r->GetGameObject().IsWithin(root)) r->AddPictures(screen, set);
 }
 
 void RenderSystem::CollectPicturesAt(const GameObject& root, const CameraPose& pose,
@@ -187,8 +179,7 @@ void RenderSystem::CollectAt(const GameObject& root, const CameraPose& pose, flo
     context.zoomAhead = zoomAhead;
     for (Renderable* r : _world) {
         const GameObject& object = r->GetGameObject();
-        if (camera->Sees(object.Layer()) && IsUnder(object.GetTransform(), root.GetTransform()))
-            r->AddPictures(context, set);
+        if (camera->Sees(object.Layer()) && object.IsWithin(root)) r->AddPictures(context, set);
     }
 }
 

@@ -80,19 +80,11 @@ void CanvasDrawer::Draw(Canvas& canvas, RenderDevice& device, const Affine2D& ca
                    });
 }
 
-namespace {
-bool IsWithin(const GameObject& object, const GameObject& within) {
-    for (const GameObject* o = &object; o; o = o->Parent())
-        if (o == &within) return true;
-    return false;
-}
-}  // namespace
-
 void CanvasDrawer::AddPictures(Canvas& canvas, RenderDevice& device, const Affine2D& canvasToTarget,
                                PictureSet& set, const GameObject* within) {
     ForEachGraphic(canvas, device, canvasToTarget,
                    [&](Graphic& graphic, const UiNode& node, const UiDrawState& state) {
-                       if (!within || IsWithin(*node.object, *within))
+                       if (!within || node.object->IsWithin(*within))
                            graphic.AddPictures(state, set);
                    });
 }
