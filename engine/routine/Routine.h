@@ -21,7 +21,9 @@ struct RoutineState {
 
 // A timed routine: a C++20 coroutine started by a component (StartRoutine). Inside it,
 // `co_await Wait::Seconds(1)` and the other waits of Wait suspend it; `co_await OtherRoutine()`
-// runs another routine to its end first.
+// runs another routine to its end first. A routine is a member function: the sanitizer build's
+// clang (14, with coverage instrumentation) cannot compile a static or free one ("cannot
+// represent a difference across sections").
 class Routine {
 public:
     struct promise_type;

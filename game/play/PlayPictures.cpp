@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <string>
-#include <utility>
 
 #include "engine/content/AssetRef.h"
 #include "engine/content/Template.h"
@@ -53,23 +52,6 @@ int PlayPictures::PrefetchGlide(const GameObject& root, const CameraPose& from,
     PictureSet set;
     render->CollectGlidePictures(root, from, to, set);
     return set.AskAll();
-}
-
-Routine PlayPictures::KeepReady(std::unique_ptr<PictureSet>& slot,
-                                std::function<std::unique_ptr<PictureSet>()> make,
-                                std::function<bool()> wanted) {
-    // Well within the idle passes a picture nobody draws is kept for.
-    constexpr float AGAIN = 1.0f;
-    while (wanted()) {
-        slot = make();
-        slot->Start();
-        while (slot && !slot->IsDone()) {
-            co_await Wait::NextFrame();
-            if (slot && wanted()) slot->Advance();
-        }
-        co_await Wait::Seconds(AGAIN);
-    }
-    slot.reset();
 }
 
 }  // namespace vb

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
-#include "engine/routine/Routine.h"
 #include "engine/scene2d/CameraPose.h"
 
 namespace vb {
@@ -29,14 +27,6 @@ public:
     // Pixels per world unit at which world art of scale 1 is drawn at `pose`; 0 without a
     // render system or camera.
     static float DensityAt(const CameraPose& pose);
-    // For a view that comes when the player says so (the photo, a load): while `wanted`, makes
-    // `make`'s set a share a frame into `slot`, and asks for it again every second, within the
-    // time a picture no screen draws is kept. Its owner resets `slot` the moment the view
-    // comes (a set in progress holds its pictures back from the screen's draws); `slot` is
-    // empty once the routine ends.
-    static Routine KeepReady(std::unique_ptr<PictureSet>& slot,
-                             std::function<std::unique_ptr<PictureSet>()> make,
-                             std::function<bool()> wanted);
 };
 
 }  // namespace vb

@@ -6,7 +6,6 @@
 #include "engine/core/Transform.h"
 #include "engine/render/PictureSet.h"
 #include "engine/resources/Resources.h"
-#include "game/play/PlayPictures.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/Popup.h"
 #include "game/ui/Toast.h"
@@ -107,9 +106,6 @@ void UIManager::ShowConfirmPopup(const std::string& text, std::function<void()> 
     }
 }
 
-UIManager::UIManager() = default;
-UIManager::~UIManager() = default;
-
 void UIManager::PrepareLoading() {
     if (!_loadingScreen || _loadingPicturesRoutine) return;
     _loadingPicturesRoutine = StartRoutine(KeepLoadingPictures());
@@ -125,7 +121,7 @@ Routine UIManager::KeepLoadingPictures() {
         LoadingScreen* loading = _loadingScreen.Get();
         return loading && !loading->GetGameObject().ActiveSelf();
     };
-    co_await PlayPictures::KeepReady(_loadingPictures, backdrop, hidden);
+    co_await _loadingPictures.Keep(backdrop, hidden);
     _loadingPicturesRoutine = {};
 }
 
@@ -145,7 +141,7 @@ void UIManager::StopLoadingPictures() {
     // What is not there yet is made for the overlay's own draw, not held back from it.
     if (_loadingPicturesRoutine) StopRoutine(_loadingPicturesRoutine);
     _loadingPicturesRoutine = {};
-    _loadingPictures.reset();
+    _loadingPictures.Drop();
 }
 
 void UIManager::ShowManualLoading(bool isEnable) {
@@ -180,7 +176,7 @@ void UIManager::OnDisabled() {
     // The spacing routine stops with the manager; do not leave toasts blocked.
     _allowToast = true;
     _loadingPicturesRoutine = {};
-    _loadingPictures.reset();
+    _loadingPictures.Drop();
 }
 
 Routine UIManager::CheckToast() {

@@ -8,13 +8,13 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "game/core/Singleton.h"
+#include "game/play/PictureKeeper.h"
 
 namespace vb {
 
 class ConfirmPopup;
 class DailyRewardPopup;
 class LoadingScreen;
-class PictureSet;
 class OopsPopup;
 class Popup;
 class RatingPopup;
@@ -30,9 +30,6 @@ class Fields;
 // Lives on the popup canvas of the main scene; reached through Instance.
 class UIManager : public Singleton<UIManager> {
 public:
-    UIManager();
-    ~UIManager() override;
-
     static void DeclareFields(Fields<UIManager>& fields);
 
     // True while any popup is shown: play input is frozen then.
@@ -86,7 +83,7 @@ private:
     std::shared_ptr<const Template> _toast;
     Ref<Transform> _popupParent;
     Ref<LoadingScreen> _loadingScreen;
-    std::unique_ptr<PictureSet> _loadingPictures;
+    PictureKeeper _loadingPictures;
     RoutineHandle _loadingPicturesRoutine;
     bool _allowToast = true;
     Ref<SettingPopup> _settingPopup;

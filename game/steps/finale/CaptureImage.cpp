@@ -20,7 +20,7 @@
 #include "game/core/Utils.h"
 #include "game/play/CameraFocus.h"
 #include "game/play/GamePlay.h"
-#include "game/play/PlayPictures.h"
+#include "game/play/PictureKeeper.h"
 #include "game/services/AdsManager.h"
 #include "game/services/FirebaseManager.h"
 #include "game/services/SFXManager.h"
@@ -41,9 +41,6 @@ CaptureImage::PhotoRenderer& Renderer() {
     return renderer;
 }
 }  // namespace
-
-CaptureImage::CaptureImage() = default;
-CaptureImage::~CaptureImage() = default;
 
 void CaptureImage::DeclareFields(Fields<CaptureImage>& f) {
     f.Inherit<StepData>()
@@ -98,8 +95,7 @@ Routine CaptureImage::MakePhotoPictures() {
     const CameraFocus* focus = CameraFocus::Instance();
     while (!_isTaken && camera && focus && !(camera->Pose() == focus->TargetPose()))
         co_await Wait::NextFrame();
-    co_await PlayPictures::KeepReady(
-        _photoPictures, [this] { return PhotoPictures(); }, [this] { return !_isTaken; });
+    co_await _photoPictures.Keep([this] { return PhotoPictures(); }, [this] { return !_isTaken; });
 }
 
 Routine CaptureImage::DelayCapture() {
@@ -125,7 +121,7 @@ void CaptureImage::TakeScreenShot() {
     }
     _isTaken = true;
     // What is not on the GPU yet is made for the photo itself, not held back from it.
-    _photoPictures.reset();
+    _photoPictures.Drop();
     if (Button* button = _btnCapture.Get()) button->SetInteractable(false);
     Flash();
     StartRoutine(EndFrame());

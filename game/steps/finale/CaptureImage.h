@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/RgbaImage.h"
 #include "engine/routine/Routine.h"
+#include "game/play/PictureKeeper.h"
 #include "game/play/StepData.h"
 
 namespace vb {
@@ -32,9 +33,6 @@ public:
 
     static constexpr int LOW_STORAGE_MB = 50;
     static inline const std::string LOW_STORAGE_TEXT = "Insufficient storage available!\n Retry?";
-
-    CaptureImage();
-    ~CaptureImage() override;
 
     static void DeclareFields(Fields<CaptureImage>& fields);
 
@@ -75,7 +73,7 @@ private:
     Ref<GameObject> _frame;
     Ref<Button> _btnCapture;
     Ref<Canvas> _canvas;
-    std::unique_ptr<PictureSet> _photoPictures;
+    PictureKeeper _photoPictures;
     int _currentStep = 0;
     bool _isTaken = false;
     bool _isCompleted = false;
