@@ -11,7 +11,17 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/DataFolder.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 
 namespace vb {
 
@@ -28,12 +38,18 @@ std::mutex& WritesMutex() {
     return mutex;
 }
 
-// An entry: a tag, the size the picture was asked at, the size the rasteriser made (which keeps
-// the drawing's shape, so it may be a pixel or two smaller), then the pixels as a zlib stream
-// deflated at the fastest level (reading back is a plain inflate, several times quicker than
-// decoding a PNG).
-constexpr char TAG[4] = {'V', 'B', 'P', '2'};
-constexpr size_t HEADER = sizeof TAG + 16;
+// An entry: a tag, the key it was made for, the size the picture was asked at, the size the
+// rasteriser made (which keeps the drawing's shape, so it may be a pixel or two smaller), then
+// the pixels as a zlib stream deflated at the fastest level (reading back is a plain inflate,
+// several times quicker than decoding a PNG). The key inside is what makes an entry found under
+// another's name (copied, swapped, renamed) count as no entry.
+constexpr char TAG[4] = {'V', 'B', 'P', '3'};
+constexpr size_t KEY_AT = sizeof TAG;
+constexpr size_t SIZE_AT = KEY_AT + 8;
+constexpr size_t HEADER = SIZE_AT + 16;
+constexpr const char* ENTRY_ENDING = ".pixels";
+// A live writer's temporary file lasts milliseconds; an older one is a crashed writer's.
+constexpr auto LEFTOVER_AGE = std::chrono::hours(1);
 constexpr int COMPRESSION_LEVEL = 1;
 
 struct FreeCompressor {
@@ -67,11 +83,18 @@ uint32_t GetInt(const std::string& in, size_t at) {
     return v;
 }
 
-std::string Encode(int width, int height, const RgbaImage& image) {
+uint64_t GetKey(const std::string& in) {
+    return static_cast<uint64_t>(GetInt(in, KEY_AT)) |
+           (static_cast<uint64_t>(GetInt(in, KEY_AT + 4)) << 32);
+}
+
+std::string Encode(uint64_t key, int width, int height, const RgbaImage& image) {
     libdeflate_compressor* compressor = Compressor();
     if (!compressor) return {};
     const size_t bound = libdeflate_zlib_compress_bound(compressor, image.pixels.size());
     std::string out(TAG, sizeof TAG);
+    PutInt(out, static_cast<uint32_t>(key));
+    PutInt(out, static_cast<uint32_t>(key >> 32));
     PutInt(out, static_cast<uint32_t>(width));
     PutInt(out, static_cast<uint32_t>(height));
     PutInt(out, static_cast<uint32_t>(image.width));
@@ -84,15 +107,15 @@ std::string Encode(int width, int height, const RgbaImage& image) {
     return out;
 }
 
-std::optional<RgbaImage> Decode(const std::string& bytes, int width, int height) {
+std::optional<RgbaImage> Decode(const std::string& bytes, uint64_t key, int width, int height) {
     if (bytes.size() <= HEADER || std::memcmp(bytes.data(), TAG, sizeof TAG) != 0)
         return std::nullopt;
-    if (GetInt(bytes, 4) != static_cast<uint32_t>(width) ||
-        GetInt(bytes, 8) != static_cast<uint32_t>(height))
+    if (GetKey(bytes) != key || GetInt(bytes, SIZE_AT) != static_cast<uint32_t>(width) ||
+        GetInt(bytes, SIZE_AT + 4) != static_cast<uint32_t>(height))
         return std::nullopt;
     // What the rasteriser made for this asked size: never larger.
-    const uint32_t madeWidth = GetInt(bytes, 12);
-    const uint32_t madeHeight = GetInt(bytes, 16);
+    const uint32_t madeWidth = GetInt(bytes, SIZE_AT + 8);
+    const uint32_t madeHeight = GetInt(bytes, SIZE_AT + 12);
     if (madeWidth < 1 || madeWidth > static_cast<uint32_t>(width) || madeHeight < 1 ||
         madeHeight > static_cast<uint32_t>(height))
         return std::nullopt;
@@ -113,6 +136,96 @@ fs::path& TheFolder() {
     return folder;
 }
 
+// The player's folder as the writers see it: whether it may be used, how much its entries hold.
+struct FolderState {
+    std::mutex mutex;
+    bool usable = false;
+    int64_t bytes = 0;
+    int64_t limit = PictureCache::DEFAULT_LIMIT_BYTES;
+};
+
+FolderState& TheState() {
+    static FolderState state;
+    return state;
+}
+
+bool IsEntryName(const std::string& name) {
+    return name.size() > std::strlen(ENTRY_ENDING) && name.ends_with(ENTRY_ENDING) &&
+           !AtomicFile::IsTemporaryName(name);
+}
+
+// A folder of our own, private; a file in its place is set aside, a link is never used.
+bool PrepareFolder(const fs::path& folder) {
+    struct stat info {};
+    if (::lstat(folder.c_str(), &info) != 0) return true;  // made on the first write
+    if (S_ISLNK(info.st_mode)) {
+        Log::Line(folder.string() + ": a link where the picture cache should be; not used");
+        return false;
+    }
+    if (!S_ISDIR(info.st_mode)) {
+        std::optional<fs::path> aside = AtomicFile::KeepAside(folder, ".not-a-folder");
+        if (!aside) return false;
+        Log::Line(folder.string() + ": not a folder; set aside as " + aside->filename().string() +
+                  ", the picture cache starts afresh");
+        return true;
+    }
+    if ((info.st_mode & 0077) != 0 && info.st_uid == ::geteuid())
+        (void)::chmod(folder.c_str(), 0700);
+    return true;
+}
+
+struct Entry {
+    fs::path path;
+    fs::file_time_type used;
+    int64_t bytes;
+};
+
+// The folder's entries; what is in the way is set aside, leftovers of crashed writers go.
+std::vector<Entry> ScanFolder(const fs::path& folder) {
+    std::vector<Entry> entries;
+    std::error_code ec;
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& path = it->path();
+        const std::string name = path.filename().string();
+        std::error_code statError;
+        fs::file_status status = it->symlink_status(statError);
+        if (AtomicFile::IsTemporaryName(name) && fs::is_regular_file(status)) {
+            if (now - it->last_write_time(statError) > LEFTOVER_AGE) fs::remove(path, statError);
+            continue;
+        }
+        if (!IsEntryName(name)) continue;
+        if (!fs::is_regular_file(status)) {
+            // Once: under its new name it is no entry, and never looked at again.
+            if (std::optional<fs::path> aside = AtomicFile::KeepAside(path, ".aside"))
+                Log::Line(path.string() + ": not a picture file; set aside as " +
+                          aside->filename().string());
+            continue;
+        }
+        entries.push_back(
+            {path, it->last_write_time(statError), static_cast<int64_t>(it->file_size(statError))});
+    }
+    return entries;
+}
+
+// Removes the least recently used entries until those left hold three quarters of the limit.
+// Called with the state's mutex held.
+void Trim(const fs::path& folder, FolderState& state) {
+    std::vector<Entry> entries = ScanFolder(folder);
+    int64_t total = 0;
+    for (const Entry& entry : entries) total += entry.bytes;
+    if (total > state.limit) {
+        std::sort(entries.begin(), entries.end(),
+                  [](const Entry& a, const Entry& b) { return a.used < b.used; });
+        std::error_code ec;
+        for (const Entry& entry : entries) {
+            if (total <= state.limit / 4 * 3) break;
+            if (fs::remove(entry.path, ec)) total -= entry.bytes;
+        }
+    }
+    state.bytes = total;
+}
+
 fs::path& TheShippedFolder() {
     static fs::path folder;
     return folder;
@@ -125,20 +238,45 @@ std::string EntryName(uint64_t key, int width, int height) {
     return name;
 }
 
-std::optional<RgbaImage> LoadFrom(const fs::path& folder, uint64_t key, int width, int height) {
+std::optional<RgbaImage> LoadFrom(const fs::path& folder, uint64_t key, int width, int height,
+                                  bool players) {
     if (folder.empty()) return std::nullopt;
     std::error_code ec;
     fs::path file = folder / EntryName(key, width, height);
-    if (!fs::is_regular_file(file, ec)) return std::nullopt;
+    if (!fs::is_regular_file(fs::symlink_status(file, ec))) return std::nullopt;
     std::optional<std::string> bytes = AtomicFile::Read(file);
     if (!bytes) return std::nullopt;
-    // Anything else than a whole entry of this size is not trusted: the caller rasterises.
-    return Decode(*bytes, width, height);
+    // Anything else than a whole entry of this key and size is not trusted: the caller
+    // rasterises.
+    std::optional<RgbaImage> image = Decode(*bytes, key, width, height);
+    // Its time of last use, for the trimming: the least recently used go first.
+    if (image && players) (void)::utimensat(AT_FDCWD, file.c_str(), nullptr, AT_SYMLINK_NOFOLLOW);
+    return image;
 }
 }  // namespace
 
 void PictureCache::SetFolder(fs::path folder) {
+    Flush();
+    FolderState& state = TheState();
+    std::lock_guard lock(state.mutex);
     TheFolder() = std::move(folder);
+    state.bytes = 0;
+    state.usable = !TheFolder().empty() && PrepareFolder(TheFolder());
+    if (state.usable) Trim(TheFolder(), state);
+}
+
+void PictureCache::SetLimit(int64_t bytes) {
+    FolderState& state = TheState();
+    std::lock_guard lock(state.mutex);
+    state.limit = bytes;
+}
+
+fs::path PictureCache::UserCacheFolder() {
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    if (cache && *cache == '/') return fs::path(cache) / "velvetbloom";
+    const char* home = std::getenv("HOME");
+    if (home && *home == '/') return fs::path(home) / ".cache" / "velvetbloom";
+    return {};
 }
 
 const fs::path& PictureCache::Folder() {
@@ -173,8 +311,9 @@ fs::path PictureCache::ShippedEntryPath(uint64_t key, int width, int height) {
 
 std::optional<RgbaImage> PictureCache::Load(uint64_t key, int width, int height) {
     if (Folder().empty()) return std::nullopt;
-    std::optional<RgbaImage> image = LoadFrom(Folder(), key, width, height);
-    if (!image) image = LoadFrom(ShippedFolder(), key, width, height);
+    std::optional<RgbaImage> image;
+    if (TheState().usable) image = LoadFrom(Folder(), key, width, height, true);
+    if (!image) image = LoadFrom(ShippedFolder(), key, width, height, false);
     return image;
 }
 
@@ -185,15 +324,21 @@ void PictureCache::Store(uint64_t key, RgbaImage image) {
 }
 
 void PictureCache::Store(uint64_t key, int width, int height, RgbaImage image) {
-    if (Folder().empty() || image.Empty() || image.width > width || image.height > height) return;
+    if (Folder().empty() || !TheState().usable || image.Empty() || image.width > width ||
+        image.height > height)
+        return;
     fs::path file = EntryPath(key, width, height);
-    auto write = [file = std::move(file), width, height, image = std::move(image)]() mutable {
+    auto write = [file = std::move(file), key, width, height, image = std::move(image)]() mutable {
         // The task keeps its captures until it is waited for: let the pixels go now.
         RgbaImage pixels = std::move(image);
-        std::error_code ec;
-        fs::create_directories(file.parent_path(), ec);
-        std::string bytes = Encode(width, height, pixels);
-        if (!bytes.empty()) (void)AtomicFile::Write(file, bytes);
+        std::string bytes = Encode(key, width, height, pixels);
+        // Made again when it was removed meanwhile: the cache may go at any time.
+        if (bytes.empty() || !DataFolder::CreatePrivateFolder(file.parent_path().string())) return;
+        if (!AtomicFile::Write(file, bytes)) return;
+        FolderState& state = TheState();
+        std::lock_guard lock(state.mutex);
+        state.bytes += static_cast<int64_t>(bytes.size());
+        if (state.bytes > state.limit) Trim(file.parent_path(), state);
     };
     std::lock_guard lock(WritesMutex());
     Writes().push_back(std::async(std::launch::async, std::move(write)));

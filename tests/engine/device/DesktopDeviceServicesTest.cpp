@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/render/ImageCodec.h"
+#include "engine/storage/AtomicFile.h"
 #include "tests/support/EngineFixture.h"
 
 namespace vb {
@@ -108,6 +109,38 @@ TEST_F(DesktopDeviceServicesTest, PicturesFolderComesFromOverrideThenUserDirsThe
 
     auto saved = Services().SaveImage(Picture(4, 4), "Album", "P_{0}.png");
     EXPECT_EQ(saved.path, home / "Bilder" / "Album" / "P_1.png");
+}
+
+// With HOME unset the gallery stays in the data folder, never the folder the game started in.
+TEST_F(DesktopDeviceServicesTest, WithoutAHomeTheGalleryGoesToTheDataFolder) {
+    std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    unsetenv("HOME");
+    DesktopDeviceOptions options;
+    options.headless = true;
+    options.dataDir = root.string();
+    DesktopDeviceServices services(options);
+    fs::path pictures = services.PicturesDir();
+    auto saved = services.SaveImage(Picture(4, 4), "Album", "P_{0}.png");
+    if (!savedHome.empty()) setenv("HOME", savedHome.c_str(), 1);
+    EXPECT_EQ(pictures, root / "Gallery");
+    EXPECT_EQ(saved.path, root / "Gallery" / "Album" / "P_1.png") << saved.error;
+}
+
+// A link planted at the name the gallery's save writes first is never written through.
+TEST_F(DesktopDeviceServicesTest, ALinkAtTheTemporaryNameIsNotFollowed) {
+    auto services = Services((root / "Pictures").string());
+    fs::path album = root / "Pictures" / "Album";
+    fs::create_directories(album);
+    fs::path victim = root / "victim.txt";
+    std::ofstream(victim) << "untouched";
+    // Every name a save of P_1.png could write to first: the old fixed one and this thread's.
+    fs::create_symlink(victim, album / ".P_1.png.tmp");
+    fs::create_symlink(victim, AtomicFile::TemporaryPath(album / "P_1.png"));
+    auto saved = services.SaveImage(Picture(4, 4), "Album", "P_{0}.png");
+    EXPECT_TRUE(saved.saved) << saved.error;
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "untouched");
+    EXPECT_FALSE(fs::is_symlink(album / "P_1.png"));
 }
 
 TEST_F(DesktopDeviceServicesTest, SavesAPhotoFileAsPngIntoTheAlbum) {

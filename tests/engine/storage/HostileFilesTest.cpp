@@ -88,8 +88,8 @@ TEST_F(HostileFilesTest, WritersNeverFollowALinkOutOfTheDataFolder) {
 
     fs::create_symlink(_outside.Path(), _dir.Path() / "UserData");
     EXPECT_FALSE(AtomicFile::Write(_dir.Path() / "UserData/PlayData.json", "{}"));
-    EXPECT_FALSE(fs::exists(_outside.Path() / "PlayData.json"));
-    EXPECT_FALSE(fs::exists(_outside.Path() / "PlayData.json.tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(_outside.Path()), fs::directory_iterator()), 1)
+        << "only the victim: not even a temporary file";
     EXPECT_FALSE(DataFolder::CreatePrivateSubfolder(_dir.Path().string(), "UserData"));
 
     // A store linked elsewhere is kept aside as a link; its target is never opened for writing.
@@ -103,16 +103,20 @@ TEST_F(HostileFilesTest, WritersNeverFollowALinkOutOfTheDataFolder) {
     EXPECT_FALSE(fs::is_symlink(_dir.Path() / "prefs.sqlite3"));
 }
 
-TEST_F(HostileFilesTest, AnOpenDataFolderIsMadePrivateAgain) {
+// A folder the player names with --data-dir is theirs: its mode stays as they set it. The
+// folders the game makes in it are its own, and are made private again when found open.
+TEST_F(HostileFilesTest, AGivenDataFolderKeepsItsModeAndTheGamesOwnFoldersArePrivate) {
     fs::path data = _dir.Path() / "data";
     fs::create_directories(data / "UserData");
-    fs::permissions(data, fs::perms::all);
+    fs::permissions(data, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
     fs::permissions(data / "UserData", fs::perms::all);
     std::optional<DataFolder> folder = DataFolder::Open(data.string());
     ASSERT_TRUE(folder);
-    EXPECT_EQ(Mode(data), 0700u);
+    EXPECT_EQ(Mode(data), 0750u);
     ASSERT_TRUE(folder->Subfolder("UserData"));
     EXPECT_EQ(Mode(data / "UserData"), 0700u);
+    ASSERT_TRUE(DataFolder::Open((data / "new").string()));
+    EXPECT_EQ(Mode(data / "new"), 0700u) << "a folder the game makes is private";
 }
 
 TEST_F(HostileFilesTest, KeptCopiesAreNumberedAndNeverReplaced) {
