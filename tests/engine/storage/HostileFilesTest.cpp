@@ -2,6 +2,7 @@
 #include "engine/services/JsonLines.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FileCheck.h"
 #include "engine/storage/JsonText.h"
 #include "engine/storage/PreferencesStore.h"
 #include "engine/ui/FontLibrary.h"
@@ -59,6 +60,44 @@ TEST_F(HostileFilesTest, ReadersRefuseWhatIsNotARegularFileOfModestSize) {
         EXPECT_EQ(result.bytes, status == AtomicFile::ReadStatus::OK ? "{}" : "");
     }
     EXPECT_EQ(AtomicFile::Load(_dir.Path() / "fine", 1).status, AtomicFile::ReadStatus::TOO_LARGE);
+}
+
+// What goes to a library that opens the file itself (a font, a sound, a picture) is looked at
+// first: a FIFO would block the game for ever and a device would be read without end.
+TEST_F(HostileFilesTest, FilesHandedToLibrariesAreRegularAndOfModestSize) {
+    fs::path fifo = _dir.Path() / "font.ttf";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", _dir.Path() / "tap.wav");
+    std::ofstream(_dir.Path() / "huge.png") << "x";
+    fs::resize_file(_dir.Path() / "huge.png", FileCheck::MAX_MEDIA_FILE + 1);
+    std::ofstream(_dir.Path() / "fine.png") << "x";
+    const std::vector<std::pair<const char*, bool>> cases = {
+        {"font.ttf", false}, {"tap.wav", false},   {"huge.png", false},
+        {"fine.png", true},  {"absent.ogg", true},  // the library says what is missing
+    };
+    for (const auto& [name, readable] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(FileCheck::MayRead((_dir.Path() / name).string(), FileCheck::MAX_MEDIA_FILE),
+                  readable);
+    }
+}
+
+// A game kept for years writes its service records a line at a time: they rotate at a size, the
+// newest lines always in the file and the older ones in one copy beside it.
+TEST_F(HostileFilesTest, ServiceRecordsStayBoundedOverALongKeptGame) {
+    const std::string pad(1300, 'x');  // about what a doll's records take
+    const int lines = static_cast<int>(3 * JsonLines::MAX_FILE_BYTES / pad.size());
+    for (int i = 0; i < lines; ++i)
+        ASSERT_TRUE(JsonLines::Append("analytics.jsonl", {{"n", i}, {"pad", pad}}));
+    const fs::path file = _dir.Path() / "analytics.jsonl";
+    const fs::path rotated =
+        _dir.Path() / ("analytics.jsonl" + std::string(JsonLines::ROTATED_SUFFIX));
+    EXPECT_LE(fs::file_size(file), JsonLines::MAX_FILE_BYTES);
+    EXPECT_LE(fs::file_size(rotated), JsonLines::MAX_FILE_BYTES);
+    std::vector<nlohmann::json> kept = JsonLines::ReadAll("analytics.jsonl");
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(kept.back()["n"], lines - 1) << "the newest line is kept";
+    EXPECT_EQ(Mode(rotated), 0600u);
 }
 
 TEST_F(HostileFilesTest, JsonNestedBeyondTheCapIsRefusedNotRecursedInto) {
