@@ -187,6 +187,9 @@ GallerySaveResult DesktopDeviceServices::SaveImage(const RgbaImage& image, const
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) return fail(folder.string() + ": cannot be made: " + ec.message());
+    // The album is shared with other games and the desktop: only a crashed save's old
+    // temporary file goes.
+    AtomicFile::RemoveLeftovers(folder, std::chrono::hours(1));
     fs::path path = folder / UniqueFileName(folder, fileName);
     std::string error;
     if (!WriteAtomically(path, bytes, error)) return fail(error);

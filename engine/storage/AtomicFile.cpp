@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -122,7 +123,8 @@ bool AtomicFile::IsTemporaryName(std::string_view name) {
            digits(numbers.substr(dash + 1));
 }
 
-int AtomicFile::RemoveLeftovers(const fs::path& folder) {
+int AtomicFile::RemoveLeftovers(const fs::path& folder, std::chrono::seconds minimumAge) {
+    const std::time_t before = std::time(nullptr) - static_cast<std::time_t>(minimumAge.count());
     int removed = 0;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
@@ -131,6 +133,7 @@ int AtomicFile::RemoveLeftovers(const fs::path& folder) {
         // Only a file: a link or a folder under such a name is not ours to remove.
         struct stat info {};
         if (::lstat(entry.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        if (minimumAge.count() > 0 && info.st_mtime > before) continue;
         if (::unlink(entry.c_str()) == 0) ++removed;
     }
     return removed;

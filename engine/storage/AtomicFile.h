@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -57,9 +58,11 @@ public:
     [[nodiscard]] static std::filesystem::path TemporaryPath(const std::filesystem::path& path);
     // True for a name TemporaryPath makes.
     [[nodiscard]] static bool IsTemporaryName(std::string_view name);
-    // Removes the temporary files crashed writers left in `folder` (not below it); only for a
-    // folder no other process writes to at the moment. How many went.
-    static int RemoveLeftovers(const std::filesystem::path& folder);
+    // Removes the temporary files crashed writers left in `folder` (not below it): all of them
+    // in a folder no other process writes to, else only those older than `minimumAge`, which
+    // no live writer keeps that long. How many went.
+    static int RemoveLeftovers(const std::filesystem::path& folder,
+                               std::chrono::seconds minimumAge = std::chrono::seconds(0));
 
     // Flushes a folder's entries (renames, new files) to disk.
     [[nodiscard]] static bool SyncFolder(const std::filesystem::path& folder);

@@ -1,5 +1,6 @@
 #include "engine/device/DesktopDeviceServices.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -141,6 +142,16 @@ TEST_F(DesktopDeviceServicesTest, ALinkAtTheTemporaryNameIsNotFollowed) {
     std::ifstream in(victim);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "untouched");
     EXPECT_FALSE(fs::is_symlink(album / "P_1.png"));
+
+    // A crashed save's temporary file goes once it is old; a live one of another game stays.
+    const fs::path old = album / "P_2.png.tmp-1-1";
+    const fs::path live = album / "P_3.png.tmp-2-2";
+    std::ofstream(old) << "half";
+    std::ofstream(live) << "half";
+    fs::last_write_time(old, fs::last_write_time(old) - std::chrono::hours(2));
+    EXPECT_TRUE(services.SaveImage(Picture(4, 4), "Album", "P_{0}.png").saved);
+    EXPECT_FALSE(fs::exists(old));
+    EXPECT_TRUE(fs::exists(live));
 }
 
 TEST_F(DesktopDeviceServicesTest, SavesAPhotoFileAsPngIntoTheAlbum) {
