@@ -11,16 +11,13 @@
 #include <cstring>
 #include <memory>
 
-#include "engine/core/Log.h"
+#include "engine/render/PictureCacheFolder.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdlib>
 
 namespace vb {
@@ -47,9 +44,6 @@ constexpr char TAG[4] = {'V', 'B', 'P', '3'};
 constexpr size_t KEY_AT = sizeof TAG;
 constexpr size_t SIZE_AT = KEY_AT + 8;
 constexpr size_t HEADER = SIZE_AT + 16;
-constexpr const char* ENTRY_ENDING = ".pixels";
-// A live writer's temporary file lasts milliseconds; an older one is a crashed writer's.
-constexpr auto LEFTOVER_AGE = std::chrono::hours(1);
 constexpr int COMPRESSION_LEVEL = 1;
 
 struct FreeCompressor {
@@ -149,83 +143,6 @@ FolderState& TheState() {
     return state;
 }
 
-bool IsEntryName(const std::string& name) {
-    return name.size() > std::strlen(ENTRY_ENDING) && name.ends_with(ENTRY_ENDING) &&
-           !AtomicFile::IsTemporaryName(name);
-}
-
-// A folder of our own, private; a file in its place is set aside, a link is never used.
-bool PrepareFolder(const fs::path& folder) {
-    struct stat info {};
-    if (::lstat(folder.c_str(), &info) != 0) return true;  // made on the first write
-    if (S_ISLNK(info.st_mode)) {
-        Log::Line(folder.string() + ": a link where the picture cache should be; not used");
-        return false;
-    }
-    if (!S_ISDIR(info.st_mode)) {
-        std::optional<fs::path> aside = AtomicFile::KeepAside(folder, ".not-a-folder");
-        if (!aside) return false;
-        Log::Line(folder.string() + ": not a folder; set aside as " + aside->filename().string() +
-                  ", the picture cache starts afresh");
-        return true;
-    }
-    if ((info.st_mode & 0077) != 0 && info.st_uid == ::geteuid())
-        (void)::chmod(folder.c_str(), 0700);
-    return true;
-}
-
-struct Entry {
-    fs::path path;
-    fs::file_time_type used;
-    int64_t bytes;
-};
-
-// The folder's entries; what is in the way is set aside, leftovers of crashed writers go.
-std::vector<Entry> ScanFolder(const fs::path& folder) {
-    std::vector<Entry> entries;
-    std::error_code ec;
-    const auto now = fs::file_time_type::clock::now();
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const fs::path& path = it->path();
-        const std::string name = path.filename().string();
-        std::error_code statError;
-        fs::file_status status = it->symlink_status(statError);
-        if (AtomicFile::IsTemporaryName(name) && fs::is_regular_file(status)) {
-            if (now - it->last_write_time(statError) > LEFTOVER_AGE) fs::remove(path, statError);
-            continue;
-        }
-        if (!IsEntryName(name)) continue;
-        if (!fs::is_regular_file(status)) {
-            // Once: under its new name it is no entry, and never looked at again.
-            if (std::optional<fs::path> aside = AtomicFile::KeepAside(path, ".aside"))
-                Log::Line(path.string() + ": not a picture file; set aside as " +
-                          aside->filename().string());
-            continue;
-        }
-        entries.push_back(
-            {path, it->last_write_time(statError), static_cast<int64_t>(it->file_size(statError))});
-    }
-    return entries;
-}
-
-// Removes the least recently used entries until those left hold three quarters of the limit.
-// Called with the state's mutex held.
-void Trim(const fs::path& folder, FolderState& state) {
-    std::vector<Entry> entries = ScanFolder(folder);
-    int64_t total = 0;
-    for (const Entry& entry : entries) total += entry.bytes;
-    if (total > state.limit) {
-        std::sort(entries.begin(), entries.end(),
-                  [](const Entry& a, const Entry& b) { return a.used < b.used; });
-        std::error_code ec;
-        for (const Entry& entry : entries) {
-            if (total <= state.limit / 4 * 3) break;
-            if (fs::remove(entry.path, ec)) total -= entry.bytes;
-        }
-    }
-    state.bytes = total;
-}
-
 fs::path& TheShippedFolder() {
     static fs::path folder;
     return folder;
@@ -261,8 +178,8 @@ void PictureCache::SetFolder(fs::path folder) {
     std::lock_guard lock(state.mutex);
     TheFolder() = std::move(folder);
     state.bytes = 0;
-    state.usable = !TheFolder().empty() && PrepareFolder(TheFolder());
-    if (state.usable) Trim(TheFolder(), state);
+    state.usable = !TheFolder().empty() && PictureCacheFolder::Prepare(TheFolder());
+    if (state.usable) state.bytes = PictureCacheFolder::Trim(TheFolder(), state.limit);
 }
 
 void PictureCache::SetLimit(int64_t bytes) {
@@ -338,7 +255,8 @@ void PictureCache::Store(uint64_t key, int width, int height, RgbaImage image) {
         FolderState& state = TheState();
         std::lock_guard lock(state.mutex);
         state.bytes += static_cast<int64_t>(bytes.size());
-        if (state.bytes > state.limit) Trim(file.parent_path(), state);
+        if (state.bytes > state.limit)
+            state.bytes = PictureCacheFolder::Trim(file.parent_path(), state.limit);
     };
     std::lock_guard lock(WritesMutex());
     Writes().push_back(std::async(std::launch::async, std::move(write)));

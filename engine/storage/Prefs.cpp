@@ -19,6 +19,15 @@ State& Shared() {
     return state;
 }
 
+// Runs a write and tells the handler when it began a stretch of failing writes.
+template <typename Write>
+void Watched(PreferencesStore& store, Write write) {
+    const bool failing = store.HasUnsaved();
+    write(store);
+    const std::function<void()>& handler = Shared().onSaveFailed;
+    if (!failing && store.HasUnsaved() && handler) handler();
+}
+
 }  // namespace
 
 PreferencesStore& Prefs::Store() {
@@ -60,15 +69,6 @@ bool Prefs::IsPersistent() {
 
 int Prefs::GetInt(std::string_view key, int defaultValue) {
     return Store().GetInt(key, defaultValue);
-}
-
-// Runs a write and tells the handler when it began a stretch of failing writes.
-template <typename Write>
-void Watched(PreferencesStore& store, Write write) {
-    const bool failing = store.HasUnsaved();
-    write(store);
-    const std::function<void()>& handler = Shared().onSaveFailed;
-    if (!failing && store.HasUnsaved() && handler) handler();
 }
 
 void Prefs::SetInt(std::string_view key, int value) {
