@@ -8,6 +8,7 @@
 #include "engine/app/AppPaths.h"
 #include "engine/app/ContentAssets.h"
 #include "engine/app/LaunchOptions.h"
+#include "engine/app/QuitSignals.h"
 #include "engine/app/Runner.h"
 #include "engine/app/TapCheck.h"
 #include "engine/audio/AudioSystem.h"
@@ -25,6 +26,7 @@
 #include "engine/services/ServiceSettings.h"
 #include "engine/services/Services.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/DataFolderLock.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/UiLocator.h"
@@ -38,14 +40,22 @@ namespace {
 constexpr int EXIT_BAD_ARGUMENTS = 2;
 constexpr int EXIT_NO_DATA_FOLDER = 1;
 constexpr int EXIT_CONTENT_ERRORS = 3;
+constexpr int EXIT_DATA_FOLDER_IN_USE = 5;
 
-bool OpenPlayerData(const vb::LaunchOptions& options) {
+// The data folder, locked for this game; 0, or the exit status when the game cannot go on.
+int OpenPlayerData(const vb::LaunchOptions& options) {
     std::optional<vb::DataFolder> folder = vb::DataFolder::Open(options.dataDir);
-    if (!folder) return false;
+    if (!folder) return EXIT_NO_DATA_FOLDER;
+    if (vb::DataFolderLock::Acquire(folder->Path()) == vb::DataFolderLock::Outcome::IN_USE) {
+        vb::Log::Line(vb::DataFolderLock::InUseMessage(folder->Path()));
+        return EXIT_DATA_FOLDER_IN_USE;
+    }
     vb::AppPaths::SetDataDir(folder->Path());
     vb::AppPaths::SetGalleryDir(options.galleryDir.empty() ? folder->Join("Gallery")
                                                            : options.galleryDir);
-    return vb::Prefs::Open(folder->Path());
+    // A store that cannot be opened at all leaves the game playing from memory (it says so).
+    (void)vb::Prefs::Open(folder->Path());
+    return 0;
 }
 
 // Loads every record and template and reports each problem; status 3 when there is any.
@@ -100,6 +110,7 @@ void StartGame(vb::Platform& platform, const vb::LaunchOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    vb::QuitSignals::Install();
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     vb::LaunchOptions options = vb::LaunchOptions::Parse(args, error);
@@ -112,7 +123,7 @@ int main(int argc, char** argv) {
     vb::GameContentTypes::Register();
     if (options.checkContent) return CheckContent();
     vb::Runner::FixCalendarWhenHeadless(options);
-    if (!OpenPlayerData(options)) return EXIT_NO_DATA_FOLDER;
+    if (int status = OpenPlayerData(options)) return status;
     vb::Runner::Hooks hooks;
     hooks.start = [&](vb::Platform& platform) { StartGame(platform, options); };
     hooks.locate = [](const std::string& name) { return vb::TapCheck::Find(name); };

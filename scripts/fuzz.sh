@@ -21,7 +21,7 @@ mkdir -p "$findings_dir"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 total_findings=0
-for target in playfile remote_config content script; do
+for target in playfile remote_config content script replay; do
     binary="$root/build-san/fuzz/fuzz_$target"
     if [[ ! -x "$binary" ]]; then
         echo "fuzz $target: not built (run scripts/sanitize-build.sh)"

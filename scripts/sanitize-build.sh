@@ -21,7 +21,8 @@ if ! {
     cmake -S "$root" -B "$root/build-san" "${generator[@]}" "${launcher[@]}" \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DVB_SANITIZE=ON &&
         cmake --build "$root/build-san" --parallel "$jobs" \
-            --target velvetbloom fuzz_playfile fuzz_remote_config fuzz_content fuzz_script
+            --target velvetbloom fuzz_playfile fuzz_remote_config fuzz_content fuzz_script \
+                fuzz_replay
 } >"$log" 2>&1; then
     tail -n 40 "$log"
     echo "sanitizer build: FAILED (log in $log)"

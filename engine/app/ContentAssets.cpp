@@ -1,5 +1,7 @@
 #include "engine/app/ContentAssets.h"
 
+#include "engine/storage/FileCheck.h"
+
 #include <fstream>
 
 #include "engine/audio/AudioClip.h"
@@ -34,6 +36,8 @@ AssetLoaders::Result LoadClip(const std::filesystem::path& file) {
 }
 
 AssetLoaders::Result CheckReadable(const std::filesystem::path& file) {
+    if (!FileCheck::MayRead(file.string(), FileCheck::MAX_MEDIA_FILE))
+        return {nullptr, "not a regular file of modest size"};
     std::ifstream in(file, std::ios::binary);
     if (!in || in.peek() == std::ifstream::traits_type::eof())
         return {nullptr, "empty or unreadable"};

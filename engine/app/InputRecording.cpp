@@ -1,7 +1,8 @@
 #include "engine/app/InputRecording.h"
 
+#include "engine/storage/AtomicFile.h"
+
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 
 namespace vb {
@@ -37,6 +38,8 @@ bool ReadLine(const std::string& line, InputRecording& out, bool& ended) {
     if (!out.events.empty() && frame < out.events.back().frame) return false;
     std::string rest;
     if (word == "end") {
+        // The run ends after its last event, never before it.
+        if (!out.events.empty() && frame < out.events.back().frame) return false;
         out.endFrame = frame;
         ended = true;
         return !(in >> rest);
@@ -105,14 +108,14 @@ bool InputRecording::Parse(const std::string& text, InputRecording& out, std::st
 }
 
 bool InputRecording::Load(const std::string& path, InputRecording& out, std::string& error) {
-    std::ifstream file(path);
-    if (!file) {
-        error = "cannot open recording " + path;
+    // A regular file of bounded size: a device or a FIFO named by mistake is refused at once.
+    AtomicFile::ReadResult file = AtomicFile::Load(path, MAX_BYTES);
+    if (file.status != AtomicFile::ReadStatus::OK) {
+        error = "cannot open recording " + path +
+                (file.status == AtomicFile::ReadStatus::MISSING ? "" : " (not a readable file)");
         return false;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), out, error);
+    return Parse(file.bytes, out, error);
 }
 
 }  // namespace vb

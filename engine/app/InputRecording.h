@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ struct InputRecording {
         Vector2 position;
     };
 
+    // Hours of play; a bigger file is not a recording.
+    static constexpr std::size_t MAX_BYTES = 64u << 20;
+
     std::vector<Event> events;
     int64_t endFrame = -1;  // -1: the run has not ended
 
@@ -27,6 +31,7 @@ struct InputRecording {
     // False, with the first bad line in `error`, when the text is not a recording.
     [[nodiscard]] static bool Parse(const std::string& text, InputRecording& out,
                                     std::string& error);
+    // Parse of a regular file of at most MAX_BYTES.
     [[nodiscard]] static bool Load(const std::string& path, InputRecording& out,
                                    std::string& error);
 };

@@ -11,6 +11,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/FrameStats.h"
 #include "engine/app/MemoryReport.h"
+#include "engine/app/QuitSignals.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/LocalClock.h"
@@ -144,8 +145,11 @@ bool Runner::Start(std::string& error) {
         if (type == PlatformEvent::Type::DID_ENTER_FOREGROUND) _pendingFocus = 1;
     });
     _device = std::make_unique<RenderDevice>(_context->Renderer(), _context->ReferenceSize());
-    // Rasterised pictures are kept between starts beside the player's data.
-    PictureCache::SetFolder(std::filesystem::path(AppPaths::DataDir()) / PICTURE_CACHE_FOLDER);
+    // Rasterised pictures are kept between starts in the user's cache folder; a game given its
+    // own data folder keeps them in there, so that it touches nothing outside.
+    PictureCache::SetFolder(_options.dataDir.empty() ? PictureCache::UserCacheFolder()
+                                                     : std::filesystem::path(AppPaths::DataDir()) /
+                                                           PICTURE_CACHE_FOLDER);
     PictureCache::SetShippedFolder(_options.noShippedPictures ? std::filesystem::path()
                                                               : ShippedPictures());
     // World art is rasterised when drawn, at the density the screen shows it.
@@ -404,7 +408,8 @@ Runner::Exit Runner::Run() {
     FrameStats stats(FrameStats::Wanted() || _driver || _recording || _replaying);
     _reportsMemory = MemoryReport::Wanted();
     VectorArt::SetWatchPeak(FrameStats::ListsPeakPictures());
-    while (!_quit && !Application::QuitRequested() && !LimitReached(_frame)) {
+    while (!_quit && !Application::QuitRequested() && !QuitSignals::Requested() &&
+           !LimitReached(_frame)) {
         // Headless keeps to its fixed step and never looks at the clock.
         float delta = _options.headless ? _options.fixedDelta : _pacer.Delta();
         stats.BeginFrame();
@@ -427,6 +432,9 @@ Runner::Exit Runner::Run() {
         }
         if (!_options.headless) _pacer.Sleep(Application::TargetFrameRate());
     }
+    if (QuitSignals::Requested())
+        Log::Line("velvetbloom: signal " + std::to_string(QuitSignals::Signal()) +
+                  ": saving and quitting (a second one ends the game at once)");
     if (!FinishScreenshots()) {
         Log::Line("velvetbloom: screenshot failed");
         Stop();

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <bit>
 #include <cstdio>
-#include <fstream>
 #include <typeinfo>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/Prefs.h"
 
 namespace vb {
@@ -53,12 +53,13 @@ void StateChecksum::AddPath(const fs::path& path, const fs::path& base) {
         for (const fs::path& file : files) AddPath(file, base);
         return;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        AddBytes("(missing)");
+    // A FIFO or a device in the data folder is named, never read.
+    AtomicFile::ReadResult file = AtomicFile::Load(path, MAX_FILE_BYTES);
+    if (file.status != AtomicFile::ReadStatus::OK) {
+        AddBytes(file.status == AtomicFile::ReadStatus::MISSING ? "(missing)" : "(not read)");
         return;
     }
-    AddBytes(std::string(std::istreambuf_iterator<char>(in), {}));
+    AddBytes(file.bytes);
 }
 
 void StateChecksum::AddObject(const GameObject& object) {

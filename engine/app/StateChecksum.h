@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -14,6 +15,9 @@ class GameObject;
 // activity, placement and component types). Two runs that agree leave the same digest.
 class StateChecksum {
 public:
+    // The photos are the largest files a data folder holds; far below this.
+    static constexpr std::size_t MAX_FILE_BYTES = 64u << 20;
+
     void AddBytes(std::string_view bytes);
     void AddNumber(int64_t value);
     // Every key and value of the preferences store.

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/storage/FileCheck.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -60,6 +62,7 @@ std::shared_ptr<AudioClip> AudioClip::TryStream(const std::string& path) {
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
+    if (!FileCheck::MayRead(path, FileCheck::MAX_MEDIA_FILE)) return nullptr;
     AudioSystem& audio = AudioSystem::Instance();
     if (!audio.MixerOpen()) {
         double length = 0;

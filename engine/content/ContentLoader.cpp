@@ -1,5 +1,8 @@
 #include "engine/content/ContentLoader.h"
 
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/FileCheck.h"
+
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -66,9 +69,10 @@ ContentLoader::Found ContentLoader::Parse(const std::string& path) {
     } else {
         ResourcePath::Resolved resolved = ResourcePath::Resolve(_root, path, {".json"});
         if (!resolved.Ok()) return fail(resolved.error);
-        std::ifstream in(resolved.file, std::ios::binary);
-        bytes << in.rdbuf();
-        if (!in.good() && !in.eof()) return fail("\"" + path + "\": cannot be read");
+        AtomicFile::ReadResult file = AtomicFile::Load(resolved.file, FileCheck::MAX_CONTENT_FILE);
+        if (file.status != AtomicFile::ReadStatus::OK)
+            return fail("\"" + path + "\": cannot be read");
+        bytes << file.bytes;
     }
 
     std::string file = FileOf(path);

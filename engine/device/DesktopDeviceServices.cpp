@@ -9,19 +9,25 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace vb {
 
 namespace fs = std::filesystem;
 
 namespace {
+// A desktop's user-dirs.dirs holds a dozen lines.
+constexpr std::size_t USER_DIRS_MAX_BYTES = 64u << 10;
+// A photo handed to the gallery; far above the game's own.
+constexpr std::size_t GALLERY_SOURCE_MAX_BYTES = 64u << 20;
+
 std::string Lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
@@ -32,33 +38,21 @@ bool EndsWith(const std::string& text, const std::string& tail) {
            text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// Written beside the final name, flushed, then renamed: a crash leaves the old state.
+// Written to a temporary file made exclusively (never through a link planted at its name),
+// flushed, then renamed: a crash leaves the old state.
 bool WriteAtomically(const fs::path& path, const std::vector<uint8_t>& bytes, std::string& error) {
-    fs::path temp = path.parent_path() / ("." + path.filename().string() + ".tmp");
-    FILE* f = std::fopen(temp.c_str(), "wb");
-    if (f == nullptr) {
-        error = temp.string() + ": cannot be written";
-        return false;
-    }
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = fsync(fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    std::error_code ec;
-    if (ok) fs::rename(temp, path, ec);
-    if (!ok || ec) {
-        fs::remove(temp, ec);
-        error = path.string() + ": cannot be written";
-        return false;
-    }
-    return true;
+    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (AtomicFile::Write(path, text)) return true;
+    error = path.string() + ": cannot be written";
+    return false;
 }
 
 // The value of XDG_PICTURES_DIR in user-dirs.dirs, with $HOME expanded; empty when unset.
 fs::path XdgPicturesDir(const fs::path& home) {
     const char* configHome = std::getenv("XDG_CONFIG_HOME");
     fs::path config = configHome && *configHome ? fs::path(configHome) : home / ".config";
-    std::ifstream in(config / "user-dirs.dirs");
+    std::istringstream in(
+        AtomicFile::Read(config / "user-dirs.dirs", USER_DIRS_MAX_BYTES).value_or(std::string()));
     std::string line;
     const std::string key = "XDG_PICTURES_DIR=";
     while (std::getline(in, line)) {
@@ -140,8 +134,12 @@ fs::path DesktopDeviceServices::PicturesDir() const {
     fs::path home = _options.homeDir;
     if (home.empty()) {
         const char* env = std::getenv("HOME");
-        home = env && *env ? fs::path(env) : fs::current_path();
+        if (env && *env) home = env;
     }
+    // No home at all: the gallery stays with the player's data, never in whatever folder the
+    // game was started from.
+    if (home.empty())
+        return _options.dataDir.empty() ? fs::path() : fs::path(_options.dataDir) / "Gallery";
     fs::path xdg = XdgPicturesDir(home);
     return xdg.empty() ? home / "Pictures" : xdg;
 }
@@ -184,10 +182,14 @@ GallerySaveResult DesktopDeviceServices::SaveImage(const RgbaImage& image, const
     }
     if (bytes.empty()) return fail("the picture cannot be encoded");
 
+    if (PicturesDir().empty()) return fail("there is no home and no data folder to save into");
     fs::path folder = PicturesDir() / album;
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) return fail(folder.string() + ": cannot be made: " + ec.message());
+    // The album is shared with other games and the desktop: only a crashed save's old
+    // temporary file goes.
+    AtomicFile::RemoveLeftovers(folder, std::chrono::hours(1));
     fs::path path = folder / UniqueFileName(folder, fileName);
     std::string error;
     if (!WriteAtomically(path, bytes, error)) return fail(error);
@@ -204,8 +206,8 @@ bool DesktopDeviceServices::SaveToGallery(const RgbaImage& image, const std::str
 
 bool DesktopDeviceServices::SaveToGallery(const std::string& imagePath, const std::string& album,
                                           const std::string& fileName) {
-    std::ifstream in(imagePath, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    std::string text = AtomicFile::Read(imagePath, GALLERY_SOURCE_MAX_BYTES).value_or("");
+    std::vector<uint8_t> bytes(text.begin(), text.end());
     std::optional<RgbaImage> image;
     if (bytes.size() > 2 && bytes[0] == 0xFF && bytes[1] == 0xD8) {
         image = ImageCodec::DecodeJpeg(bytes);

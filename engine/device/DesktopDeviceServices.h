@@ -20,7 +20,7 @@ struct DesktopDeviceOptions {
     bool headless = false;         // links are only logged
     SDL_Window* window = nullptr;  // its size is the screen size; null: `screenSize`
     Vector2 screenSize{1080, 1920};
-    std::string homeDir;  // empty: $HOME
+    std::string homeDir;  // empty: $HOME; neither: the gallery goes to dataDir/Gallery
 };
 
 // What a gallery save did: where the picture went, or why it did not.
@@ -60,7 +60,8 @@ public:
     [[nodiscard]] GallerySaveResult SaveImage(const RgbaImage& image, const std::string& album,
                                               const std::string& fileName);
 
-    // The gallery's root: the override, else XDG_PICTURES_DIR, else ~/Pictures.
+    // The gallery's root: the override, else XDG_PICTURES_DIR, else ~/Pictures; with no home,
+    // the data folder's Gallery (empty when there is no data folder either).
     std::filesystem::path PicturesDir() const;
     // `pattern` with "{0}" replaced by the smallest number from 1 not taken in `folder`.
     static std::string UniqueFileName(const std::filesystem::path& folder,

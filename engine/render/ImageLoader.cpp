@@ -1,5 +1,7 @@
 #include "engine/render/ImageLoader.h"
 
+#include "engine/storage/FileCheck.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
@@ -27,6 +29,7 @@ bool EndsWith(std::string_view text, std::string_view tail) {
 
 // Reads through SDL so packaged assets (a phone's app bundle) read like plain files.
 std::optional<std::string> ReadFile(const std::string& path) {
+    if (!FileCheck::MayRead(path, FileCheck::MAX_CONTENT_FILE)) return std::nullopt;
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (rw == nullptr) {
         Log::Line(path + ": cannot be opened: " + SDL_GetError());
@@ -35,7 +38,15 @@ std::optional<std::string> ReadFile(const std::string& path) {
     std::string data;
     char buffer[16384];
     size_t n = 0;
-    while ((n = SDL_RWread(rw, buffer, 1, sizeof buffer)) > 0) data.append(buffer, n);
+    while ((n = SDL_RWread(rw, buffer, 1, sizeof buffer)) > 0) {
+        // A file that grows while it is read is cut off at the cap.
+        if (data.size() + n > FileCheck::MAX_CONTENT_FILE) {
+            SDL_RWclose(rw);
+            Log::Line(path + ": larger than a drawing may be; not read");
+            return std::nullopt;
+        }
+        data.append(buffer, n);
+    }
     SDL_RWclose(rw);
     return data;
 }
@@ -63,6 +74,7 @@ ImageLoader::ImageLoader(SDL_Renderer* renderer, ResolvePath resolve, float over
       _maxDensity(maxDensity) {}
 
 std::shared_ptr<Texture> ImageLoader::LoadBitmap(const std::string& filePath) {
+    if (!FileCheck::MayRead(filePath, FileCheck::MAX_MEDIA_FILE)) return nullptr;
     SDL_RWops* rw = SDL_RWFromFile(filePath.c_str(), "rb");
     if (rw == nullptr) {
         Log::Line(filePath + ": cannot be opened: " + SDL_GetError());

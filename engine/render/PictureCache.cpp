@@ -11,7 +11,14 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/render/PictureCacheFolder.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/DataFolder.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
 
 namespace vb {
 
@@ -28,12 +35,15 @@ std::mutex& WritesMutex() {
     return mutex;
 }
 
-// An entry: a tag, the size the picture was asked at, the size the rasteriser made (which keeps
-// the drawing's shape, so it may be a pixel or two smaller), then the pixels as a zlib stream
-// deflated at the fastest level (reading back is a plain inflate, several times quicker than
-// decoding a PNG).
-constexpr char TAG[4] = {'V', 'B', 'P', '2'};
-constexpr size_t HEADER = sizeof TAG + 16;
+// An entry: a tag, the key it was made for, the size the picture was asked at, the size the
+// rasteriser made (which keeps the drawing's shape, so it may be a pixel or two smaller), then
+// the pixels as a zlib stream deflated at the fastest level (reading back is a plain inflate,
+// several times quicker than decoding a PNG). The key inside is what makes an entry found under
+// another's name (copied, swapped, renamed) count as no entry.
+constexpr char TAG[4] = {'V', 'B', 'P', '3'};
+constexpr size_t KEY_AT = sizeof TAG;
+constexpr size_t SIZE_AT = KEY_AT + 8;
+constexpr size_t HEADER = SIZE_AT + 16;
 constexpr int COMPRESSION_LEVEL = 1;
 
 struct FreeCompressor {
@@ -67,11 +77,18 @@ uint32_t GetInt(const std::string& in, size_t at) {
     return v;
 }
 
-std::string Encode(int width, int height, const RgbaImage& image) {
+uint64_t GetKey(const std::string& in) {
+    return static_cast<uint64_t>(GetInt(in, KEY_AT)) |
+           (static_cast<uint64_t>(GetInt(in, KEY_AT + 4)) << 32);
+}
+
+std::string Encode(uint64_t key, int width, int height, const RgbaImage& image) {
     libdeflate_compressor* compressor = Compressor();
     if (!compressor) return {};
     const size_t bound = libdeflate_zlib_compress_bound(compressor, image.pixels.size());
     std::string out(TAG, sizeof TAG);
+    PutInt(out, static_cast<uint32_t>(key));
+    PutInt(out, static_cast<uint32_t>(key >> 32));
     PutInt(out, static_cast<uint32_t>(width));
     PutInt(out, static_cast<uint32_t>(height));
     PutInt(out, static_cast<uint32_t>(image.width));
@@ -84,15 +101,15 @@ std::string Encode(int width, int height, const RgbaImage& image) {
     return out;
 }
 
-std::optional<RgbaImage> Decode(const std::string& bytes, int width, int height) {
+std::optional<RgbaImage> Decode(const std::string& bytes, uint64_t key, int width, int height) {
     if (bytes.size() <= HEADER || std::memcmp(bytes.data(), TAG, sizeof TAG) != 0)
         return std::nullopt;
-    if (GetInt(bytes, 4) != static_cast<uint32_t>(width) ||
-        GetInt(bytes, 8) != static_cast<uint32_t>(height))
+    if (GetKey(bytes) != key || GetInt(bytes, SIZE_AT) != static_cast<uint32_t>(width) ||
+        GetInt(bytes, SIZE_AT + 4) != static_cast<uint32_t>(height))
         return std::nullopt;
     // What the rasteriser made for this asked size: never larger.
-    const uint32_t madeWidth = GetInt(bytes, 12);
-    const uint32_t madeHeight = GetInt(bytes, 16);
+    const uint32_t madeWidth = GetInt(bytes, SIZE_AT + 8);
+    const uint32_t madeHeight = GetInt(bytes, SIZE_AT + 12);
     if (madeWidth < 1 || madeWidth > static_cast<uint32_t>(width) || madeHeight < 1 ||
         madeHeight > static_cast<uint32_t>(height))
         return std::nullopt;
@@ -113,6 +130,19 @@ fs::path& TheFolder() {
     return folder;
 }
 
+// The player's folder as the writers see it: whether it may be used, how much its entries hold.
+struct FolderState {
+    std::mutex mutex;
+    bool usable = false;
+    int64_t bytes = 0;
+    int64_t limit = PictureCache::DEFAULT_LIMIT_BYTES;
+};
+
+FolderState& TheState() {
+    static FolderState state;
+    return state;
+}
+
 fs::path& TheShippedFolder() {
     static fs::path folder;
     return folder;
@@ -125,20 +155,45 @@ std::string EntryName(uint64_t key, int width, int height) {
     return name;
 }
 
-std::optional<RgbaImage> LoadFrom(const fs::path& folder, uint64_t key, int width, int height) {
+std::optional<RgbaImage> LoadFrom(const fs::path& folder, uint64_t key, int width, int height,
+                                  bool players) {
     if (folder.empty()) return std::nullopt;
     std::error_code ec;
     fs::path file = folder / EntryName(key, width, height);
-    if (!fs::is_regular_file(file, ec)) return std::nullopt;
+    if (!fs::is_regular_file(fs::symlink_status(file, ec))) return std::nullopt;
     std::optional<std::string> bytes = AtomicFile::Read(file);
     if (!bytes) return std::nullopt;
-    // Anything else than a whole entry of this size is not trusted: the caller rasterises.
-    return Decode(*bytes, width, height);
+    // Anything else than a whole entry of this key and size is not trusted: the caller
+    // rasterises.
+    std::optional<RgbaImage> image = Decode(*bytes, key, width, height);
+    // Its time of last use, for the trimming: the least recently used go first.
+    if (image && players) (void)::utimensat(AT_FDCWD, file.c_str(), nullptr, AT_SYMLINK_NOFOLLOW);
+    return image;
 }
 }  // namespace
 
 void PictureCache::SetFolder(fs::path folder) {
+    Flush();
+    FolderState& state = TheState();
+    std::lock_guard lock(state.mutex);
     TheFolder() = std::move(folder);
+    state.bytes = 0;
+    state.usable = !TheFolder().empty() && PictureCacheFolder::Prepare(TheFolder());
+    if (state.usable) state.bytes = PictureCacheFolder::Trim(TheFolder(), state.limit);
+}
+
+void PictureCache::SetLimit(int64_t bytes) {
+    FolderState& state = TheState();
+    std::lock_guard lock(state.mutex);
+    state.limit = bytes;
+}
+
+fs::path PictureCache::UserCacheFolder() {
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    if (cache && *cache == '/') return fs::path(cache) / "velvetbloom";
+    const char* home = std::getenv("HOME");
+    if (home && *home == '/') return fs::path(home) / ".cache" / "velvetbloom";
+    return {};
 }
 
 const fs::path& PictureCache::Folder() {
@@ -173,8 +228,9 @@ fs::path PictureCache::ShippedEntryPath(uint64_t key, int width, int height) {
 
 std::optional<RgbaImage> PictureCache::Load(uint64_t key, int width, int height) {
     if (Folder().empty()) return std::nullopt;
-    std::optional<RgbaImage> image = LoadFrom(Folder(), key, width, height);
-    if (!image) image = LoadFrom(ShippedFolder(), key, width, height);
+    std::optional<RgbaImage> image;
+    if (TheState().usable) image = LoadFrom(Folder(), key, width, height, true);
+    if (!image) image = LoadFrom(ShippedFolder(), key, width, height, false);
     return image;
 }
 
@@ -185,15 +241,22 @@ void PictureCache::Store(uint64_t key, RgbaImage image) {
 }
 
 void PictureCache::Store(uint64_t key, int width, int height, RgbaImage image) {
-    if (Folder().empty() || image.Empty() || image.width > width || image.height > height) return;
+    if (Folder().empty() || !TheState().usable || image.Empty() || image.width > width ||
+        image.height > height)
+        return;
     fs::path file = EntryPath(key, width, height);
-    auto write = [file = std::move(file), width, height, image = std::move(image)]() mutable {
+    auto write = [file = std::move(file), key, width, height, image = std::move(image)]() mutable {
         // The task keeps its captures until it is waited for: let the pixels go now.
         RgbaImage pixels = std::move(image);
-        std::error_code ec;
-        fs::create_directories(file.parent_path(), ec);
-        std::string bytes = Encode(width, height, pixels);
-        if (!bytes.empty()) (void)AtomicFile::Write(file, bytes);
+        std::string bytes = Encode(key, width, height, pixels);
+        // Made again when it was removed meanwhile: the cache may go at any time.
+        if (bytes.empty() || !DataFolder::CreatePrivateFolder(file.parent_path().string())) return;
+        if (!AtomicFile::Write(file, bytes)) return;
+        FolderState& state = TheState();
+        std::lock_guard lock(state.mutex);
+        state.bytes += static_cast<int64_t>(bytes.size());
+        if (state.bytes > state.limit)
+            state.bytes = PictureCacheFolder::Trim(file.parent_path(), state.limit);
     };
     std::lock_guard lock(WritesMutex());
     Writes().push_back(std::async(std::launch::async, std::move(write)));

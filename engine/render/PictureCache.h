@@ -11,17 +11,30 @@
 namespace vb {
 
 // Rasterised pictures kept on disk between starts, keyed by the drawing's content and the
-// pixel size, so a later start reads pixels instead of rasterising again. Entries are
-// deflated pixels with their size, written atomically; one that is missing, unreadable or of the
-// wrong size is simply not there (the caller rasterises and stores it again). Process-wide; off
-// until a folder is set.
+// pixel size, so a later start reads pixels instead of rasterising again. Each entry holds the
+// key and the size it was made for, then the deflated pixels, written atomically; one that is
+// missing, unreadable, made for another key or of the wrong size is simply not there (the
+// caller rasterises and stores it again). Process-wide; off until a folder is set.
+//
+// The folder holds nothing that is not made again: it may be removed at any time. It is
+// private (0700), bounded (the least recently used entries go past the limit), never used
+// through a link, and whatever sits in it under the wrong shape (a file for the folder, a
+// folder for an entry) is set aside once.
 //
 // Beside the player's folder there may be a shipped one, made when the game was built: it is
 // read when the player's folder has no good entry, and never written or cleaned.
 class PictureCache {
 public:
+    static constexpr std::int64_t DEFAULT_LIMIT_BYTES = 32ll << 20;
+
+    // Checks the folder (setting aside what is in the way) and trims it to the limit.
     static void SetFolder(std::filesystem::path folder);  // empty: no cache
     static const std::filesystem::path& Folder();
+    // The user's cache folder for the game: $XDG_CACHE_HOME/velvetbloom, else
+    // ~/.cache/velvetbloom; empty when neither is known.
+    [[nodiscard]] static std::filesystem::path UserCacheFolder();
+    // Bytes of entries kept before the least recently used go; for tests.
+    static void SetLimit(std::int64_t bytes);
     static void SetShippedFolder(std::filesystem::path folder);  // empty: none
     static const std::filesystem::path& ShippedFolder();
 

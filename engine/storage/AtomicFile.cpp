@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -103,9 +104,39 @@ const char* AtomicFile::StepName(Step step) {
 }
 
 fs::path AtomicFile::TemporaryPath(const fs::path& path) {
+    // Per process and per thread: two games, or two writer threads, never share one.
     fs::path temporary = path;
-    temporary += ".tmp";
+    temporary +=
+        std::string(TEMPORARY_MARK) + std::to_string(::getpid()) + "-" + std::to_string(::gettid());
     return temporary;
+}
+
+bool AtomicFile::IsTemporaryName(std::string_view name) {
+    std::size_t mark = name.rfind(TEMPORARY_MARK);
+    if (mark == std::string_view::npos || mark == 0) return false;
+    std::string_view numbers = name.substr(mark + TEMPORARY_MARK.size());
+    std::size_t dash = numbers.find('-');
+    auto digits = [](std::string_view text) {
+        return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return dash != std::string_view::npos && digits(numbers.substr(0, dash)) &&
+           digits(numbers.substr(dash + 1));
+}
+
+int AtomicFile::RemoveLeftovers(const fs::path& folder, std::chrono::seconds minimumAge) {
+    const std::time_t before = std::time(nullptr) - static_cast<std::time_t>(minimumAge.count());
+    int removed = 0;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const fs::path& entry = it->path();
+        if (!IsTemporaryName(entry.filename().string())) continue;
+        // Only a file: a link or a folder under such a name is not ours to remove.
+        struct stat info {};
+        if (::lstat(entry.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        if (minimumAge.count() > 0 && info.st_mtime > before) continue;
+        if (::unlink(entry.c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 bool AtomicFile::SyncFolder(const fs::path& folder) {

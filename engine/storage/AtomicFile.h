@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -29,9 +30,11 @@ public:
     };
     // Files of the data folder are small; a bigger one is not what the game wrote.
     static constexpr std::size_t DEFAULT_READ_LIMIT = 4u << 20;
+    static constexpr std::string_view TEMPORARY_MARK = ".tmp-";
 
-    // Writes `bytes` to `path` + ".tmp" (mode 0600), flushes it to disk, renames it over `path`
-    // and flushes the folder. A leftover temporary file from an earlier crash is replaced. A
+    // Writes `bytes` to TemporaryPath(path) (created exclusively, mode 0600, never through a
+    // link), flushes it to disk, renames it over `path` and flushes the folder. A leftover of
+    // the same name from an earlier crash is removed first. A
     // path inside the data folder is refused when a folder on the way is a link. Errors are
     // logged with the path and the system's reason; nothing is retried. False means the old
     // file (or no file) is still in place, or, when only the folder flush failed, the new one.
@@ -50,8 +53,16 @@ public:
     static std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path,
                                                           std::string_view suffix);
 
-    // The temporary file Write uses for `path`.
+    // The temporary file Write uses for `path` on this thread of this process:
+    // `path` + ".tmp-PID-THREAD".
     [[nodiscard]] static std::filesystem::path TemporaryPath(const std::filesystem::path& path);
+    // True for a name TemporaryPath makes.
+    [[nodiscard]] static bool IsTemporaryName(std::string_view name);
+    // Removes the temporary files crashed writers left in `folder` (not below it): all of them
+    // in a folder no other process writes to, else only those older than `minimumAge`, which
+    // no live writer keeps that long. How many went.
+    static int RemoveLeftovers(const std::filesystem::path& folder,
+                               std::chrono::seconds minimumAge = std::chrono::seconds(0));
 
     // Flushes a folder's entries (renames, new files) to disk.
     [[nodiscard]] static bool SyncFolder(const std::filesystem::path& folder);

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include <fcntl.h>
@@ -67,7 +68,14 @@ std::optional<DataFolder> DataFolder::Open(std::string_view overrideDir,
     }
     path = WithoutTrailingSeparator(std::move(path));
     if (!CreatePrivateFolder(path)) return std::nullopt;
-    Tighten(path);
+    // A folder the player named is theirs: its mode is left as they set it.
+    if (overrideDir.empty()) Tighten(path);
+    // Links above the folder (a linked home, a linked --data-dir) are the user's choice: the
+    // real path is used from here on, so that only links inside it count as links.
+    if (char* real = ::realpath(path.c_str(), nullptr)) {
+        path = real;
+        std::free(real);
+    }
     return DataFolder(std::move(path));
 }
 

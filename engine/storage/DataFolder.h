@@ -9,7 +9,9 @@ namespace vb {
 // The player's private data folder: SDL's per-user pref path for an organisation and an
 // application, or an override directory (--data-dir). The app opens it once at start and hands
 // its path to the stores; everything it creates is private to the user (folders 0700, files
-// 0600), and a folder it finds more open than that is tightened.
+// 0600). The per-user folder and the subfolders found more open than that are tightened; an
+// override folder that exists keeps the mode its owner gave it. Path() is the real path: links
+// above the folder are followed once here, links inside it are refused by every writer.
 //
 // Path() never ends in a separator, so names are appended with "/": Path() + "/UserData".
 class DataFolder {

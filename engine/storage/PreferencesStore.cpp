@@ -11,7 +11,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <map>
 #include <system_error>
 
 namespace vb {
@@ -77,8 +79,8 @@ std::string OneLine(std::string text) {
     return text;
 }
 
-// The file as an SQLite URI that opens it read-only, whatever its name holds.
-std::string ReadOnlyUri(const fs::path& file) {
+// The file as an SQLite URI, whatever its name holds.
+std::string FileUri(const fs::path& file) {
     std::string uri = "file:";
     for (char c : file.string()) {
         if (c == '%' || c == '?' || c == '#') {
@@ -89,7 +91,49 @@ std::string ReadOnlyUri(const fs::path& file) {
             uri += c;
         }
     }
-    return uri + "?mode=ro";
+    return uri;
+}
+
+// A store is a few kilobytes; its log at most a few megabytes before it is folded in.
+constexpr std::size_t MAX_COPIED_BYTES = 64u << 20;
+
+// A private copy of the store and its log in a temporary folder, for a store whose own folder
+// cannot take the files SQLite needs beside it to read a log (a read-only folder or mount).
+// The folder, or empty when the copy cannot be made.
+fs::path CopyToTemporaryFolder(const fs::path& file) {
+    std::string pattern = (fs::temp_directory_path() / "vb-prefs-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) return {};
+    fs::path folder = pattern;
+    for (const char* suffix : {"", "-wal"}) {
+        fs::path from = file.string() + suffix;
+        std::optional<std::string> bytes = AtomicFile::Read(from, MAX_COPIED_BYTES);
+        bool missing = !bytes && *suffix != '\0' && !fs::exists(from);
+        if ((!bytes && !missing) ||
+            (bytes && !AtomicFile::Write(folder / (file.filename().string() + suffix), *bytes))) {
+            std::error_code error;
+            fs::remove_all(folder, error);
+            return {};
+        }
+    }
+    return folder;
+}
+
+// Copies the rows of the store at `uri` into `db`'s prefs table; an SQLite code.
+int CopyRows(sqlite3* db, const std::string& uri) {
+    sqlite3_stmt* attach = nullptr;
+    int code = sqlite3_prepare_v2(db, "ATTACH DATABASE ?1 AS saved", -1, &attach, nullptr);
+    if (code == SQLITE_OK) {
+        sqlite3_bind_text(attach, 1, uri.c_str(), -1, SQLITE_TRANSIENT);
+        code = sqlite3_step(attach) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(db);
+    }
+    sqlite3_finalize(attach);
+    if (code == SQLITE_OK)
+        code = sqlite3_exec(db,
+                            "INSERT INTO prefs(key, value) SELECT key, value FROM saved.prefs "
+                            "WHERE key IS NOT NULL AND value IS NOT NULL",
+                            nullptr, nullptr, nullptr);
+    (void)sqlite3_exec(db, "DETACH DATABASE saved", nullptr, nullptr, nullptr);
+    return code;
 }
 
 }  // namespace
@@ -133,23 +177,21 @@ bool PreferencesStore::OpenMemoryCopy(const std::string& reason) {
     fs::path source = _file;
     if (!OpenInMemory()) return false;
     _copyOf = source;
-    sqlite3_stmt* attach = nullptr;
-    std::string uri = ReadOnlyUri(source);
-    int code = sqlite3_prepare_v2(_db, "ATTACH DATABASE ?1 AS saved", -1, &attach, nullptr);
-    if (code == SQLITE_OK) {
-        sqlite3_bind_text(attach, 1, uri.c_str(), -1, SQLITE_TRANSIENT);
-        code = sqlite3_step(attach) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(_db);
+    int code = CopyRows(_db, FileUri(source) + "?mode=ro");
+    if (code != SQLITE_OK) {
+        // Reading a store with a log needs files beside it that a read-only folder cannot
+        // take: a private copy elsewhere is read instead, and then removed.
+        (void)sqlite3_exec(_db, "DELETE FROM prefs", nullptr, nullptr, nullptr);
+        fs::path copy = CopyToTemporaryFolder(source);
+        if (!copy.empty()) {
+            code = CopyRows(_db, FileUri(copy / source.filename()));
+            std::error_code error;
+            fs::remove_all(copy, error);
+        }
     }
-    sqlite3_finalize(attach);
-    if (code == SQLITE_OK)
-        code = sqlite3_exec(_db,
-                            "INSERT INTO prefs(key, value) SELECT key, value FROM saved.prefs "
-                            "WHERE key IS NOT NULL AND value IS NOT NULL",
-                            nullptr, nullptr, nullptr);
     std::string copied =
         code == SQLITE_OK ? "its values copied"
                           : std::string("its values unreadable too (") + sqlite3_errmsg(_db) + ")";
-    (void)sqlite3_exec(_db, "DETACH DATABASE saved", nullptr, nullptr, nullptr);
     Log::Line(source.string() + ": the preferences store cannot be written (" + reason +
               "); playing on from memory with " + copied + "; the file is left as it is");
     return true;
@@ -278,7 +320,9 @@ void PreferencesStore::Recover(std::string_view reason) {
 }
 
 int PreferencesStore::GetInt(std::string_view key, int defaultValue) const {
-    if (_get == nullptr) return defaultValue;
+    if (auto unsaved = _unsaved.find(key); unsaved != _unsaved.end())
+        return unsaved->second.value_or(defaultValue);
+    if (_unsavedDeleteAll || _get == nullptr) return defaultValue;
     BindKey(_get, key);
     int value = defaultValue;
     int code = sqlite3_step(_get);
@@ -295,23 +339,32 @@ int PreferencesStore::GetInt(std::string_view key, int defaultValue) const {
 }
 
 std::vector<std::pair<std::string, int64_t>> PreferencesStore::Entries() const {
-    std::vector<std::pair<std::string, int64_t>> entries;
-    if (_db == nullptr) return entries;
+    std::map<std::string, int64_t> entries;
+    if (_db == nullptr && !HasUnsaved()) return {};
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(_db, "SELECT key, value FROM prefs ORDER BY key", -1, &statement,
+    if (_db != nullptr && !_unsavedDeleteAll &&
+        sqlite3_prepare_v2(_db, "SELECT key, value FROM prefs ORDER BY key", -1, &statement,
                            nullptr) == SQLITE_OK) {
         while (sqlite3_step(statement) == SQLITE_ROW) {
             const unsigned char* key = sqlite3_column_text(statement, 0);
-            entries.emplace_back(key != nullptr ? reinterpret_cast<const char*>(key) : "",
-                                 sqlite3_column_int64(statement, 1));
+            entries[key != nullptr ? reinterpret_cast<const char*>(key) : ""] =
+                sqlite3_column_int64(statement, 1);
         }
     }
     sqlite3_finalize(statement);
-    return entries;
+    for (const auto& [key, value] : _unsaved) {
+        if (value)
+            entries[key] = *value;
+        else
+            entries.erase(key);
+    }
+    return {entries.begin(), entries.end()};
 }
 
 bool PreferencesStore::HasKey(std::string_view key) const {
-    if (_get == nullptr) return false;
+    if (auto unsaved = _unsaved.find(key); unsaved != _unsaved.end())
+        return unsaved->second.has_value();
+    if (_unsavedDeleteAll || _get == nullptr) return false;
     BindKey(_get, key);
     bool found = sqlite3_step(_get) == SQLITE_ROW;
     sqlite3_reset(_get);
@@ -352,15 +405,73 @@ void PreferencesStore::LogWriteFailure(sqlite3_stmt* PreferencesStore::*statemen
 }
 
 bool PreferencesStore::SetInt(std::string_view key, int value) {
-    return RunWrite(&PreferencesStore::_set, key, &value, "set key");
+    if (HasUnsaved()) {
+        Remember(key, value);
+        return SaveUnsaved();
+    }
+    if (RunWrite(&PreferencesStore::_set, key, &value, "set key")) return true;
+    if (_db != nullptr) Remember(key, value);
+    return false;
 }
 
 bool PreferencesStore::DeleteKey(std::string_view key) {
-    return RunWrite(&PreferencesStore::_delete, key, nullptr, "delete key");
+    if (HasUnsaved()) {
+        Remember(key, std::nullopt);
+        return SaveUnsaved();
+    }
+    if (RunWrite(&PreferencesStore::_delete, key, nullptr, "delete key")) return true;
+    if (_db != nullptr) Remember(key, std::nullopt);
+    return false;
 }
 
 bool PreferencesStore::DeleteAll() {
-    return RunWrite(&PreferencesStore::_deleteAll, {}, nullptr, "delete all keys");
+    if (HasUnsaved()) {
+        _unsaved.clear();
+        _unsavedDeleteAll = true;
+        return SaveUnsaved();
+    }
+    if (RunWrite(&PreferencesStore::_deleteAll, {}, nullptr, "delete all keys")) return true;
+    if (_db != nullptr) _unsavedDeleteAll = true;
+    return false;
+}
+
+void PreferencesStore::Remember(std::string_view key, std::optional<int> value) {
+    if (!HasUnsaved())
+        Log::Line(Where() +
+                  ": the store cannot be written; the values set from now on are kept "
+                  "in memory until a write works again");
+    _unsaved.insert_or_assign(std::string(key), value);
+}
+
+bool PreferencesStore::SaveUnsaved() {
+    if (_db == nullptr) return false;
+    if (!WriteUnsaved()) {
+        (void)sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    Log::Line(Where() + ": the store can be written again; " + std::to_string(_unsaved.size()) +
+              " value(s) kept in memory are saved");
+    _unsaved.clear();
+    _unsavedDeleteAll = false;
+    return true;
+}
+
+bool PreferencesStore::WriteUnsaved() {
+    // Quietly: the first failure of the stretch is logged already.
+    if (sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    if (_unsavedDeleteAll &&
+        sqlite3_exec(_db, "DELETE FROM prefs", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return false;
+    for (const auto& [key, value] : _unsaved) {
+        sqlite3_stmt* statement = value ? _set : _delete;
+        BindKey(statement, key);
+        if (value) sqlite3_bind_int(statement, 2, *value);
+        int code = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        if (code != SQLITE_DONE) return false;
+    }
+    return sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 bool PreferencesStore::Flush() {
@@ -385,6 +496,11 @@ void PreferencesStore::CloseConnection() {
 
 void PreferencesStore::Close() {
     // Closing the last connection also moves the log into the main file.
+    if (HasUnsaved())
+        Log::Line(Where() + ": " + std::to_string(_unsaved.size()) +
+                  " value(s) could not be saved before the store closed");
+    _unsaved.clear();
+    _unsavedDeleteAll = false;
     CloseConnection();
     _file.clear();
     _copyOf.clear();

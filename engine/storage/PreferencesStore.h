@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,8 +20,10 @@ namespace vb {
 // killed process loses nothing already set. A store that cannot be read is moved aside (with
 // the date and time in its name) and replaced by a fresh one, so the game always starts. One
 // that is merely read-only, locked or unreadable is not damaged: its values are copied into
-// memory, the game plays on from there, and the file is never written. Owned by the Prefs
-// facade (or a test); main thread only.
+// memory, the game plays on from there, and the file is never written. When writes start
+// failing during play (a full disk, a failing companion file), the values set meanwhile are
+// kept in memory and read from there, and the next write that works saves them all. Owned by
+// the Prefs facade (or a test); main thread only.
 class PreferencesStore {
 public:
     static constexpr std::string_view FILE_NAME = "prefs.sqlite3";
@@ -55,6 +60,9 @@ public:
     // Moves the write-ahead log into the main file (on going to the background and on quit).
     bool Flush();
     void Close();
+    // True while some values set or deleted could not be written: they are read from memory,
+    // and the next write that works writes them all.
+    [[nodiscard]] bool HasUnsaved() const { return _unsavedDeleteAll || !_unsaved.empty(); }
 
 private:
     enum class Outcome { OK, UNAVAILABLE, BROKEN };
@@ -71,6 +79,11 @@ private:
                          std::string_view what, std::string_view message) const;
     void Recover(std::string_view reason);
     std::string Where() const;
+    // A write the file refused, kept to be read back and written later.
+    void Remember(std::string_view key, std::optional<int> value);
+    // Writes every unsaved value in one transaction; true (and nothing unsaved) when it worked.
+    bool SaveUnsaved();
+    bool WriteUnsaved();
 
     sqlite3* _db = nullptr;
     sqlite3_stmt* _get = nullptr;
@@ -80,6 +93,9 @@ private:
     std::filesystem::path _file;
     std::filesystem::path _copyOf;
     bool _existed = false;
+    // Key to value, or to nothing for a deleted key; after a failed DeleteAll only these exist.
+    std::map<std::string, std::optional<int>, std::less<>> _unsaved;
+    bool _unsavedDeleteAll = false;
 };
 
 }  // namespace vb

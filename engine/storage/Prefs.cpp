@@ -10,11 +10,22 @@ namespace {
 struct State {
     PreferencesStore store;
     bool persistent = false;
+    bool readOnly = false;
+    std::function<void()> onSaveFailed;
 };
 
 State& Shared() {
     static State state;
     return state;
+}
+
+// Runs a write and tells the handler when it began a stretch of failing writes.
+template <typename Write>
+void Watched(PreferencesStore& store, Write write) {
+    const bool failing = store.HasUnsaved();
+    write(store);
+    const std::function<void()>& handler = Shared().onSaveFailed;
+    if (!failing && store.HasUnsaved() && handler) handler();
 }
 
 }  // namespace
@@ -33,6 +44,7 @@ bool Prefs::Open(const std::filesystem::path& dataDir) {
     State& state = Shared();
     bool open = state.store.Open(dataDir);
     state.persistent = open && !state.store.IsMemoryCopy();
+    state.readOnly = !state.persistent;
     return open;
 }
 
@@ -44,6 +56,11 @@ void Prefs::Close() {
     State& state = Shared();
     state.store.Close();
     state.persistent = false;
+    state.readOnly = false;
+}
+
+bool Prefs::IsReadOnly() {
+    return Shared().readOnly;
 }
 
 bool Prefs::IsPersistent() {
@@ -55,7 +72,15 @@ int Prefs::GetInt(std::string_view key, int defaultValue) {
 }
 
 void Prefs::SetInt(std::string_view key, int value) {
-    Store().SetInt(key, value);
+    Watched(Store(), [&](PreferencesStore& store) { store.SetInt(key, value); });
+}
+
+void Prefs::SetSaveFailedHandler(std::function<void()> handler) {
+    Shared().onSaveFailed = std::move(handler);
+}
+
+bool Prefs::HasUnsaved() {
+    return Shared().store.HasUnsaved();
 }
 
 bool Prefs::HasKey(std::string_view key) {
@@ -63,7 +88,7 @@ bool Prefs::HasKey(std::string_view key) {
 }
 
 void Prefs::DeleteKey(std::string_view key) {
-    Store().DeleteKey(key);
+    Watched(Store(), [&](PreferencesStore& store) { store.DeleteKey(key); });
 }
 
 std::vector<std::pair<std::string, int64_t>> Prefs::Entries() {
@@ -71,7 +96,7 @@ std::vector<std::pair<std::string, int64_t>> Prefs::Entries() {
 }
 
 void Prefs::DeleteAll() {
-    Store().DeleteAll();
+    Watched(Store(), [](PreferencesStore& store) { store.DeleteAll(); });
 }
 
 void Prefs::Flush() {

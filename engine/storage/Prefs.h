@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,6 +26,9 @@ public:
     static void Close();
     // True while the values go to a file.
     [[nodiscard]] static bool IsPersistent();
+    // True when the last Open found no store it may write (a read-only folder or mount, no
+    // permission): whatever could be read is in memory, and nothing of this run can be saved.
+    [[nodiscard]] static bool IsReadOnly();
 
     [[nodiscard]] static int GetInt(std::string_view key, int defaultValue = 0);
     static void SetInt(std::string_view key, int value);
@@ -34,6 +38,12 @@ public:
     // Every key and its value, in key order.
     [[nodiscard]] static std::vector<std::pair<std::string, int64_t>> Entries();
     static void Flush();
+
+    // Called when the store starts refusing writes (once, until a write works again), so the
+    // game can tell the player; the values live on in memory meanwhile. Empty: none.
+    static void SetSaveFailedHandler(std::function<void()> handler);
+    // True while values set could not yet be written to the file.
+    [[nodiscard]] static bool HasUnsaved();
 
 private:
     static PreferencesStore& Store();

@@ -1,5 +1,7 @@
 #include "engine/ui/FontLibrary.h"
 
+#include "engine/storage/FileCheck.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
@@ -58,6 +60,10 @@ TTF_Font* FontLibrary::Get(const std::string& path, int pixelSize) {
     auto key = std::make_pair(path, pixelSize);
     if (auto it = s.open.find(key); it != s.open.end()) return it->second;
     if (s.failed.count(path)) return nullptr;
+    if (!FileCheck::MayRead(path, FileCheck::MAX_MEDIA_FILE)) {
+        s.failed.insert(path);
+        return nullptr;
+    }
     if (!TTF_WasInit() && TTF_Init() != 0) {
         s.failed.insert(path);
         Log::Line(path + ": font: SDL_ttf cannot start: " + TTF_GetError() +

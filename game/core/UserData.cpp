@@ -117,8 +117,17 @@ void UserData::SetTempData(const std::string& key, int value) {
     Set(key, value);
 }
 
+UserData::~UserData() {
+    Prefs::SetSaveFailedHandler({});
+}
+
 void UserData::OnCreated() {
     _savePath = AppPaths::DataDir() + "/UserData/PlayData.json";
+    // A store that starts refusing writes keeps the values in memory; the player hears of it
+    // once, as of a play file that cannot be saved.
+    Prefs::SetSaveFailedHandler([] {
+        if (UserData::Exists()) UserData::Instance()->ShowStorageToast();
+    });
     CheckvalidFolder();
     _listPlayData.clear();
     // Only a true first start wipes: a store lost or kept aside says nothing about the choices.
@@ -166,6 +175,13 @@ void UserData::ClearFinishedDoll() {
     Prefs::DeleteKey(Configs::FINISHED_DOLL);
 }
 
+void UserData::OnStart() {
+    // Once the interface is up: the store could not be opened for writing at start.
+    if (!Prefs::IsReadOnly()) return;
+    _storageToastShown = true;
+    if (UIManager* ui = UIManager::Instance()) ui->ShowToast(CANNOT_SAVE_TOAST);
+}
+
 void UserData::OnAppQuit() {
     Prefs::Flush();
 }
@@ -211,13 +227,15 @@ bool UserData::Parse(const std::string& text, std::vector<SelectItemData>& out) 
 }
 
 void UserData::SaveData() {
+    // Progress that cannot be saved is not half saved: the play file is left as it was found.
+    if (Prefs::IsReadOnly()) return;
     // A play file that could not be read at start is kept before anything replaces it.
     if (_keepUnreadableFile && !KeepBadFile("could not be read at start")) {
         ShowStorageToast();
         return;
     }
     if (AtomicFile::Write(_savePath, Serialize(_listPlayData))) {
-        _storageToastShown = false;
+        if (!Prefs::HasUnsaved()) _storageToastShown = false;
         return;
     }
     ShowStorageToast();

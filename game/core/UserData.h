@@ -63,8 +63,13 @@ public:
     static constexpr std::size_t MAX_PLAY_FILE_BYTES = 64u << 10;
     static bool Parse(const std::string& text, std::vector<SelectItemData>& out);
 
+    ~UserData() override;
+
+    static constexpr const char* CANNOT_SAVE_TOAST = "Progress cannot be saved";
+
 protected:
     void OnCreated() override;
+    void OnStart() override;
     void OnAppQuit() override;
 
 private:

@@ -218,3 +218,18 @@ TEST(AutoplayTest, AFreshInstallPlaysAllEightDollsToTheRandomDoll) {
 }
 
 }  // namespace vb::test
+
+namespace vb::test {
+
+// At a size too small to play, the lobby's album opens and cannot be closed: the watchdog that
+// covers the steps covers the popups in front of them too, and the run ends with status 2.
+TEST(AutoplayTest, APopupThatCannotBeClosedEndsTheRunWithinTheWatchdog) {
+    TempDir dir;
+    GameRun played = PlayGame(
+        dir.Path(), "--autoplay 1 --size 64x64 --data-dir " + (dir.Path() / "data").string());
+    EXPECT_EQ(played.status, 2);
+    EXPECT_NE(played.log.find("a popup or an ad stayed open for 120.0 s"), std::string::npos)
+        << Lines(played.log, "autoplay|velvetbloom");
+}
+
+}  // namespace vb::test

@@ -209,6 +209,60 @@ int RunPoints(const fs::path& work, const std::vector<std::string>& points, Stop
     return static_cast<int>(runs);
 }
 
+// The disk fails at a point of the sequence and at every one after it (it has filled up), then
+// has room again. Until then the game reads what it played from memory, so no step is played
+// again; the next save that works writes it all, and a restart finds the new state whole.
+int RunLastingFaults(const fs::path& work, const std::vector<std::string>& points) {
+    for (size_t i = 0; i < points.size(); ++i) {
+        std::string where = "disk full from " + points[i];
+        std::printf("  point %zu: %s\n", i + 1, where.c_str());
+        fs::path dir = work / ("lasting-" + std::to_string(i));
+        WriteOldState(dir);
+        int status = InChild([&] {
+            size_t seen = 0;
+            bool armed = false;
+            auto failing = [&] { return armed && seen++ >= i; };
+            harness::CrashVfs::Install([&](const std::string& point, const std::string&) {
+                return failing() ? StoreError(point) : 0;
+            });
+            Session session(dir);
+            AtomicFile::SetFaultHook([&](AtomicFile::Step step, const fs::path&) {
+                return failing() ? FileError(step) : 0;
+            });
+            armed = true;
+            session.data->SavePlayData(NEW_CHOICES.back(),
+                                       static_cast<int>(NEW_CHOICES.size()) - 1);
+            UserData::SetCurrentStep(NEW_STEP);
+            UserData::SetLatestStep(NEW_STEP);
+            bool played = UserData::CurrentStep() == NEW_STEP &&
+                          UserData::LatestStep() == NEW_STEP &&
+                          session.data->ListPlayData() == NEW_CHOICES;
+            if (!played) std::printf("  the step played is read back as not played\n");
+            // Room again: the next saves write everything kept in memory.
+            armed = false;
+            session.data->SavePlayData(NEW_CHOICES.back(),
+                                       static_cast<int>(NEW_CHOICES.size()) - 1);
+            UserData::SetCurrentDoll(1);
+            Prefs::Close();
+            AtomicFile::SetFaultHook({});
+            ::_exit(played ? 0 : 1);
+        });
+        if (status != 0) Fail(where, "play did not go on from memory");
+        std::vector<SelectItemData> onDisk;
+        (void)UserData::Parse(ReadFile(dir / "UserData/PlayData.json"), onDisk);
+        if (onDisk != NEW_CHOICES) Fail(where, "the next save did not write the whole list");
+        int restart = InChild([&] {
+            Session session(dir);
+            bool ok = UserData::LatestStep() == NEW_STEP && UserData::CurrentStep() == NEW_STEP;
+            Prefs::Close();
+            ::_exit(ok ? 0 : 1);
+        });
+        if (restart != 0) Fail(where, "the restart did not find the step played meanwhile");
+        fs::remove_all(dir);
+    }
+    return static_cast<int>(points.size());
+}
+
 int RunSavePoints(const fs::path& work, int& faults) {
     fs::path probe = work / "probe";
     WriteOldState(probe);
@@ -221,6 +275,11 @@ int RunSavePoints(const fs::path& work, int& faults) {
         "each flush, truncation and deletion)\n",
         points.size());
     faults = RunPoints(work, points, Stop::FAULT);
+    std::printf(
+        "save sequence: %zu lasting faults (the disk full from each point on, then room "
+        "again)\n",
+        points.size());
+    faults += RunLastingFaults(work, points);
     return tried;
 }
 

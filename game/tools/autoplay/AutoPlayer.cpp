@@ -67,10 +67,24 @@ void AutoPlayer::Think(double now) {
         _state = State::FINISHED;
         return;
     }
-    if (_shell.HandleOverlays(*_context, now)) return;
+    // Every wait has the same watchdog: a popup or an ad that never goes, a doll that never
+    // loads, as well as a lobby or a step that does not move on.
+    if (_shell.HandleOverlays(*_context, now)) {
+        if (Stuck(_overlaySince, now))
+            Fail(Where() + ": a popup or an ad stayed open for " + Seconds(_settings.stepTimeout) +
+                 ": waiting for " + _shell.Waiting());
+        return;
+    }
+    _overlaySince = -1;
     GamePlay* play = Engine::Instance().FindFirst<GamePlay>();
     const bool playing = play && play->GetGameObject().ActiveInHierarchy();
-    if (playing && (play->IsLoading() || !play->CurrentStep())) return _hand.Pause(LOOK_SECONDS);
+    if (playing && (play->IsLoading() || !play->CurrentStep())) {
+        if (Stuck(_loadingSince, now))
+            return Fail(Where() + ": the doll did not load within " +
+                        Seconds(_settings.stepTimeout));
+        return _hand.Pause(LOOK_SECONDS);
+    }
+    _loadingSince = -1;
     if (!playing && ShellPlayer::LobbyShown()) {
         if (!_inLobby) {
             _inLobby = true;
@@ -91,6 +105,17 @@ void AutoPlayer::Think(double now) {
     }
     _inLobby = false;
     PlayStep(*play->CurrentStep(), now);
+}
+
+bool AutoPlayer::Stuck(double& since, double now) const {
+    if (since < 0) since = now;
+    return now - since > _settings.stepTimeout;
+}
+
+std::string AutoPlayer::Where() const {
+    if (_inLobby || _doll < 0) return "in the lobby";
+    return "doll " + std::to_string(_doll) + " step " + std::to_string(_context->stepIndex) + " (" +
+           _stepName + ")";
 }
 
 void AutoPlayer::LeaveCheckOut(double now) {

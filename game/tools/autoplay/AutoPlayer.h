@@ -63,6 +63,10 @@ private:
     bool IsLastStep() const;
     void Shoot(const std::string& row, const std::string& name);
     void Fail(const std::string& why);
+    // Starts `since` at the first call of a wait; true once the wait has passed the timeout.
+    bool Stuck(double& since, double now) const;
+    // The lobby, or the doll and step under way, for a failure's line.
+    std::string Where() const;
 
     Settings _settings;
     Screenshot _screenshot;
@@ -75,6 +79,8 @@ private:
     Ref<Component> _step;
     std::string _stepName;
     double _screenSince = 0;
+    double _overlaySince = -1;  // since when a popup or an ad has been in front
+    double _loadingSince = -1;  // since when the doll has been loading
     bool _shot = false;
     bool _inLobby = false;
     bool _lobbyShot = false;

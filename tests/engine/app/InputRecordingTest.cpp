@@ -1,7 +1,13 @@
 #include "engine/app/InputRecording.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "support/CaseName.h"
+#include "tests/engine/storage/TempDir.h"
 
 namespace vb::test {
 
@@ -52,7 +58,27 @@ INSTANTIATE_TEST_SUITE_P(
                      "line 3"},
         BadRecording{"ExtraWords", "velvetbloom input 1\n1 up 1 1 1\n4 end\n", "line 2"},
         BadRecording{"EventAfterEnd", "velvetbloom input 1\n4 end\n5 down 1 1\n", "line 3"},
-        BadRecording{"NoEnd", "velvetbloom input 1\n1 down 1 1\n", "no end line"}),
+        BadRecording{"NoEnd", "velvetbloom input 1\n1 down 1 1\n", "no end line"},
+        BadRecording{"EndsBeforeItsEvents", "velvetbloom input 1\n9 down 1 1\n3 end\n", "line 3"}),
     CaseNamed());
+
+// A device, a FIFO or a huge file given to --replay is refused at once, never read to the end.
+TEST(InputRecordingTest, LoadRefusesWhatIsNotARecordingFileWithoutReadingIt) {
+    TempDir dir;
+    const std::filesystem::path fifo = dir.Path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::filesystem::path big = dir.Path() / "big";
+    std::ofstream(big) << "velvetbloom input 1\n";
+    std::filesystem::resize_file(big, InputRecording::MAX_BYTES + 1);
+    const std::vector<std::string> paths = {"/dev/zero", "/dev/urandom", fifo.string(),
+                                            big.string(), dir.Path().string()};
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        InputRecording out;
+        std::string error;
+        EXPECT_FALSE(InputRecording::Load(path, out, error));
+        EXPECT_NE(error.find("not a readable file"), std::string::npos) << error;
+    }
+}
 
 }  // namespace vb::test

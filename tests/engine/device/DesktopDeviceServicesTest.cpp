@@ -1,10 +1,12 @@
 #include "engine/device/DesktopDeviceServices.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/render/ImageCodec.h"
+#include "engine/storage/AtomicFile.h"
 #include "tests/support/EngineFixture.h"
 
 namespace vb {
@@ -108,6 +110,48 @@ TEST_F(DesktopDeviceServicesTest, PicturesFolderComesFromOverrideThenUserDirsThe
 
     auto saved = Services().SaveImage(Picture(4, 4), "Album", "P_{0}.png");
     EXPECT_EQ(saved.path, home / "Bilder" / "Album" / "P_1.png");
+}
+
+// With HOME unset the gallery stays in the data folder, never the folder the game started in.
+TEST_F(DesktopDeviceServicesTest, WithoutAHomeTheGalleryGoesToTheDataFolder) {
+    std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    unsetenv("HOME");
+    DesktopDeviceOptions options;
+    options.headless = true;
+    options.dataDir = root.string();
+    DesktopDeviceServices services(options);
+    fs::path pictures = services.PicturesDir();
+    auto saved = services.SaveImage(Picture(4, 4), "Album", "P_{0}.png");
+    if (!savedHome.empty()) setenv("HOME", savedHome.c_str(), 1);
+    EXPECT_EQ(pictures, root / "Gallery");
+    EXPECT_EQ(saved.path, root / "Gallery" / "Album" / "P_1.png") << saved.error;
+}
+
+// A link planted at the name the gallery's save writes first is never written through.
+TEST_F(DesktopDeviceServicesTest, ALinkAtTheTemporaryNameIsNotFollowed) {
+    auto services = Services((root / "Pictures").string());
+    fs::path album = root / "Pictures" / "Album";
+    fs::create_directories(album);
+    fs::path victim = root / "victim.txt";
+    std::ofstream(victim) << "untouched";
+    // Every name a save of P_1.png could write to first: the old fixed one and this thread's.
+    fs::create_symlink(victim, album / ".P_1.png.tmp");
+    fs::create_symlink(victim, AtomicFile::TemporaryPath(album / "P_1.png"));
+    auto saved = services.SaveImage(Picture(4, 4), "Album", "P_{0}.png");
+    EXPECT_TRUE(saved.saved) << saved.error;
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "untouched");
+    EXPECT_FALSE(fs::is_symlink(album / "P_1.png"));
+
+    // A crashed save's temporary file goes once it is old; a live one of another game stays.
+    const fs::path old = album / "P_2.png.tmp-1-1";
+    const fs::path live = album / "P_3.png.tmp-2-2";
+    std::ofstream(old) << "half";
+    std::ofstream(live) << "half";
+    fs::last_write_time(old, fs::last_write_time(old) - std::chrono::hours(2));
+    EXPECT_TRUE(services.SaveImage(Picture(4, 4), "Album", "P_{0}.png").saved);
+    EXPECT_FALSE(fs::exists(old));
+    EXPECT_TRUE(fs::exists(live));
 }
 
 TEST_F(DesktopDeviceServicesTest, SavesAPhotoFileAsPngIntoTheAlbum) {

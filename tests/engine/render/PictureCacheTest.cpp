@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,7 +13,10 @@
 #include "engine/render/ImageLoader.h"
 #include "engine/render/SvgRaster.h"
 #include "tests/engine/render/RenderTestFixture.h"
+#include "tests/engine/storage/LogCapture.h"
 #include "tests/engine/storage/TempDir.h"
+
+#include <sys/stat.h>
 
 namespace vb {
 
@@ -156,6 +160,15 @@ std::string OtherSizeEntry() {
     return ReadBytes(PictureCache::EntryPath(1, 8, 8));
 }
 
+// A whole entry of the same 80 x 40 size, made for another drawing.
+std::string AnotherDrawingsEntry() {
+    RgbaImage other(80, 40);
+    std::fill(other.pixels.begin(), other.pixels.end(), uint8_t{200});
+    PictureCache::Store(2, other);
+    PictureCache::Flush();
+    return ReadBytes(PictureCache::EntryPath(2, 80, 40));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Entries, PictureCacheBrokenEntryTest,
     ::testing::Values(BrokenEntry{"Missing", [](const fs::path& e) { fs::remove(e); }},
@@ -177,8 +190,104 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenEntry{"Empty",
                                   [](const fs::path& e) {
                                       std::ofstream(e, std::ios::binary | std::ios::trunc);
+                                  }},
+                      // Two entries of one size swapped, or one copied over the other.
+                      BrokenEntry{"AnotherDrawingsOfTheSameSize",
+                                  [](const fs::path& e) {
+                                      std::string other = AnotherDrawingsEntry();
+                                      std::ofstream(e, std::ios::binary | std::ios::trunc) << other;
                                   }}),
     [](const ::testing::TestParamInfo<BrokenEntry>& info) { return info.param.name; });
+
+RgbaImage Noise(int width, int height, unsigned seed) {
+    RgbaImage image(width, height);
+    for (uint8_t& byte : image.pixels) {
+        seed = seed * 1103515245u + 12345u;
+        byte = static_cast<uint8_t>(seed >> 16);
+    }
+    return image;
+}
+
+int64_t EntryBytes(const fs::path& folder) {
+    int64_t total = 0;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == ".pixels") total += static_cast<int64_t>(entry.file_size());
+    return total;
+}
+
+// Past its limit the cache lets the least recently used entries go; the one just read stays.
+TEST_F(PictureCacheTest, TheCacheIsBoundedAndTheLeastRecentlyUsedGoFirst) {
+    constexpr int64_t LIMIT = 200 << 10;  // about a dozen 64 x 64 entries of noise
+    PictureCache::SetLimit(LIMIT);
+    for (uint64_t key = 1; key <= 40; ++key) {
+        PictureCache::Store(key, Noise(64, 64, static_cast<unsigned>(key)));
+        PictureCache::Flush();
+        ASSERT_TRUE(PictureCache::Load(1, 64, 64)) << "the first is in use all along: " << key;
+    }
+    PictureCache::SetLimit(PictureCache::DEFAULT_LIMIT_BYTES);
+    EXPECT_LE(EntryBytes(PictureCache::Folder()), LIMIT);
+    EXPECT_FALSE(PictureCache::Load(2, 64, 64)) << "the least recently used went";
+    EXPECT_TRUE(PictureCache::Load(40, 64, 64)) << "the newest stays";
+    struct stat info {};
+    ASSERT_EQ(::stat(PictureCache::Folder().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+// A cache folder reached through a link is neither read nor written: it could be anywhere.
+TEST_F(PictureCacheTest, ACacheFolderThatIsALinkIsNeitherReadNorWritten) {
+    const fs::path real = _dir.Path() / "elsewhere";
+    PictureCache::SetFolder(real);
+    PictureCache::Store(5, Noise(16, 16, 5));
+    PictureCache::Flush();
+    ASSERT_TRUE(PictureCache::Load(5, 16, 16));
+    fs::create_symlink(real, _dir.Path() / "linked");
+    PictureCache::SetFolder(_dir.Path() / "linked");
+    EXPECT_FALSE(PictureCache::Load(5, 16, 16));
+    PictureCache::Store(6, Noise(16, 16, 6));
+    PictureCache::Flush();
+    EXPECT_FALSE(fs::exists(real / PictureCache::EntryPath(6, 16, 16).filename()));
+}
+
+// A file where the folder should be, or a folder where an entry should be, is set aside once;
+// the next start finds nothing to say.
+TEST_F(PictureCacheTest, WhatIsInTheWayIsSetAsideOnceAndNotReportedAgain) {
+    LogCapture log;
+    const fs::path folder = _dir.Path() / "cache";
+    std::ofstream(folder) << "a file";
+    PictureCache::SetFolder(folder);
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(fs::is_regular_file(_dir.Path() / "cache.not-a-folder"));
+    PictureCache::Store(5, Noise(16, 16, 5));
+    PictureCache::Flush();
+    EXPECT_TRUE(PictureCache::Load(5, 16, 16)) << "the cache starts afresh";
+
+    fs::create_directories(PictureCache::EntryPath(7, 16, 16));
+    log.Clear();
+    PictureCache::SetFolder(folder);
+    EXPECT_EQ(log.Lines().size(), 1u);
+    PictureCache::Store(7, Noise(16, 16, 7));
+    PictureCache::Flush();
+    EXPECT_TRUE(PictureCache::Load(7, 16, 16));
+    log.Clear();
+    PictureCache::SetFolder(folder);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines()[0];
+}
+
+TEST(PictureCacheFolderTest, TheUsersCacheFolderFollowsXdgElseHome) {
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    const char* home = std::getenv("HOME");
+    const std::string savedCache = cache ? cache : "";
+    const std::string savedHome = home ? home : "";
+    ::setenv("XDG_CACHE_HOME", "/x/cache", 1);
+    ::setenv("HOME", "/h", 1);
+    EXPECT_EQ(PictureCache::UserCacheFolder(), fs::path("/x/cache/velvetbloom"));
+    ::unsetenv("XDG_CACHE_HOME");
+    EXPECT_EQ(PictureCache::UserCacheFolder(), fs::path("/h/.cache/velvetbloom"));
+    ::unsetenv("HOME");
+    EXPECT_EQ(PictureCache::UserCacheFolder(), fs::path());
+    if (cache) ::setenv("XDG_CACHE_HOME", savedCache.c_str(), 1);
+    if (home) ::setenv("HOME", savedHome.c_str(), 1);
+}
 
 // Pictures made when the game was built sit in a folder of their own, read after the player's.
 class ShippedPicturesTest : public PictureCacheTest {

@@ -2,6 +2,7 @@
 #include "engine/services/JsonLines.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FileCheck.h"
 #include "engine/storage/JsonText.h"
 #include "engine/storage/PreferencesStore.h"
 #include "engine/ui/FontLibrary.h"
@@ -61,6 +62,44 @@ TEST_F(HostileFilesTest, ReadersRefuseWhatIsNotARegularFileOfModestSize) {
     EXPECT_EQ(AtomicFile::Load(_dir.Path() / "fine", 1).status, AtomicFile::ReadStatus::TOO_LARGE);
 }
 
+// What goes to a library that opens the file itself (a font, a sound, a picture) is looked at
+// first: a FIFO would block the game for ever and a device would be read without end.
+TEST_F(HostileFilesTest, FilesHandedToLibrariesAreRegularAndOfModestSize) {
+    fs::path fifo = _dir.Path() / "font.ttf";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", _dir.Path() / "tap.wav");
+    std::ofstream(_dir.Path() / "huge.png") << "x";
+    fs::resize_file(_dir.Path() / "huge.png", FileCheck::MAX_MEDIA_FILE + 1);
+    std::ofstream(_dir.Path() / "fine.png") << "x";
+    const std::vector<std::pair<const char*, bool>> cases = {
+        {"font.ttf", false}, {"tap.wav", false},   {"huge.png", false},
+        {"fine.png", true},  {"absent.ogg", true},  // the library says what is missing
+    };
+    for (const auto& [name, readable] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(FileCheck::MayRead((_dir.Path() / name).string(), FileCheck::MAX_MEDIA_FILE),
+                  readable);
+    }
+}
+
+// A game kept for years writes its service records a line at a time: they rotate at a size, the
+// newest lines always in the file and the older ones in one copy beside it.
+TEST_F(HostileFilesTest, ServiceRecordsStayBoundedOverALongKeptGame) {
+    const std::string pad(1300, 'x');  // about what a doll's records take
+    const int lines = static_cast<int>(3 * JsonLines::MAX_FILE_BYTES / pad.size());
+    for (int i = 0; i < lines; ++i)
+        ASSERT_TRUE(JsonLines::Append("analytics.jsonl", {{"n", i}, {"pad", pad}}));
+    const fs::path file = _dir.Path() / "analytics.jsonl";
+    const fs::path rotated =
+        _dir.Path() / ("analytics.jsonl" + std::string(JsonLines::ROTATED_SUFFIX));
+    EXPECT_LE(fs::file_size(file), JsonLines::MAX_FILE_BYTES);
+    EXPECT_LE(fs::file_size(rotated), JsonLines::MAX_FILE_BYTES);
+    std::vector<nlohmann::json> kept = JsonLines::ReadAll("analytics.jsonl");
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(kept.back()["n"], lines - 1) << "the newest line is kept";
+    EXPECT_EQ(Mode(rotated), 0600u);
+}
+
 TEST_F(HostileFilesTest, JsonNestedBeyondTheCapIsRefusedNotRecursedInto) {
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     const std::vector<std::pair<std::string, bool>> cases = {
@@ -88,8 +127,8 @@ TEST_F(HostileFilesTest, WritersNeverFollowALinkOutOfTheDataFolder) {
 
     fs::create_symlink(_outside.Path(), _dir.Path() / "UserData");
     EXPECT_FALSE(AtomicFile::Write(_dir.Path() / "UserData/PlayData.json", "{}"));
-    EXPECT_FALSE(fs::exists(_outside.Path() / "PlayData.json"));
-    EXPECT_FALSE(fs::exists(_outside.Path() / "PlayData.json.tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(_outside.Path()), fs::directory_iterator()), 1)
+        << "only the victim: not even a temporary file";
     EXPECT_FALSE(DataFolder::CreatePrivateSubfolder(_dir.Path().string(), "UserData"));
 
     // A store linked elsewhere is kept aside as a link; its target is never opened for writing.
@@ -103,16 +142,20 @@ TEST_F(HostileFilesTest, WritersNeverFollowALinkOutOfTheDataFolder) {
     EXPECT_FALSE(fs::is_symlink(_dir.Path() / "prefs.sqlite3"));
 }
 
-TEST_F(HostileFilesTest, AnOpenDataFolderIsMadePrivateAgain) {
+// A folder the player names with --data-dir is theirs: its mode stays as they set it. The
+// folders the game makes in it are its own, and are made private again when found open.
+TEST_F(HostileFilesTest, AGivenDataFolderKeepsItsModeAndTheGamesOwnFoldersArePrivate) {
     fs::path data = _dir.Path() / "data";
     fs::create_directories(data / "UserData");
-    fs::permissions(data, fs::perms::all);
+    fs::permissions(data, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
     fs::permissions(data / "UserData", fs::perms::all);
     std::optional<DataFolder> folder = DataFolder::Open(data.string());
     ASSERT_TRUE(folder);
-    EXPECT_EQ(Mode(data), 0700u);
+    EXPECT_EQ(Mode(data), 0750u);
     ASSERT_TRUE(folder->Subfolder("UserData"));
     EXPECT_EQ(Mode(data / "UserData"), 0700u);
+    ASSERT_TRUE(DataFolder::Open((data / "new").string()));
+    EXPECT_EQ(Mode(data / "new"), 0700u) << "a folder the game makes is private";
 }
 
 TEST_F(HostileFilesTest, KeptCopiesAreNumberedAndNeverReplaced) {

@@ -6,6 +6,7 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "engine/app/AppPaths.h"
 #include "engine/core/Log.h"
@@ -18,6 +19,7 @@
 #include "support/EngineFixture.h"
 #include "support/NoFileOverride.h"
 #include "tests/engine/storage/TempDir.h"
+#include "tests/harness/CrashVfs.h"
 
 namespace vb::test {
 
@@ -447,6 +449,72 @@ TEST_F(UserDataFaultsTest, AFailingFolderFlushToastsOnceAndTheNextSaveWritesTheW
     read.clear();
     ASSERT_TRUE(UserData::Parse(ReadFile(PlayFile()), read));
     EXPECT_EQ(read, (std::vector<SelectItemData>{{7, 1}, {8, 1}, {9, 0}}));
+}
+
+// The store fills up in the middle of a doll: the finished step is not played again, the player
+// hears of it once, and once there is room the next save writes the whole state.
+TEST_F(UserDataFaultsTest, AStoreThatStopsTakingWritesMidPlayNeitherRedoesAStepNorLosesIt) {
+    bool full = false;
+    ASSERT_TRUE(harness::CrashVfs::Install([&full](const std::string& point, const std::string&) {
+        return full && point == "store write" ? SQLITE_FULL : SQLITE_OK;
+    }));
+    Install();
+    UserData& data = Start();
+    full = true;
+    UserData::SetCurrentStep(6);
+    UserData::SetLatestStep(6);
+    data.SavePlayData({4, 1}, 3);
+    UserData::SetCurrentStep(7);
+    UserData::SetLatestStep(7);
+    EXPECT_EQ(UserData::CurrentStep(), 7) << "the step just finished is not offered again";
+    EXPECT_EQ(Toasts(), 1);
+    EXPECT_EQ(UIManager::Instance()->ShownToasts()[0], "Insufficient Storage Available");
+
+    full = false;
+    data.SavePlayData({5, 0}, 4);
+    UserData::SetCurrentBg(2);
+    UserData& again = Start();
+    EXPECT_EQ(UserData::LatestStep(), 7);
+    EXPECT_EQ(UserData::CurrentStep(), 7);
+    EXPECT_EQ(again.ListPlayData().size(), 5u);
+    (void)harness::CrashVfs::Install({});
+}
+
+// A data folder that cannot be written at start (a read-only folder or mount, no permission):
+// the player's progress is read, the game plays from memory, says once that it cannot save,
+// and nothing on disk changes.
+TEST_F(UserDataFaultsTest, ADataFolderThatCannotBeWrittenAtStartIsReadAndLeftAsItIs) {
+    Install();
+    auto snapshot = [this] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(dir.Path()))
+            if (entry.is_regular_file()) files[entry.path().string()] = ReadFile(entry.path());
+        return files;
+    };
+    const auto before = snapshot();
+    fs::permissions(dir.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions(dir.Path() / "UserData", fs::perms::owner_read | fs::perms::owner_exec);
+    {
+        NoFileOverride unprivileged;
+        UserData& data = Start();
+        EXPECT_TRUE(Prefs::IsReadOnly());
+        EXPECT_EQ(UserData::LatestStep(), 5) << "the saved progress is read";
+        EXPECT_EQ(UserData::CurrentDoll(), 1);
+        EXPECT_EQ(data.ListPlayData(), CHOICES);
+        Frames(2);
+        data.SavePlayData({9, 9}, 0);
+        UserData::SetLatestStep(8);
+        EXPECT_EQ(UserData::LatestStep(), 8) << "play goes on from memory";
+        Frames(2);
+        EXPECT_EQ(Toasts(), 1);
+        if (Toasts() == 1) {
+            EXPECT_EQ(UIManager::Instance()->ShownToasts()[0], UserData::CANNOT_SAVE_TOAST);
+        }
+        Prefs::Close();
+    }
+    fs::permissions(dir.Path(), fs::perms::owner_all);
+    fs::permissions(dir.Path() / "UserData", fs::perms::owner_all);
+    EXPECT_EQ(snapshot(), before) << "nothing is written, nothing is overwritten";
 }
 
 TEST_F(UserDataFaultsTest, AReadOnlyDataFolderPlaysOnWithOneToast) {
