@@ -13,10 +13,10 @@
 #include "engine/storage/Prefs.h"
 #include "game/core/Configs.h"
 #include "game/core/UserData.h"
-#include "game/ui/UIManager.h"
 #include "support/CaseName.h"
 #include "support/EngineFixture.h"
 #include "support/NoFileOverride.h"
+#include "support/ToldMessages.h"
 #include "tests/engine/storage/TempDir.h"
 
 namespace vb::test {
@@ -70,6 +70,7 @@ protected:
     UserData& Start() {
         engine.reset();
         engine = std::make_unique<Engine>();
+        told.Listen();
         EXPECT_TRUE(Prefs::Open(dir.Path()));
         return *UserData::Instance();
     }
@@ -87,12 +88,10 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
-    int Toasts() const {
-        UIManager* ui = UIManager::Instance();
-        return ui ? static_cast<int>(ui->ShownToasts().size()) : 0;
-    }
+    int Toasts() const { return told.Count(); }
 
     TempDir dir;
+    ToldMessages told;
     std::vector<std::string> logs;
     std::string savedPlayFile;
 };
