@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds the sanitizer build into build-san/ (clang, ASan + LSan + UBSan, libFuzzer
-# coverage): only the fuzz targets and the game binary for the soak, with the libraries they
-# link. Uses ccache when present. The compiler's output goes to build-san/build.log (its tail is
+# coverage; warnings are errors, as in the gcc build): only the fuzz targets and the game binary
+# for the soak, with the libraries they link. Uses ccache when present. The compiler's output goes to build-san/build.log (its tail is
 # printed when the build fails). Usage: scripts/sanitize-build.sh
 # VB_SAN_JOBS sets the parallel jobs (default: the cores, at most 6: a clang job with the
 # sanitizers takes up to a gigabyte).
@@ -19,7 +19,7 @@ log="$root/build-san/build.log"
 started=$SECONDS
 if ! {
     cmake -S "$root" -B "$root/build-san" "${generator[@]}" "${launcher[@]}" \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DVB_SANITIZE=ON &&
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DVB_SANITIZE=ON -DVB_WERROR=ON &&
         cmake --build "$root/build-san" --parallel "$jobs" \
             --target velvetbloom fuzz_playfile fuzz_remote_config fuzz_content fuzz_script \
                 fuzz_replay

@@ -9,9 +9,9 @@ namespace vb {
 
 // Asset types loaded by other engine modules; only their names are needed here.
 struct Sprite;
-struct Texture;
-struct AudioClip;
-struct Material;
+class Texture;
+class AudioClip;
+class Material;
 
 // The loader kind of an asset type: the name its module registers with AssetLoaders.
 template <class T>

@@ -95,6 +95,7 @@ public:
             if constexpr (std::is_same_v<Stored, V>) {
                 Item::Decode(j, static_cast<T*>(o)->*member, ctx, where);
             } else {
+                static_cast<void>(member);  // only the branch above writes through it
                 ctx.Problem(where, "object and component references only work inside templates");
             }
         };
@@ -133,6 +134,7 @@ public:
                 V value{};
                 if (Item::Decode(j, value, ctx, where)) setter(*static_cast<T*>(o), value);
             } else {
+                static_cast<void>(setter);  // only the branch above writes through it
                 ctx.Problem(where, "object and component references only work inside templates");
             }
         };

@@ -9,9 +9,9 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Notifier.h"
 #include "game/core/Configs.h"
 #include "game/core/PlayDataFile.h"
-#include "game/ui/UIManager.h"
 
 namespace vb {
 
@@ -245,7 +245,7 @@ void UserData::ShowStorageToast() {
     // Once while the saves keep failing, however many the player makes.
     if (_storageToastShown) return;
     _storageToastShown = true;
-    if (UIManager* ui = UIManager::Instance()) ui->ShowToast("Insufficient Storage Available");
+    Notifier::Tell("Insufficient Storage Available");
 }
 
 bool UserData::KeepBadFile(const std::string& why) {

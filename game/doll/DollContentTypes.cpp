@@ -6,7 +6,6 @@
 #include "game/doll/DollReaction.h"
 #include "game/doll/ItemSubPiece.h"
 #include "game/doll/ItemWearable.h"
-#include "game/play/CameraFocus.h"
 #include "game/services/SFXManager.h"
 
 namespace vb {
@@ -17,7 +16,6 @@ void DollContentTypes::Register(TypeRegistry& registry) {
     DeclareType<BlinkEffect>(registry, "BlinkEffect");
     DeclareType<DollController>(registry, "DollController");
     DeclareType<DollReaction>(registry, "DollReaction");
-    DeclareType<CameraFocus>(registry, "CameraFocus");
     DeclareType<SFXManager>(registry, "SFXManager");
 }
 

@@ -16,7 +16,6 @@
 #include "game/doll/BlinkEffect.h"
 #include "game/doll/ItemWearable.h"
 #include "game/doll/ItemWearableSO.h"
-#include "game/play/GamePlay.h"
 #include "game/services/SFXManager.h"
 
 namespace vb {
@@ -152,16 +151,43 @@ void DollController::CreateSlotVisual(const ItemPtr& data, bool isLock, bool isC
     if (isClick) ShowBlinkEffect(object->GetTransform().Position());
 }
 
+namespace {
+
+// The rules of the engine run they were set in: tests start many runs in one process.
+struct SceneRules {
+    DollController::PlayRules rules;
+    const void* owner = nullptr;
+    uint64_t generation = 0;
+};
+
+SceneRules& CurrentSceneRules() {
+    static SceneRules current;
+    if (current.generation != Engine::Generation()) current = {{}, nullptr, Engine::Generation()};
+    return current;
+}
+
+}  // namespace
+
+void DollController::SetSceneRules(PlayRules rules, const void* owner) {
+    CurrentSceneRules().rules = std::move(rules);
+    CurrentSceneRules().owner = owner;
+}
+
+void DollController::ClearSceneRules(const void* owner) {
+    if (CurrentSceneRules().owner == owner)
+        CurrentSceneRules() = {{}, nullptr, Engine::Generation()};
+}
+
 bool DollController::IsPaintCheek() const {
     if (_rules.isPaintCheek) return _rules.isPaintCheek();
-    GamePlay* play = GamePlay::Instance();
-    return play && play->IsPainCheek();
+    const PlayRules& scene = CurrentSceneRules().rules;
+    return scene.isPaintCheek && scene.isPaintCheek();
 }
 
 bool DollController::IsDefaultItem(const ItemPtr& item) const {
     if (_rules.isDefaultItem) return _rules.isDefaultItem(item);
-    GamePlay* play = GamePlay::Instance();
-    return play && play->CheckDefaultItem(item);
+    const PlayRules& scene = CurrentSceneRules().rules;
+    return scene.isDefaultItem && scene.isDefaultItem(item);
 }
 
 bool DollController::CheckWearingDress() const {

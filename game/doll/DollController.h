@@ -30,7 +30,8 @@ class DollController : public Component {
 public:
     using ItemPtr = std::shared_ptr<const ItemWearableSO>;
     // What the doll asks of the play it is in: whether the cheek step has been reached, and
-    // whether an item is the doll's default for its slot. Unset answers come from GamePlay.
+    // whether an item is the doll's default for its slot. Unset answers come from the scene's
+    // rules, which the play controller sets while it lives; without either they are false.
     struct PlayRules {
         std::function<bool()> isPaintCheek;
         std::function<bool(const ItemPtr&)> isDefaultItem;
@@ -65,6 +66,9 @@ public:
     void ShowBlinkEffect(Vector3 pos);
 
     void SetPlayRules(PlayRules rules) { _rules = std::move(rules); }
+    // The owner is whoever set them: only it clears them again (ClearSceneRules).
+    static void SetSceneRules(PlayRules rules, const void* owner);
+    static void ClearSceneRules(const void* owner);
     SpriteRenderer* BodyRenderer() const;
     SpriteRenderer* HeadRenderer() const;
     Text* ScoreText() const { return _textScore.Get(); }

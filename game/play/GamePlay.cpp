@@ -88,8 +88,27 @@ int GamePlay::DiscardOf(Slot slot) {
     }
 }
 
+void GamePlay::ShareRulesWithDolls() {
+    Ref<GamePlay> self(*this);
+    DollController::PlayRules rules;
+    rules.isPaintCheek = [self] {
+        const GamePlay* play = self.Get();
+        return play && play->IsPainCheek();
+    };
+    rules.isDefaultItem = [self](const DollController::ItemPtr& item) {
+        const GamePlay* play = self.Get();
+        return play && play->CheckDefaultItem(item);
+    };
+    DollController::SetSceneRules(std::move(rules), this);
+}
+
+void GamePlay::OnDestroyed() {
+    DollController::ClearSceneRules(this);
+}
+
 void GamePlay::OnCreated() {
     _isCompleteDoll = false;
+    ShareRulesWithDolls();
     BindButton(_btnNext ? _btnNext->GetComponent<Button>() : nullptr,
                [this] { OnClickNavigate(1); });
     BindButton(_btnPrev ? _btnPrev->GetComponent<Button>() : nullptr,

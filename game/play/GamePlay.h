@@ -84,9 +84,12 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnDestroyed() override;
     void OnAppQuit() override;
 
 private:
+    // Dolls of the play scene that have no rules of their own ask this controller.
+    void ShareRulesWithDolls();
     Routine LoadDollData();
     void LoadStep(bool isLoad, int direction);
     void ShowStepComplete();

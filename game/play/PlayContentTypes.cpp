@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "game/play/AutoPass.h"
+#include "game/play/CameraFocus.h"
 #include "game/play/FocusPoint.h"
 #include "game/play/GamePlay.h"
 #include "game/play/NavigationButton.h"
@@ -17,6 +18,7 @@
 namespace vb {
 
 void PlayContentTypes::Register(TypeRegistry& registry) {
+    DeclareType<CameraFocus>(registry, "CameraFocus");
     // Bases first: derived steps copy the fields of StepData.
     DeclareType<StepData>(registry, "StepData");
     DeclareType<SelectItem>(registry, "SelectItem");

@@ -3,13 +3,13 @@
 #include "engine/content/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/InputCapture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/storage/Prefs.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
-#include "game/ui/UIManager.h"
 
 namespace vb {
 
@@ -44,7 +44,7 @@ void Tutorial::OnStart() {
 }
 
 void Tutorial::OnUpdate() {
-    if (UIManager::IsShowPopup || !_isValid || !Input::IsPointerHeld()) return;
+    if (InputCapture::IsCaptured() || !_isValid || !Input::IsPointerHeld()) return;
     Dismiss();
 }
 

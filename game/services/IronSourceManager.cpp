@@ -5,9 +5,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/Services.h"
+#include "engine/ui/Notifier.h"
 #include "game/services/AdsManager.h"
 #include "game/services/FirebaseManager.h"
-#include "game/ui/UIManager.h"
 
 namespace vb {
 
@@ -127,7 +127,7 @@ void IronSourceManager::ShowReward(Action callbackSuccess, Action callbackFailed
         return;
     }
     Log::Line("====> No rewarded ad is ready");
-    if (UIManager* ui = UIManager::Instance()) ui->ShowToast("No Ads Available!");
+    Notifier::Tell("No Ads Available!");
 }
 
 void IronSourceManager::ShowBanner(bool isShow) {

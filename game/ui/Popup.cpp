@@ -1,6 +1,7 @@
 #include "game/ui/Popup.h"
 
 #include "engine/content/Fields.h"
+#include "engine/core/InputCapture.h"
 #include "engine/core/Transform.h"
 #include "engine/render/PictureSet.h"
 #include "engine/render/VectorArt.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
-#include "game/ui/UIManager.h"
 
 namespace vb {
 
@@ -36,12 +36,12 @@ Popup::Popup() = default;
 Popup::~Popup() = default;
 
 void Popup::OnEnabled() {
-    UIManager::IsShowPopup = true;
+    InputCapture::SetCaptured(true);
 }
 
 void Popup::OnDisabled() {
     // One flag, not a count: any popup closing clears it.
-    UIManager::IsShowPopup = false;
+    InputCapture::SetCaptured(false);
     // Its routine stopped with it: a fade-in still waiting for pictures is dropped.
     if (_pictures) {
         _pictures.reset();

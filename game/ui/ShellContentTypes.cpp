@@ -6,6 +6,8 @@
 #include "game/services/FirebaseData.h"
 #include "game/services/FirebaseManager.h"
 #include "game/services/IronSourceManager.h"
+#include "game/ui/AlbumPopup.h"
+#include "game/ui/DollPhoto.h"
 #include "game/ui/GameManager.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/Lobby.h"
@@ -50,6 +52,8 @@ void ShellContentTypes::Register(TypeRegistry& r) {
     DeclareType<RewardButton>(r, "RewardButton");
     DeclareType<DailyRewardPopup>(r, "DailyRewardPopup");
     DeclareType<OopsPopup>(r, "OopsPopup");
+    DeclareType<DollPhoto>(r, "DollPhoto");
+    DeclareType<AlbumPopup>(r, "AlbumPopup");
 }
 
 }  // namespace vb

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/PictureSet.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Notifier.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/Popup.h"
 #include "game/ui/Toast.h"
@@ -23,8 +24,6 @@ constexpr float TOAST_SPACING_SECONDS = 0.6f;
 constexpr float TOAST_HEIGHT = 300;
 constexpr float TOAST_SECONDS = 3;
 }  // namespace
-
-bool UIManager::IsShowPopup = false;
 
 void UIManager::DeclareFields(Fields<UIManager>& fields) {
     fields.Field("_toast", &UIManager::_toast)
@@ -170,6 +169,19 @@ void UIManager::ShowToast(const std::string& message) {
     if (!IsActiveAndEnabled()) return;
     _allowToast = false;
     StartRoutine(CheckToast());
+}
+
+void UIManager::OnCreated() {
+    Ref<UIManager> self(*this);
+    Notifier::SetSink(
+        [self](const std::string& message) {
+            if (UIManager* ui = self.Get()) ui->ShowToast(message);
+        },
+        this);
+}
+
+void UIManager::OnDestroyed() {
+    Notifier::ClearSink(this);
 }
 
 void UIManager::OnDisabled() {

@@ -32,9 +32,6 @@ class UIManager : public Singleton<UIManager> {
 public:
     static void DeclareFields(Fields<UIManager>& fields);
 
-    // True while any popup is shown: play input is frozen then.
-    static bool IsShowPopup;
-
     void ShowToast(const std::string& message);
     void ShowSettingPopup();
     void ShowWarningPopup();
@@ -67,6 +64,9 @@ public:
     const std::vector<std::string>& ShownToasts() const { return _shownToasts; }
 
 protected:
+    // The game's messages for the player (Notifier) come here while the manager lives.
+    void OnCreated() override;
+    void OnDestroyed() override;
     void OnDisabled() override;
 
 private:

@@ -1,6 +1,7 @@
 #include "game/steps/care/CareTool.h"
 
 #include "engine/core/Input.h"
+#include "engine/core/InputCapture.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -9,13 +10,12 @@
 #include "game/doll/DollController.h"
 #include "game/play/FocusPoint.h"
 #include "game/play/GamePlay.h"
-#include "game/ui/UIManager.h"
 
 namespace vb {
 
 void CareTool::Glide(Transform* tool, Camera* camera, float speed) {
     // A popup on top takes the finger.
-    if (UIManager::IsShowPopup || !Input::IsPointerHeld() || !tool || !camera) return;
+    if (InputCapture::IsCaptured() || !Input::IsPointerHeld() || !tool || !camera) return;
     Vector3 target = camera->ScreenToWorld(Input::PointerPosition());
     target.z = 0;
     const float t = Mathf::Clamp01(speed * Time::DeltaTime());

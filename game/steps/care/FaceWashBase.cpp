@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Input.h"
+#include "engine/core/InputCapture.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -10,7 +11,6 @@
 #include "game/play/GamePlay.h"
 #include "game/services/FirebaseManager.h"
 #include "game/services/SFXManager.h"
-#include "game/ui/UIManager.h"
 
 namespace vb {
 
@@ -33,7 +33,7 @@ void FaceWashBase::UpdateProgression() {
 }
 
 void FaceWashBase::OnUpdate() {
-    if (UIManager::IsShowPopup || _isComplete) return;
+    if (InputCapture::IsCaptured() || _isComplete) return;
     SFXManager* sound = SFXManager::Instance();
     // The frame after the progress reached 1, whether the finger is still down or not.
     if (_progression >= 1) {

@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/core/Input.h"
+#include "engine/core/InputCapture.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -12,7 +13,6 @@
 #include "game/services/FirebaseManager.h"
 #include "game/services/SFXManager.h"
 #include "game/steps/care/CurlEf.h"
-#include "game/ui/UIManager.h"
 
 namespace vb {
 
@@ -43,7 +43,7 @@ void NoseFlip::FollowFinger(Transform& handle) const {
 }
 
 void NoseFlip::OnUpdate() {
-    if (UIManager::IsShowPopup) return;
+    if (InputCapture::IsCaptured()) return;
     Transform* handle = _pointer.Get();
     SFXManager* sound = SFXManager::Instance();
     if (Input::IsPointerHeld() && handle) {

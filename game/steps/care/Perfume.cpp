@@ -17,7 +17,6 @@
 #include "game/services/FirebaseManager.h"
 #include "game/services/SFXManager.h"
 #include "game/steps/care/CareTool.h"
-#include "game/ui/UIManager.h"
 
 namespace vb {
 

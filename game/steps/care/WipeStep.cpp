@@ -1,6 +1,7 @@
 #include "game/steps/care/WipeStep.h"
 
 #include "engine/core/Input.h"
+#include "engine/core/InputCapture.h"
 #include "engine/core/Transform.h"
 #include "engine/scene2d/Camera.h"
 #include "game/play/FocusPoint.h"
@@ -9,7 +10,6 @@
 #include "game/steps/care/CareTool.h"
 #include "game/steps/paint/MaskTexture.h"
 #include "game/steps/paint/PaintBrush.h"
-#include "game/ui/UIManager.h"
 
 namespace vb {
 
@@ -26,7 +26,7 @@ void WipeStep::OnTriggerFocus(FocusPoint& point) {
 }
 
 void WipeStep::OnUpdate() {
-    if (UIManager::IsShowPopup || !_enableTouch) return;
+    if (InputCapture::IsCaptured() || !_enableTouch) return;
     if (Input::IsPointerHeld()) {
         Stroke();
         return;

@@ -10,13 +10,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Notifier.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/UserData.h"
 #include "game/doll/ItemWearableSO.h"
 #include "game/services/AdsManager.h"
 #include "game/steps/dressup/Catalog.h"
-#include "game/ui/UIManager.h"
 
 namespace vb {
 
@@ -102,13 +102,11 @@ void ItemCatalog::OnClickItem() {
     };
     // Runs when the ad closed before the player earned the reward: say so, the item stays
     // locked.
-    auto closedEarly = [] {
-        if (UIManager* ui = UIManager::Instance()) ui->ShowToast(NO_REWARD_TEXT);
-    };
+    auto closedEarly = [] { Notifier::Tell(NO_REWARD_TEXT); };
     if (AdsManager* ads = AdsManager::Instance()) {
         ads->ShowRewardAds(success, closedEarly);
-    } else if (UIManager* ui = UIManager::Instance()) {
-        ui->ShowToast("No Ads Available!");
+    } else {
+        Notifier::Tell("No Ads Available!");
     }
 }
 

@@ -4,9 +4,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Notifier.h"
 #include "game/services/AdsManager.h"
 #include "game/steps/dressup/SelectBg.h"
-#include "game/ui/UIManager.h"
 
 namespace vb {
 
@@ -51,9 +51,7 @@ void ItemSelectBg::OnClickItem() {
         step->OnChooseBg(*cell);
         if (GameObject* badge = cell->_icAds.Get()) badge->SetActive(false);
     };
-    auto failed = [] {
-        if (UIManager* ui = UIManager::Instance()) ui->ShowToast("No Ads Available!");
-    };
+    auto failed = [] { Notifier::Tell("No Ads Available!"); };
     if (AdsManager* ads = AdsManager::Instance())
         ads->ShowRewardAds(success, failed);
     else

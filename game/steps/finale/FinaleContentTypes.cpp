@@ -5,8 +5,6 @@
 #include "game/steps/dressup/SelectBg.h"
 #include "game/steps/finale/CaptureImage.h"
 #include "game/steps/finale/CheckOut.h"
-#include "game/ui/AlbumPopup.h"
-#include "game/ui/DollPhoto.h"
 
 namespace vb {
 
@@ -15,8 +13,6 @@ void FinaleContentTypes::Register(TypeRegistry& registry) {
     DeclareType<SelectBg>(registry, "SelectBg");
     DeclareType<CaptureImage>(registry, "CaptureImage");
     DeclareType<CheckOut>(registry, "CheckOut");
-    DeclareType<DollPhoto>(registry, "DollPhoto");
-    DeclareType<AlbumPopup>(registry, "AlbumPopup");
 }
 
 }  // namespace vb

@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/core/Input.h"
+#include "engine/core/InputCapture.h"
 #include "engine/core/Transform.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/Layers.h"
@@ -14,7 +15,6 @@
 #include "game/steps/care/CareTool.h"
 #include "game/steps/paint/PaintBrush.h"
 #include "game/steps/paint/ReveseMaskTexture.h"
-#include "game/ui/UIManager.h"
 
 namespace vb {
 
@@ -90,7 +90,7 @@ void CheekPaint::OnTriggerFocus(FocusPoint& point) {
 }
 
 void CheekPaint::OnUpdate() {
-    if (UIManager::IsShowPopup || !_enableTouch || _isComplete) return;
+    if (InputCapture::IsCaptured() || !_enableTouch || _isComplete) return;
     if (Input::IsPointerPressed() && IsOverCatalog()) _isCheck = true;
     if (Input::IsPointerHeld()) {
         // A press that began on the catalog is the catalog's until it ends.

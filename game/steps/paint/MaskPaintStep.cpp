@@ -1,5 +1,6 @@
 #include "game/steps/paint/MaskPaintStep.h"
 
+#include "engine/core/InputCapture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/scene2d/Camera.h"
@@ -7,7 +8,6 @@
 #include "game/services/SFXManager.h"
 #include "game/steps/paint/PaintBrush.h"
 #include "game/steps/paint/ReveseMaskTexture.h"
-#include "game/ui/UIManager.h"
 
 namespace vb {
 
@@ -30,7 +30,7 @@ void MaskPaintStep::OnTriggerFocus(FocusPoint& point) {
 
 void MaskPaintStep::OnUpdate() {
     // A finished step ignores the finger: no paint sound, no second finish.
-    if (UIManager::IsShowPopup || !_enableTouch) return;
+    if (InputCapture::IsCaptured() || !_enableTouch) return;
     if (!PaintBrush::Stroke(_brush.Get(), _mainCamera.Get(), _speed)) return;
     if (PaintBrush::IsCovered(_count, _checkPoint)) CompleteStep();
     if (SFXManager* sound = SFXManager::Instance()) sound->StopStepAudio();

@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "engine/core/InputCapture.h"
 #include "game/tools/autoplay/AutoPlayContext.h"
 #include "game/tools/autoplay/ScreenSight.h"
-#include "game/ui/UIManager.h"
 
 namespace vb {
 
@@ -20,7 +20,7 @@ constexpr const char* WAYS_OUT[] = {"BtnClose", "BtnOk", "BtnCancel", "BtnNo"};
 
 bool ShellPlayer::HandleOverlays(AutoPlayContext& context, double now) {
     if (HandleAd(context, now)) return true;
-    if (!UIManager::IsShowPopup) {
+    if (!InputCapture::IsCaptured()) {
         _popupSince = -1;
         return false;
     }

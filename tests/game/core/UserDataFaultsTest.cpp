@@ -14,10 +14,10 @@
 #include "engine/storage/Prefs.h"
 #include "game/core/Configs.h"
 #include "game/core/UserData.h"
-#include "game/ui/UIManager.h"
 #include "support/CaseName.h"
 #include "support/EngineFixture.h"
 #include "support/NoFileOverride.h"
+#include "support/ToldMessages.h"
 #include "tests/engine/storage/TempDir.h"
 #include "tests/harness/CrashVfs.h"
 
@@ -72,6 +72,7 @@ protected:
     UserData& Start() {
         engine.reset();
         engine = std::make_unique<Engine>();
+        told.Listen();
         EXPECT_TRUE(Prefs::Open(dir.Path()));
         return *UserData::Instance();
     }
@@ -89,12 +90,10 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
-    int Toasts() const {
-        UIManager* ui = UIManager::Instance();
-        return ui ? static_cast<int>(ui->ShownToasts().size()) : 0;
-    }
+    int Toasts() const { return told.Count(); }
 
     TempDir dir;
+    ToldMessages told;
     std::vector<std::string> logs;
     std::string savedPlayFile;
 };

@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "game/core/Configs.h"
-#include "game/ui/UIManager.h"
 #include "support/EngineFixture.h"
+#include "support/ToldMessages.h"
 #include "tests/engine/storage/TempDir.h"
 
 namespace vb::test {
@@ -41,6 +41,7 @@ protected:
 
     TempDir dir;
     std::vector<std::string> logs;
+    ToldMessages told;
 };
 
 TEST_F(UserDataTest, FirstStartAfterInstall) {
@@ -140,8 +141,7 @@ TEST_F(UserDataTest, AnUncreatableFolderLogsAndTheWriteShowsTheToast) {
     EXPECT_NE(std::find(logs.begin(), logs.end(), "You have no memory when create UserData folder"),
               logs.end());
     // The reset and the first read both fail to write: one toast, not two on top of each other.
-    EXPECT_EQ(UIManager::Instance()->ShownToasts(),
-              (std::vector<std::string>{"Insufficient Storage Available"}));
+    EXPECT_EQ(told.All(), (std::vector<std::string>{"Insufficient Storage Available"}));
 }
 
 }  // namespace vb::test

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Input.h"
+#include "engine/core/InputCapture.h"
 #include "engine/core/Transform.h"
 #include "game/play/Tutorial.h"
 #include "tests/game/ui/ShellFixture.h"
@@ -22,7 +23,7 @@ protected:
     }
     ~TutorialTest() override {
         Input::Reset();
-        UIManager::IsShowPopup = false;
+        InputCapture::SetCaptured(false);
     }
 
     void WriteGuide(const std::string& rule, float speed) {
@@ -95,7 +96,7 @@ TEST_F(TutorialTest, GuidesUnderStepsOfOneNameShareOneFlagAndOtherNamesHaveTheir
 TEST_F(TutorialTest, APressWhileAPopupIsOpenLeavesTheGuideAndTheNextPressDismissesIt) {
     Tutorial& guide = Visit("AcnePicker");
     Seconds(1.6f);
-    UIManager::IsShowPopup = true;
+    InputCapture::SetCaptured(true);
     Input::PointerDown({500, 900});
     Seconds(0.3f);
     EXPECT_TRUE(guide.IsValid());
@@ -104,7 +105,7 @@ TEST_F(TutorialTest, APressWhileAPopupIsOpenLeavesTheGuideAndTheNextPressDismiss
     EXPECT_GT(moving, 0);
 
     Input::PointerUp({500, 900});
-    UIManager::IsShowPopup = false;
+    InputCapture::SetCaptured(false);
     Frames(1);
     Input::PointerDown({500, 900});
     Frames(1);

@@ -4,9 +4,10 @@
 #include "engine/services/LocalAdMediation.h"
 #include "game/services/AdsManager.h"
 #include "game/services/FirebaseManager.h"
-#include "game/ui/UIManager.h"
 #include "tests/game/services/FakeAdMediation.h"
 #include "tests/game/services/ServicesFixture.h"
+
+#include "support/ToldMessages.h"
 
 namespace vb::test {
 
@@ -36,6 +37,7 @@ protected:
     IronSourceManager* bridge = nullptr;
     AdsManager* ads = nullptr;
     std::vector<std::string> journal;
+    ToldMessages told;
 };
 
 TEST_F(IronSourceManagerTest, StartUpGivesConsentMetaDataKeyAndLoadsOneOfEach) {
@@ -151,8 +153,7 @@ TEST_F(IronSourceManagerTest, NoRewardedAdShowsTheToastAndRunsNeitherAction) {
     StartWithFake();
     ShowReward();
     EXPECT_EQ(fake->rewardedShows, 0);
-    EXPECT_EQ(UIManager::Instance()->ShownToasts(),
-              (std::vector<std::string>{"No Ads Available!"}));
+    EXPECT_EQ(told.All(), (std::vector<std::string>{"No Ads Available!"}));
     EXPECT_TRUE(journal.empty());
 }
 
@@ -220,8 +221,7 @@ TEST_F(IronSourceManagerTest, AdsNoneMeansNothingIsEverReady) {
     EXPECT_FALSE(Services::LocalAds()->IsRewardedAvailable());
     EXPECT_GE(bridge->AdInterRetryAttempt(), 2);
     ads->ShowRewardAds();
-    EXPECT_EQ(UIManager::Instance()->ShownToasts(),
-              (std::vector<std::string>{"No Ads Available!"}));
+    EXPECT_EQ(told.All(), (std::vector<std::string>{"No Ads Available!"}));
 }
 
 }  // namespace vb::test

@@ -1,6 +1,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/InputCapture.h"
 #include "engine/render/VectorArt.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -46,7 +47,7 @@ protected:
         panelImage = &Picture("Face", panelObject, {0, 0});
         popup->Wire(mask, *panel);
         popup->Reset();
-        UIManager::IsShowPopup = false;
+        InputCapture::SetCaptured(false);
     }
 
     Image& Picture(const std::string& name, GameObject& parent, Vector2 centre) {

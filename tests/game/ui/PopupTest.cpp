@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "engine/core/InputCapture.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -57,7 +58,7 @@ TEST_F(PopupTest, StateTableThroughShowTapsAndHide) {
     auto check = [&](const Row& row) {
         EXPECT_EQ(popup->GetGameObject().ActiveSelf(), row.active) << row.when;
         EXPECT_EQ(popup->IsAllowClick(), row.allowClick) << row.when;
-        EXPECT_EQ(UIManager::IsShowPopup, row.shownFlag) << row.when;
+        EXPECT_EQ(InputCapture::IsCaptured(), row.shownFlag) << row.when;
     };
     check({"showing, just opened", true, false, true});
     EXPECT_FLOAT_EQ(PanelScale(*popup), 1.5f);
@@ -116,7 +117,7 @@ TEST_F(PopupTest, ClosingAPopupInsideAnotherClearsTheFlag) {
     Seconds(0.35f);
     EXPECT_FALSE(viewer->GetGameObject().ActiveSelf());
     EXPECT_TRUE(ui->GetSettingPopup()->GetGameObject().ActiveInHierarchy());
-    EXPECT_FALSE(UIManager::IsShowPopup);
+    EXPECT_FALSE(InputCapture::IsCaptured());
 }
 
 TEST_F(PopupTest, AMissingOrWrongTemplateIsLoggedAndShowsNothing) {
@@ -131,7 +132,7 @@ TEST_F(PopupTest, AMissingOrWrongTemplateIsLoggedAndShowsNothing) {
     EXPECT_TRUE(Logged("Popups/RatingPopup has no RatingPopup on its root"));
     Frames(1);
     EXPECT_EQ(Parent().ChildCount(), 0);
-    EXPECT_FALSE(UIManager::IsShowPopup);
+    EXPECT_FALSE(InputCapture::IsCaptured());
     EXPECT_EQ(ui->GetSettingPopup(), nullptr);
     EXPECT_EQ(ui->GetRatingPopup(), nullptr);
 }
@@ -194,7 +195,7 @@ TEST_F(PopupTest, ConfirmTakesTheFirstTapDuringItsFadeInAndRunsTheActionOnce) {
         EXPECT_EQ(accepted + declined, 1);
         EXPECT_EQ(accepted, std::string(button) == "Panel/BtnYes" ? 1 : 0);
         EXPECT_FALSE(popup->GetGameObject().ActiveSelf()) << "the answer closes it";
-        EXPECT_FALSE(UIManager::IsShowPopup);
+        EXPECT_FALSE(InputCapture::IsCaptured());
         EXPECT_TRUE(popup->IsAllowClick());
     }
     // Opened again, it shows whole: nothing of the cut-short fade-in lingers.

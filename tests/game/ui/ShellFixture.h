@@ -10,6 +10,7 @@
 #include "engine/content/AssetLoaders.h"
 #include "engine/content/EngineContentTypes.h"
 #include "engine/content/Template.h"
+#include "engine/core/InputCapture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/device/DeviceServices.h"
@@ -49,7 +50,7 @@ protected:
         device = recording.get();
         DeviceServices::Install(std::move(recording));
         Log::SetSink([this](std::string_view line) { logs.emplace_back(line); });
-        UIManager::IsShowPopup = false;
+        InputCapture::SetCaptured(false);
         Time::SetTimeScale(1);
     }
     ~ShellFixture() override {

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/content/AssetLoaders.h"
 #include "engine/content/Template.h"
+#include "engine/core/InputCapture.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene2d/MaskedQuadRenderer.h"
 #include "engine/scene2d/SpriteRenderer.h"
@@ -296,12 +297,12 @@ TEST_F(ShaveStrokeTest, APopupHoldsTheRazorAndItsLastPosition) {
     SetUpRazor({0.5f, 3.5f, 0});
     const Vector3 at = razor->Position();
     const Vector3 last = shave->LastPos();
-    UIManager::IsShowPopup = true;
+    InputCapture::SetCaptured(true);
     Stroke({-1, -1, 0}, 10);
     EXPECT_EQ(razor->Position(), at);
     EXPECT_EQ(shave->LastPos(), last);
     EXPECT_EQ(buildUp->LocalScale().x, 0);
-    UIManager::IsShowPopup = false;
+    InputCapture::SetCaptured(false);
     Frames(1);
     EXPECT_TRUE(blade->ActiveSelf()) << "compared with where it stood before the popup";
     EXPECT_NEAR(buildUp->LocalScale().x, 0.005f, 1e-5f);

@@ -12,6 +12,7 @@
 #include "engine/content/AssetLoaders.h"
 #include "engine/content/Template.h"
 #include "engine/core/Input.h"
+#include "engine/core/InputCapture.h"
 #include "engine/core/Transform.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/physics/Collider2D.h"
@@ -96,7 +97,7 @@ protected:
         GameObject& services = GameObject::Create("Services");
         services.AddComponent<FirebaseData>();
         services.AddComponent<FirebaseManager>();
-        UIManager::IsShowPopup = false;
+        InputCapture::SetCaptured(false);
         Input::Reset();
         engine->AddSystem(FramePhase::INPUT, [this] {
             auto now = std::move(pending_);
@@ -116,7 +117,7 @@ protected:
     }
     ~CareStepsTest() override {
         if (soundsLoaded_) AssetLoaders::Unregister("audio");
-        UIManager::IsShowPopup = false;
+        InputCapture::SetCaptured(false);
         Input::Reset();
         Services::Shutdown();
         DeviceServices::Install(std::make_unique<RecordingDeviceServices>());

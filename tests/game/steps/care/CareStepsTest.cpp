@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/content/AssetLoaders.h"
 #include "engine/content/Template.h"
+#include "engine/core/InputCapture.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/scene2d/SortingLayers.h"
 #include "engine/scene2d/SpriteRenderer.h"
@@ -124,15 +125,15 @@ TEST_F(CareStepsPlayTest, APopupFreezesTheToolWhileTheTreatmentRunsOn) {
     GameObject* tool = Child(step, c.tool);
     FocusPoint* point = Points(step)[static_cast<size_t>(c.firstPoint)];
     const Vector3 start = tool->GetTransform().Position();
-    UIManager::IsShowPopup = true;
+    InputCapture::SetCaptured(true);
     Input::PointerDown(FingerFor(*tool, point->GetTransform().Position()));
     Seconds(1);
     EXPECT_EQ(tool->GetTransform().Position(), start);
     EXPECT_TRUE(point->IsActive());
-    UIManager::IsShowPopup = false;
+    InputCapture::SetCaptured(false);
     ASSERT_GE(UntilFired(*point), 0);
     // A popup opens during the treatment: the dab still grows and the spot still counts.
-    UIManager::IsShowPopup = true;
+    InputCapture::SetCaptured(true);
     GameObject* dab = Child(step, "Dabs/Dab_1");
     Seconds(1.1f);
     EXPECT_EQ(c.count(step), 1);
@@ -142,7 +143,7 @@ TEST_F(CareStepsPlayTest, APopupFreezesTheToolWhileTheTreatmentRunsOn) {
     Input::PointerMove(Screen(Vector3(2.9f, 9.5f, 0)));
     Seconds(0.5f);
     EXPECT_EQ(tool->GetTransform().Position(), held);
-    UIManager::IsShowPopup = false;
+    InputCapture::SetCaptured(false);
     Frames(1);
     EXPECT_NE(tool->GetTransform().Position(), held);
 }
@@ -154,12 +155,12 @@ TEST_F(CareStepsPlayTest, EveryToolWaitsWhileAPopupIsShown) {
         GameObject* tool = Child(step, c.tool);
         FocusPoint* point = Points(step)[static_cast<size_t>(c.firstPoint)];
         const Vector3 start = tool->GetTransform().Position();
-        UIManager::IsShowPopup = true;
+        InputCapture::SetCaptured(true);
         Input::PointerDown(FingerFor(*tool, point->GetTransform().Position()));
         Seconds(1);
         EXPECT_EQ(tool->GetTransform().Position(), start);
         EXPECT_TRUE(point->IsActive());
-        UIManager::IsShowPopup = false;
+        InputCapture::SetCaptured(false);
         EXPECT_GE(UntilFired(*point), 0);
         Input::PointerUp(Vector2());
         Frames(1);

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/core/InputCapture.h"
 #include "engine/core/Transform.h"
 #include "game/steps/care/CurlEf.h"
 #include "game/steps/care/NoseFlip.h"
@@ -114,7 +115,7 @@ TEST_F(NoseFlipTest, APressDuringTheFlyOffCancelsItAndTheNextReleaseDecidesAgain
 
 TEST_F(NoseFlipTest, APopupStopsTheFingerButNotAFlyOffUnderWay) {
     ReleaseAt(XAt(0.8f));
-    UIManager::IsShowPopup = true;
+    InputCapture::SetCaptured(true);
     PressAt(FingerAt(XAt(0.1f)));
     Frames(3);
     EXPECT_GT(handle_->Position().x, XAt(0.8f)) << "the press is the popup's";

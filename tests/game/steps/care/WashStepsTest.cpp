@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/content/AssetLoaders.h"
 #include "engine/content/Template.h"
+#include "engine/core/InputCapture.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "game/services/SFXManager.h"
 #include "game/steps/care/FaceWash.h"
@@ -144,12 +145,12 @@ TEST_P(WashStepsTest, APopupFreezesTheProgressAndTheHandKeepsItsPace) {
     Hold();
     Seconds(0.5f);
     const float before = wash->Progression();
-    UIManager::IsShowPopup = true;
+    InputCapture::SetCaptured(true);
     Lift();
     Seconds(1);
     EXPECT_FLOAT_EQ(wash->Progression(), before);
     EXPECT_FLOAT_EQ(Hand(step).Speed(), 1) << "the speed of the last frame that was played";
-    UIManager::IsShowPopup = false;
+    InputCapture::SetCaptured(false);
     Frames(1);
     EXPECT_FLOAT_EQ(Hand(step).Speed(), 0);
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/InputCapture.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -40,7 +41,7 @@ protected:
         auto tmpl = Resources::Load<Template>("Prefabs/Managers/UIManager");
         EXPECT_TRUE(tmpl);
         if (tmpl) tmpl->Instantiate();
-        UIManager::IsShowPopup = false;
+        InputCapture::SetCaptured(false);
     }
     ~FinaleTest() override { DeviceServices::Install(std::make_unique<RecordingDeviceServices>()); }
 
