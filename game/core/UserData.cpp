@@ -179,7 +179,7 @@ void UserData::OnStart() {
     // Once the interface is up: the store could not be opened for writing at start.
     if (!Prefs::IsReadOnly()) return;
     _storageToastShown = true;
-    if (UIManager* ui = UIManager::Instance()) ui->ShowToast(CANNOT_SAVE_TOAST);
+    Notifier::Tell(CANNOT_SAVE_TOAST);
 }
 
 void UserData::OnAppQuit() {

@@ -467,7 +467,7 @@ TEST_F(UserDataFaultsTest, AStoreThatStopsTakingWritesMidPlayNeitherRedoesAStepN
     UserData::SetLatestStep(7);
     EXPECT_EQ(UserData::CurrentStep(), 7) << "the step just finished is not offered again";
     EXPECT_EQ(Toasts(), 1);
-    EXPECT_EQ(UIManager::Instance()->ShownToasts()[0], "Insufficient Storage Available");
+    EXPECT_EQ(told.All()[0], "Insufficient Storage Available");
 
     full = false;
     data.SavePlayData({5, 0}, 4);
@@ -507,7 +507,7 @@ TEST_F(UserDataFaultsTest, ADataFolderThatCannotBeWrittenAtStartIsReadAndLeftAsI
         Frames(2);
         EXPECT_EQ(Toasts(), 1);
         if (Toasts() == 1) {
-            EXPECT_EQ(UIManager::Instance()->ShownToasts()[0], UserData::CANNOT_SAVE_TOAST);
+            EXPECT_EQ(told.All()[0], UserData::CANNOT_SAVE_TOAST);
         }
         Prefs::Close();
     }
