@@ -120,6 +120,8 @@ void CaptureImage::TakeScreenShot() {
         return;
     }
     _isTaken = true;
+    // One photo: no arrow back to take it again while it is made and saved.
+    if (GamePlay* play = GamePlay::Instance()) play->HideNavigateButtons();
     // What is not on the GPU yet is made for the photo itself, not held back from it.
     _photoPictures.Drop();
     if (Button* button = _btnCapture.Get()) button->SetInteractable(false);
@@ -198,13 +200,12 @@ Routine CaptureImage::EndFrame() {
     }
     co_await Wait::EndOfFrame();
     if (GameObject* frame = _frame.Get()) frame->SetActive(true);
-    // Only a written photo counts: a failed render or write moves no counter.
+    // Only a written photo counts; the doll is finished either way, never held at this step.
     const bool saved = photo && PhotoFiles::Save(*photo);
     if (!photo) Log::Line("CaptureImage: no capture camera view to save; no photo is counted");
-    if (saved) {
-        AdvanceProgression();
-        if (GamePlay* controller = GamePlay::Instance()) controller->MarkCompleteDoll();
-    }
+    FinishDoll();
+    if (!saved)
+        if (UIManager* ui = UIManager::Instance()) ui->ShowToast(NOT_SAVED_TOAST);
     if (Camera* lens = cameraRef.Get()) {
         lens->GetGameObject().SetActive(false);
         if (const auto& target = lens->TargetTexture()) target->Release();
@@ -215,8 +216,22 @@ Routine CaptureImage::EndFrame() {
 }
 
 Routine CaptureImage::SkipScreenShot() {
+    if (_isTaken) co_return;
+    _isTaken = true;
+    _photoPictures.Drop();
+    if (Button* button = _btnCapture.Get()) button->SetInteractable(false);
+    FinishDoll();
+    if (UIManager* ui = UIManager::Instance()) ui->ShowToast(NOT_SAVED_TOAST);
     co_await Wait::Seconds(SKIP_DELAY);
     CompleteStep();
+}
+
+void CaptureImage::FinishDoll() {
+    AdvanceProgression();
+    if (GamePlay* play = GamePlay::Instance()) {
+        play->MarkCompleteDoll();
+        play->HideNavigateButtons();
+    }
 }
 
 void CaptureImage::CompleteStep() {

@@ -24,8 +24,9 @@ class RenderTexture;
 // The photo step: once its button is pressed (live after half a second, with enough free
 // space) the screen flashes and the capture camera renders the doll in front of the chosen
 // background into a 720 x 980 JPEG in the data folder; the doll then counts as finished and
-// the next one unlocks. A second later the step completes. The root component of its step
-// template; owned by the step object.
+// the next one unlocks. Declined for lack of space or not written, the doll still finishes,
+// with a toast that the photo was not saved. A second later the step completes. The root component
+// of its step template; owned by the step object.
 class CaptureImage : public StepData {
 public:
     // Renders the capture camera into a picture of the photo's size; no value when it cannot.
@@ -33,6 +34,8 @@ public:
 
     static constexpr int LOW_STORAGE_MB = 50;
     static inline const std::string LOW_STORAGE_TEXT = "Insufficient storage available!\n Retry?";
+    // Said when the doll finishes without her photo (declined for lack of space, or not written).
+    static inline const std::string NOT_SAVED_TOAST = "The photo was not saved";
 
     static void DeclareFields(Fields<CaptureImage>& fields);
 
@@ -68,6 +71,9 @@ private:
     void Flash();
     // The finished doll unlocks the next; past the last content doll nothing moves.
     static void AdvanceProgression();
+    // The doll counts as finished, photo or not: the next one unlocks and the way back into
+    // this step closes, so no doll is finished twice.
+    void FinishDoll();
 
     Ref<Image> _flash;
     Ref<GameObject> _frame;

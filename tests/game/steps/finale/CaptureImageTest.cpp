@@ -1,9 +1,11 @@
 #include "game/steps/finale/CaptureImage.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/render/ImageCodec.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "game/core/Configs.h"
@@ -110,21 +112,78 @@ TEST_F(CaptureImageTest, YesChecksTheSpaceAgain) {
     EXPECT_EQ(UserData::TotalScreenShot(), 1);
 }
 
-TEST_F(CaptureImageTest, NoCompletesTheStepASecondLaterWithoutAPhotoOrAnUnlock) {
-    device->freeMegabytes = 10;
+// Declined for lack of space, or not written: the doll still finishes, so the check-out's
+// Continue goes on to the next doll instead of bringing her back to it.
+struct NoPhotoCase {
+    const char* name;
+    bool declined;  // "NO" to the low-space question; else the photo file cannot be written
+};
+
+class CaptureWithoutPhotoTest : public CaptureImageTest,
+                                public ::testing::WithParamInterface<NoPhotoCase> {
+protected:
+    ~CaptureWithoutPhotoTest() override { AtomicFile::SetFaultHook({}); }
+};
+
+TEST_P(CaptureWithoutPhotoTest, TheDollFinishesTheToastSaysSoAndContinueStartsTheNext) {
+    UserData::SetDollUnlocked(2);
+    if (GetParam().declined) {
+        device->freeMegabytes = 10;
+    } else {
+        AtomicFile::SetFaultHook([](AtomicFile::Step step, const fs::path& path) {
+            return step == AtomicFile::Step::RENAME && path.extension() == ".jpg" ? ENOSPC : 0;
+        });
+    }
     CaptureImage& step = OpenPhoto();
     step.TakeScreenShot();
-    Seconds(0.4f);
-    Popup()->OnClickNo();
-    Seconds(0.8f);
+    if (GetParam().declined) {
+        Seconds(0.4f);
+        Popup()->OnClickNo();
+    }
+    Frames(3);
+    ASSERT_FALSE(Toasts().empty());
+    EXPECT_EQ(Toasts().back(), CaptureImage::NOT_SAVED_TOAST);
+    EXPECT_FALSE(PhotoExists(0));
+    EXPECT_EQ(UserData::TotalScreenShot(), 0) << "only a written photo is counted";
+    EXPECT_EQ(UserData::CurrentDoll(), 1);
+    EXPECT_EQ(UserData::DollUnlocked(), 2);
+    EXPECT_TRUE(play->IsCompleteDoll());
+    EXPECT_FALSE(Back().IsEnabled());
+    Seconds(1.1f);
+    ASSERT_EQ(StepName(), "CheckOut");
+    Seconds(3.1f);
+    ASSERT_NE(Step<CheckOut>(), nullptr);
+    Step<CheckOut>()->OnClickContinue();
+    RunUntilLoaded();
+    EXPECT_EQ(play->CurrentDollData()->ResourcePath(), "DollConfig/GamePlay/Doll_1");
+    EXPECT_EQ(UserData::CurrentStep(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, CaptureWithoutPhotoTest,
+                         ::testing::Values(NoPhotoCase{"DeclinedForLackOfSpace", true},
+                                           NoPhotoCase{"NotWritten", false}),
+                         CaseNamed());
+
+TEST_F(CaptureImageTest, OnceThePhotoIsTakenThereIsNoWayBackToTakeItAgain) {
+    CaptureImage& step = OpenPhoto();
+    ASSERT_TRUE(Back().IsEnabled()) << "the step before can be gone back to until the photo";
+    step.TakeScreenShot();
+    EXPECT_FALSE(Back().IsEnabled());
+    EXPECT_FALSE(Next().IsEnabled());
+    const int index = UserData::CurrentStep();
+    Frames(3);
+    // A tap already on its way when the arrow went.
+    play->OnClickNavigate(-1);
+    Frames(1);
     EXPECT_EQ(StepName(), "CaptureImage");
-    Seconds(0.3f);
+    EXPECT_EQ(UserData::CurrentStep(), index);
+    play->CheckNavigateButton();
+    EXPECT_FALSE(Back().IsEnabled()) << "a finished doll gets no arrows back";
+    Seconds(1.1f);
     EXPECT_EQ(StepName(), "CheckOut");
-    EXPECT_EQ(renders, 0);
-    EXPECT_EQ(UserData::TotalScreenShot(), 0);
-    EXPECT_EQ(UserData::CurrentDoll(), 0);
-    EXPECT_EQ(UserData::DollUnlocked(), 0);
-    EXPECT_FALSE(play->IsCompleteDoll());
+    EXPECT_EQ(UserData::CurrentDoll(), 1) << "finished once";
+    EXPECT_EQ(UserData::DollUnlocked(), 1);
+    EXPECT_EQ(UserData::TotalScreenShot(), 1);
 }
 
 TEST_F(CaptureImageTest, ANewPhotoTakesTheCounterNumberAfterAGapAndLeavesTheOthers) {
@@ -138,22 +197,6 @@ TEST_F(CaptureImageTest, ANewPhotoTakesTheCounterNumberAfterAGapAndLeavesTheOthe
     EXPECT_EQ(UserData::TotalScreenShot(), 4);
     std::ifstream kept(PhotoFiles::PathOf(2));
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), {}), "photo 2");
-}
-
-TEST_F(CaptureImageTest, AWriteThatFailsMovesNoCounterAndTheStepStillCompletes) {
-    // A folder where the photo should go: the rename over it fails.
-    fs::create_directories(PhotoFiles::PathOf(0));
-    UserData::SetDollUnlocked(2);
-    CaptureImage& step = OpenPhoto();
-    step.TakeScreenShot();
-    Frames(3);
-    EXPECT_TRUE(Logged("the photo cannot be written; no photo is counted"));
-    EXPECT_EQ(UserData::TotalScreenShot(), 0);
-    EXPECT_EQ(UserData::CurrentDoll(), 0);
-    EXPECT_EQ(UserData::DollUnlocked(), 2);
-    EXPECT_FALSE(play->IsCompleteDoll());
-    Seconds(1.1f);
-    EXPECT_EQ(StepName(), "CheckOut");
 }
 
 struct ProgressionCase {
