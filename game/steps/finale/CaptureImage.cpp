@@ -1,10 +1,12 @@
 #include "game/steps/finale/CaptureImage.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/render/PictureSet.h"
 #include "engine/render/RenderDevice.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/UserData.h"
 #include "game/core/Utils.h"
@@ -71,6 +74,30 @@ void CaptureImage::OnStart() {
     // Routines run once the step is enabled, from its first frame.
     StartRoutine(DelayCapture());
     StartRoutine(MakePhotoPictures());
+}
+
+void CaptureImage::OnLateUpdate() {
+    PlaceFrame();
+}
+
+void CaptureImage::PlaceFrame() {
+    RectTransform* frame = _frame ? _frame->GetComponent<RectTransform>() : nullptr;
+    Canvas* canvas = _canvas.Get();
+    const Camera* screen = Camera::Main();
+    GamePlay* play = GamePlay::Instance();
+    const Camera* lens = play ? play->CaptureCamera() : nullptr;
+    if (!frame || !canvas || !screen || !lens || screen->OrthographicSize() <= 0) return;
+    const Vector2 room = canvas->Size();
+    if (room.y <= 0) return;
+    const float perUnit = room.y / (2 * screen->OrthographicSize());
+    const float height = 2 * lens->OrthographicSize() * perUnit;
+    Vector2 size{height * PhotoFiles::WIDTH / PhotoFiles::HEIGHT, height};
+    size = size * VIEWFINDER_SHARE;
+    // Never past the screen's edges, whatever its shape.
+    const float fit = std::min({1.0f, room.x / size.x, room.y / size.y});
+    const Vector3 offset = lens->GetTransform().Position() - screen->GetTransform().Position();
+    frame->SetSizeDelta(size * fit);
+    frame->SetAnchoredPosition(Vector2{offset.x, offset.y} * perUnit);
 }
 
 std::unique_ptr<PictureSet> CaptureImage::PhotoPictures() {

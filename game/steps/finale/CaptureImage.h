@@ -53,9 +53,13 @@ public:
     // What the photo draws (the capture camera's view and the flash), as a set not started.
     std::unique_ptr<PictureSet> PhotoPictures();
 
+    // The viewfinder's share of the photo's edges: its corners sit just inside them.
+    static constexpr float VIEWFINDER_SHARE = 0.98f;
+
 protected:
     void OnCreated() override;
     void OnStart() override;
+    void OnLateUpdate() override;
 
 private:
     // A render target the photo's size; null without a render system.
@@ -69,6 +73,9 @@ private:
     Routine EndFrame();
     Routine SkipScreenShot();
     void Flash();
+    // The viewfinder over what the photo takes, as the main camera shows it now: the framing
+    // zooms out on a tablet and follows a banner, so a frame of fixed size would not fit.
+    void PlaceFrame();
     // The finished doll unlocks the next; past the last content doll nothing moves.
     static void AdvanceProgression();
     // The doll counts as finished, photo or not: the next one unlocks and the way back into

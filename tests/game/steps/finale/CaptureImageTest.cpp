@@ -1,14 +1,20 @@
 #include "game/steps/finale/CaptureImage.h"
 
 #include <cerrno>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Transform.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/scene2d/Camera.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/Configs.h"
+#include "game/play/CameraFocus.h"
 #include "game/steps/finale/CheckOut.h"
 #include "game/steps/finale/PhotoFiles.h"
 #include "game/ui/popups/ConfirmPopup.h"
@@ -18,6 +24,7 @@
 namespace vb::test {
 
 namespace fs = std::filesystem;
+using Focus = Configs::CAMERA_FOCUS;
 
 // The photo step with the capture camera's view replaced by a plain picture of the photo's
 // size (there is no renderer in these tests).
@@ -198,6 +205,62 @@ TEST_F(CaptureImageTest, ANewPhotoTakesTheCounterNumberAfterAGapAndLeavesTheOthe
     std::ifstream kept(PhotoFiles::PathOf(2));
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), {}), "photo 2");
 }
+
+// The photo step on screens of every shape: the viewfinder's corners stay on the screen and
+// frame what the capture camera takes, as the main camera shows it.
+struct ScreenCase {
+    const char* name;
+    Vector2 size;
+};
+
+class ViewfinderTest : public CaptureImageTest, public ::testing::WithParamInterface<ScreenCase> {
+protected:
+    ViewfinderTest() {
+        Camera::SetReferenceSize(GetParam().size);
+        Canvas::SetScreenSize(GetParam().size);
+        Resources::Load<Template>("Prefabs/MainCamera")->Instantiate();
+    }
+    ~ViewfinderTest() override {
+        Camera::SetReferenceSize({1080, 1920});
+        Canvas::SetScreenSize({1080, 1920});
+    }
+};
+
+TEST_P(ViewfinderTest, TheCornersStayOnScreenAroundWhatThePhotoTakes) {
+    OpenPhoto();
+    Seconds(1.2f);
+    Canvas::ForceUpdateCanvases();
+    Frames(1);
+    Canvas& canvas = *Find("StepParent/CaptureImage")->GetComponent<Canvas>();
+    RectTransform& frame = *Find("StepParent/CaptureImage/Frame")->GetComponent<RectTransform>();
+    const Vector2 room = canvas.Size();
+    ASSERT_GT(room.y, 0);
+    const Vector2 centre = frame.AnchoredPosition();
+    const Vector2 half = frame.SizeDelta() * 0.5f;
+    EXPECT_LE(std::abs(centre.x) + half.x, room.x / 2) << "inside the sides";
+    EXPECT_LE(std::abs(centre.y) + half.y, room.y / 2) << "inside the top and bottom";
+    // In world units through the main camera: the capture camera's view, corners just inside.
+    const Camera& screen = *Camera::Main();
+    ASSERT_TRUE(screen.Pose() == CameraFocus::Instance()->PoseOf(Focus::SCREEN_SHOT, false))
+        << "at rest on the photo's framing";
+    const Camera& lens = *play->CaptureCamera();
+    const float toWorld = 2 * screen.OrthographicSize() / room.y;
+    const float height = 2 * lens.OrthographicSize() * CaptureImage::VIEWFINDER_SHARE;
+    EXPECT_NEAR(frame.SizeDelta().y * toWorld, height, 0.01f * height);
+    EXPECT_NEAR(frame.SizeDelta().x * toWorld, height * 720 / 980, 0.01f * height);
+    const Vector3 seen =
+        screen.GetTransform().Position() + Vector3(centre.x * toWorld, centre.y * toWorld, 0);
+    EXPECT_NEAR(seen.x, lens.GetTransform().Position().x, 0.01f);
+    EXPECT_NEAR(seen.y, lens.GetTransform().Position().y, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ViewfinderTest,
+                         ::testing::Values(ScreenCase{"Phone360x640", {360, 640}},
+                                           ScreenCase{"Phone540x960", {540, 960}},
+                                           ScreenCase{"Phone1080x1920", {1080, 1920}},
+                                           ScreenCase{"TallPhone1080x2400", {1080, 2400}},
+                                           ScreenCase{"Tablet1536x2048", {1536, 2048}}),
+                         CaseNamed());
 
 struct ProgressionCase {
     const char* name;
