@@ -25,8 +25,8 @@ class RenderTexture;
 // space) the screen flashes and the capture camera renders the doll in front of the chosen
 // background into a 720 x 980 JPEG in the data folder; the doll then counts as finished and
 // the next one unlocks. Declined for lack of space or not written, the doll still finishes,
-// with a toast that the photo was not saved. A second later the step completes. The root component
-// of its step template; owned by the step object.
+// with a toast that the photo was not saved. A second later the step completes. The root
+// component of its step template; owned by the step object.
 class CaptureImage : public StepData {
 public:
     // Renders the capture camera into a picture of the photo's size; no value when it cannot.
