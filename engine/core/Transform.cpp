@@ -74,7 +74,16 @@ Vector3 Transform::Position() const {
 
 void Transform::SetPosition(Vector3 position) {
     Transform* parent = Parent();
-    _localPosition = parent ? parent->InverseTransformPoint(position) : position;
+    if (!parent) {
+        _localPosition = position;
+        return;
+    }
+    // Under a parent shrunk to nothing (a popup in its hidden pose) every local position lands
+    // on the same point and none can be solved for: the local one stays, never NaN, which
+    // would stick to the object for good.
+    const Vector3 local = parent->InverseTransformPoint(position);
+    if (std::isfinite(local.x) && std::isfinite(local.y) && std::isfinite(local.z))
+        _localPosition = local;
 }
 
 Vector3 Transform::EulerAngles() const {

@@ -483,6 +483,8 @@ void GamePlay::CompleteStep(bool isUtils) {
 }
 
 void GamePlay::OnClickNavigate(int direction) {
+    // The photo has finished the doll: no step of hers is played again.
+    if (_isCompleteDoll) return;
     PlayButtonSound();
     const int current = UserData::CurrentStep();
     int target = current + direction;
@@ -507,8 +509,9 @@ void GamePlay::OnClickNavigate(int direction) {
 void GamePlay::CheckNavigateButton() {
     IStep* step = CurrentStep();
     // A completion screen's continue button is the one way on: no arrow back into the finished
-    // phase, and none past the screen, however the screen was reached.
-    if (step && step->GetStepCatalog() == Phase::UTILITIES) {
+    // phase, and none past the screen, however the screen was reached. A finished doll has no
+    // arrows either: going back would take her photo, and finish her, again.
+    if (_isCompleteDoll || (step && step->GetStepCatalog() == Phase::UTILITIES)) {
         HideNavigateButtons();
         return;
     }

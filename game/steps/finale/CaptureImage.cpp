@@ -1,10 +1,12 @@
 #include "game/steps/finale/CaptureImage.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/render/PictureSet.h"
 #include "engine/render/RenderDevice.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/UserData.h"
 #include "game/core/Utils.h"
@@ -73,6 +76,30 @@ void CaptureImage::OnStart() {
     StartRoutine(MakePhotoPictures());
 }
 
+void CaptureImage::OnLateUpdate() {
+    PlaceFrame();
+}
+
+void CaptureImage::PlaceFrame() {
+    RectTransform* frame = _frame ? _frame->GetComponent<RectTransform>() : nullptr;
+    Canvas* canvas = _canvas.Get();
+    const Camera* screen = Camera::Main();
+    GamePlay* play = GamePlay::Instance();
+    const Camera* lens = play ? play->CaptureCamera() : nullptr;
+    if (!frame || !canvas || !screen || !lens || screen->OrthographicSize() <= 0) return;
+    const Vector2 room = canvas->Size();
+    if (room.y <= 0) return;
+    const float perUnit = room.y / (2 * screen->OrthographicSize());
+    const float height = 2 * lens->OrthographicSize() * perUnit;
+    Vector2 size{height * PhotoFiles::WIDTH / PhotoFiles::HEIGHT, height};
+    size = size * VIEWFINDER_SHARE;
+    // Never past the screen's edges, whatever its shape.
+    const float fit = std::min({1.0f, room.x / size.x, room.y / size.y});
+    const Vector3 offset = lens->GetTransform().Position() - screen->GetTransform().Position();
+    frame->SetSizeDelta(size * fit);
+    frame->SetAnchoredPosition(Vector2{offset.x, offset.y} * perUnit);
+}
+
 std::unique_ptr<PictureSet> CaptureImage::PhotoPictures() {
     auto set = std::make_unique<PictureSet>();
     GamePlay* play = GamePlay::Instance();
@@ -120,6 +147,8 @@ void CaptureImage::TakeScreenShot() {
         return;
     }
     _isTaken = true;
+    // One photo: no arrow back to take it again while it is made and saved.
+    if (GamePlay* play = GamePlay::Instance()) play->HideNavigateButtons();
     // What is not on the GPU yet is made for the photo itself, not held back from it.
     _photoPictures.Drop();
     if (Button* button = _btnCapture.Get()) button->SetInteractable(false);
@@ -198,13 +227,12 @@ Routine CaptureImage::EndFrame() {
     }
     co_await Wait::EndOfFrame();
     if (GameObject* frame = _frame.Get()) frame->SetActive(true);
-    // Only a written photo counts: a failed render or write moves no counter.
+    // Only a written photo counts; the doll is finished either way, never held at this step.
     const bool saved = photo && PhotoFiles::Save(*photo);
     if (!photo) Log::Line("CaptureImage: no capture camera view to save; no photo is counted");
-    if (saved) {
-        AdvanceProgression();
-        if (GamePlay* controller = GamePlay::Instance()) controller->MarkCompleteDoll();
-    }
+    FinishDoll();
+    if (!saved)
+        if (UIManager* ui = UIManager::Instance()) ui->ShowToast(NOT_SAVED_TOAST);
     if (Camera* lens = cameraRef.Get()) {
         lens->GetGameObject().SetActive(false);
         if (const auto& target = lens->TargetTexture()) target->Release();
@@ -215,8 +243,22 @@ Routine CaptureImage::EndFrame() {
 }
 
 Routine CaptureImage::SkipScreenShot() {
+    if (_isTaken) co_return;
+    _isTaken = true;
+    _photoPictures.Drop();
+    if (Button* button = _btnCapture.Get()) button->SetInteractable(false);
+    FinishDoll();
+    if (UIManager* ui = UIManager::Instance()) ui->ShowToast(NOT_SAVED_TOAST);
     co_await Wait::Seconds(SKIP_DELAY);
     CompleteStep();
+}
+
+void CaptureImage::FinishDoll() {
+    AdvanceProgression();
+    if (GamePlay* play = GamePlay::Instance()) {
+        play->MarkCompleteDoll();
+        play->HideNavigateButtons();
+    }
 }
 
 void CaptureImage::CompleteStep() {

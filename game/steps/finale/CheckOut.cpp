@@ -155,7 +155,15 @@ void CheckOut::OnClickContinue() {
         if (MainView* view = MainView::Instance()) view->ShowLobby();
         return;
     }
-    if (GamePlay* play = GamePlay::Instance()) play->GenerateDoll();
+    GamePlay* play = GamePlay::Instance();
+    if (!play) return;
+    // A doll her photo step never finished (a save from an older version) goes back to it:
+    // starting her again would bring her straight back here.
+    if (!play->IsCompleteDoll()) {
+        play->OnClickNavigate(-1);
+        return;
+    }
+    play->GenerateDoll();
 }
 
 }  // namespace vb

@@ -1,5 +1,7 @@
 #include "engine/core/Transform.h"
 
+#include <cmath>
+
 #include "support/EngineFixture.h"
 
 namespace vb::test {
@@ -32,6 +34,20 @@ TEST_F(TransformTest, SetPositionRoundTripsUnderTheParent) {
     child.SetPosition({4, -2, 1});
     ExpectNear(child.Position(), {4, -2, 1});
     ExpectNear(parent.TransformPoint(child.LocalPosition()), {4, -2, 1});
+}
+
+TEST_F(TransformTest, UnderAParentShrunkToNothingAPlacementKeepsTheLocalPosition) {
+    // A popup's panel in its hidden pose: a cell made and placed in it then grows with it.
+    parent.SetLocalPosition({2, 1, 0});
+    parent.SetLocalScale({0, 0, 1});
+    child.SetLocalPosition({3, 4, 0});
+    child.SetPosition({0, 0, 0});
+    ExpectNear(child.LocalPosition(), {3, 4, 0});
+    Transform& made = GameObject::Create("made").GetTransform();
+    made.SetParent(&parent, true);
+    parent.SetLocalScale({1, 1, 1});
+    ExpectNear(child.Position(), {5, 5, 0});
+    EXPECT_TRUE(std::isfinite(made.Position().x) && std::isfinite(made.Position().y));
 }
 
 TEST_F(TransformTest, ReparentKeepingOrNotKeepingTheWorldPlacement) {

@@ -1,5 +1,6 @@
 #include "game/ui/AlbumPopup.h"
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 
@@ -133,6 +134,18 @@ TEST_F(AlbumPopupTest, AGapInTheNumbersKeepsThePhotosInOrder) {
     AlbumPopup& album = Open();
     EXPECT_EQ(album.AvailableImages(), (std::vector<int>{0, 1, 3}));
     EXPECT_EQ(ShownNumbers(album), (std::vector<int>{0, 1, 3}));
+}
+
+TEST_F(AlbumPopupTest, ALostOrHugeCounterStillShowsEveryPhotoOfTheFolder) {
+    for (int n : {0, 1, 2}) WritePhoto(n);
+    for (int counter : {0, INT_MAX}) {
+        SCOPED_TRACE(counter);
+        UserData::SetTotalScreenShot(counter);
+        AlbumPopup& album = Open();
+        EXPECT_EQ(ShownNumbers(album), (std::vector<int>{0, 1, 2}));
+        album.OnClickClose();
+        Seconds(0.6f);
+    }
 }
 
 TEST_F(AlbumPopupTest, AnUnreadablePhotoLeavesItsCellEmptyAndTheViewerSavesThePhotoItShows) {

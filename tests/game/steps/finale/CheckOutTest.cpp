@@ -99,16 +99,17 @@ TEST_F(CheckOutTest, ContinueAfterAPhotoStartsTheNextDollAndClearsTheFinishedOne
     EXPECT_FALSE(Prefs::HasKey(Configs::FINISHED_DOLL)) << "the finished doll's note goes too";
 }
 
-TEST_F(CheckOutTest, ContinueAfterASkippedPhotoResumesTheSameDollAtTheCheckOut) {
+TEST_F(CheckOutTest, ContinueForADollThePhotoDidNotFinishGoesBackToThePhoto) {
+    // As a save from before left it: the check-out of a doll whose photo was skipped.
     UserData::Instance()->SavePlayData({2, 0}, static_cast<int>(Slot::EYES));
     const auto saved = UserData::Instance()->ListPlayData();
     CheckOut& step = OpenCheckOut();
     const int index = UserData::CurrentStep();
     step.OnClickContinue();
-    RunUntilLoaded();
+    Frames(2);
     EXPECT_EQ(play->CurrentDollData()->ResourcePath(), "DollConfig/GamePlay/Doll_0");
-    EXPECT_EQ(UserData::CurrentStep(), index);
-    EXPECT_EQ(StepName(), "CheckOut");
+    EXPECT_EQ(UserData::CurrentStep(), index - 1);
+    EXPECT_EQ(StepName(), "CaptureImage") << "where she can be finished";
     EXPECT_EQ(UserData::Instance()->ListPlayData(), saved);
 }
 
