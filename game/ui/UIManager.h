@@ -63,10 +63,14 @@ public:
     ConfirmPopup* GetConfirmPopup() const { return _confirmPopup.Get(); }
     LoadingScreen* GetLoadingScreen() const { return _loadingScreen.Get(); }
 
+    // The popup shown on top of the others, or null.
+    Popup* TopPopup();
+
     // Every message asked for, in order, those dropped by the toast spacing included.
     const std::vector<std::string>& ShownToasts() const { return _shownToasts; }
 
 protected:
+    void OnUpdate() override;
     void OnDisabled() override;
 
 private:

@@ -21,7 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Small and coarse-stepped, so a whole doll plays in CI time; the play is the same at any size.
-const std::string FAST = " --headless --size 180x320 --ads none --seed 7";
+// Verbose: some checks read the step the game says it loaded ("Current Step N").
+const std::string FAST = " --headless --size 180x320 --ads none --seed 7 --verbose";
 
 struct GameRun {
     int status = -1;
