@@ -15,8 +15,9 @@ velvetbloom \\- a makeover game: care for a doll's skin, make her up, dress her,
 [\\fIOPTIONS\\fR]
 .SH DESCRIPTION
 Velvet Bloom opens a window and plays with the mouse or a touch screen. Escape goes back,
-F11 or Alt+Enter toggles full screen. Progress is kept in the per-user data folder
-(\\fI$XDG_DATA_HOME/velvetbloom\\fR unless \\fB--data-dir\\fR says otherwise).
+F11 or Alt+Enter toggles full screen, the mouse wheel scrolls the lists. Progress is kept in
+the per-user data folder (\\fI$XDG_DATA_HOME/Corvamint/VelvetBloom\\fR, by default
+\\fI~/.local/share/Corvamint/VelvetBloom\\fR) unless \\fB--data-dir\\fR says otherwise.
 .SH OPTIONS
 .nf
 ${help}
