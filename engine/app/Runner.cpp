@@ -250,6 +250,12 @@ void Runner::Replay() {
             case Kind::FOCUS_GAINED:
                 SendFocus(e.kind == Kind::FOCUS_GAINED);
                 break;
+            case Kind::WHEEL:
+                Input::Scroll(e.position);
+                break;
+            case Kind::BACK:
+                Input::PressBack();
+                break;
         }
     }
 }
@@ -280,6 +286,12 @@ void Runner::Deliver(const PlatformEvent& e) {
     const bool input = e.type == T::POINTER_DOWN || e.type == T::POINTER_MOVE ||
                        e.type == T::POINTER_UP || e.type == T::WHEEL || e.type == T::BACK;
     if (_replaying && input) return;
+    // The pointer is recorded as Input sees it; the wheel and the back key here.
+    if (_recording && (e.type == T::WHEEL || e.type == T::BACK)) {
+        using Kind = InputRecording::Event::Kind;
+        _recorded.events.push_back(
+            {_frame, e.type == T::WHEEL ? Kind::WHEEL : Kind::BACK, e.scroll});
+    }
     switch (e.type) {
         case T::POINTER_DOWN:
             Input::PointerDown(e.position);

@@ -19,6 +19,8 @@ namespace fs = std::filesystem;
 
 // The screen is 540 x 960: half the reference pixels the scripts use.
 constexpr int WIDTH = 540, HEIGHT = 960;
+// "Steps/SelectUpper" in content/Sequences/Doll_0.json; the step before it is the hair.
+constexpr int TOPS_STEP = 16;
 
 struct Region {
     int x, y, w, h;  // screen pixels
@@ -32,6 +34,16 @@ int Play(const fs::path& dir, const std::string& script, const std::string& more
         std::to_string(HEIGHT) + " --ads none --seed 3 --verbose " + more + " --data-dir " +
         (dir / "data").string() + " --screenshot-dir " + (dir / "shots").string() + " --script " +
         (dir / "script.txt").string() + " > " + (dir / "log.txt").string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The same with a recording played back instead of a script.
+int Replay(const fs::path& dir, const fs::path& recording) {
+    const std::string command =
+        std::string(VB_TEST_BIN) + " --headless --size " + std::to_string(WIDTH) + "x" +
+        std::to_string(HEIGHT) + " --ads none --seed 3 --data-dir " + (dir / "data").string() +
+        " --replay " + recording.string() + " > " + (dir / "log.txt").string() + " 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -65,6 +77,26 @@ double Changed(const fs::path& dir, const std::string& a, const std::string& b, 
 std::string Log(const fs::path& dir) {
     std::ifstream in(dir / "log.txt");
     return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A returning player saved on doll 0's tops, a catalog longer than its view.
+void SaveAtTheTops(const fs::path& data) {
+    fs::create_directories(data);
+    PreferencesStore prefs;
+    ASSERT_TRUE(prefs.Open(data));
+    EXPECT_TRUE(prefs.SetInt(Configs::CURRENT_DOLL, 0));
+    EXPECT_TRUE(prefs.SetInt(Configs::CURRENT_STEP, TOPS_STEP));
+    EXPECT_TRUE(prefs.SetInt(Configs::LATEST_STEP, TOPS_STEP));
+}
+
+int SavedStep(const fs::path& data) {
+    PreferencesStore prefs;
+    return prefs.Open(data) ? prefs.GetInt(Configs::CURRENT_STEP, -1) : -1;
+}
+
+std::string ChecksumOf(const std::string& log) {
+    const size_t at = log.find("state checksum ");
+    return at == std::string::npos ? "" : log.substr(at, log.find('\n', at) - at);
 }
 
 // Where a question pops up, the catalog or a design tool's list, and the doll in play.
@@ -114,15 +146,7 @@ TEST(KeysAndWheelTest, EscapeClosesTheQuestionAsksToLeaveAndAsksToQuit) {
 // offered, goes back a step as the arrow does.
 TEST(KeysAndWheelTest, TheWheelScrollsTheCatalogAndEscapeIsTheBackArrow) {
     TempDir dir;
-    {
-        // A returning player saved on doll 0's tops, a catalog longer than its view.
-        fs::create_directories(dir.Path() / "data");
-        PreferencesStore prefs;
-        ASSERT_TRUE(prefs.Open(dir.Path() / "data"));
-        EXPECT_TRUE(prefs.SetInt(Configs::CURRENT_DOLL, 0));
-        EXPECT_TRUE(prefs.SetInt(Configs::CURRENT_STEP, 16));
-        EXPECT_TRUE(prefs.SetInt(Configs::LATEST_STEP, 16));
-    }
+    SaveAtTheTops(dir.Path() / "data");
     const int status = Play(dir.Path(),
                             "waitfor BtnPlay 10\nclick BtnPlay\n"
                             "waitfor BtnSetting 15\nwait 3\nscreenshot before\n"
@@ -135,6 +159,35 @@ TEST(KeysAndWheelTest, TheWheelScrollsTheCatalogAndEscapeIsTheBackArrow) {
     EXPECT_LT(Changed(dir.Path(), "before", "scrolled", DOLL), 0.02) << "the doll stays";
     const std::string log = Log(dir.Path());
     EXPECT_NE(log.find("Current Step 15"), std::string::npos) << "one step back:\n" << log;
+    EXPECT_EQ(SavedStep(dir.Path() / "data"), TOPS_STEP - 1);
+}
+
+// A recorded run keeps the wheel and the back key: played back on the same saved state, it
+// scrolls and steps back alike and ends in the same state.
+TEST(KeysAndWheelTest, ARecordingPlaysTheWheelAndTheBackKeyBack) {
+    TempDir recorded;
+    TempDir replayed;
+    SaveAtTheTops(recorded.Path() / "data");
+    SaveAtTheTops(replayed.Path() / "data");
+    const fs::path recording = recorded.Path() / "input.txt";
+    ASSERT_EQ(Play(recorded.Path(),
+                   "waitfor BtnPlay 10\nclick BtnPlay\nwaitfor BtnSetting 15\nwait 3\n"
+                   "move 540 1600\n" +
+                       Wheel(3, "-1") + "key escape\nwait 2\nquit\n",
+                   "--record " + recording.string()),
+              0)
+        << Log(recorded.Path());
+    const std::string text = [&] {
+        std::ifstream in(recording);
+        return std::string{std::istreambuf_iterator<char>(in), {}};
+    }();
+    EXPECT_NE(text.find(" wheel 0 -1"), std::string::npos) << text;
+    EXPECT_NE(text.find(" back"), std::string::npos) << text;
+    ASSERT_EQ(Replay(replayed.Path(), recording), 0) << Log(replayed.Path());
+    EXPECT_EQ(SavedStep(replayed.Path() / "data"), TOPS_STEP - 1) << "the back key came back";
+    const std::string checksum = ChecksumOf(Log(recorded.Path()));
+    ASSERT_FALSE(checksum.empty()) << Log(recorded.Path());
+    EXPECT_EQ(ChecksumOf(Log(replayed.Path())), checksum);
 }
 
 // The design tool's item list scrolls under the wheel too.
