@@ -57,10 +57,8 @@ CLI::Validator Within(T min, T max) {
     return range;
 }
 
-// The options and what they fill in; the defaults shown by --help are the fields' values.
-void Declare(CLI::App& app, LaunchOptions& o, std::string& size) {
-    app.option_defaults()->always_capture_default()->multi_option_policy(
-        CLI::MultiOptionPolicy::TakeLast);
+// The folders the game reads and writes.
+void DeclareFolders(CLI::App& app, LaunchOptions& o) {
     app.add_option("--data-dir", o.dataDir, "The player's data folder (default: the per-user one)")
         ->type_name("DIR")
         ->check(NOT_EMPTY);
@@ -73,6 +71,14 @@ void Declare(CLI::App& app, LaunchOptions& o, std::string& size) {
                    "or under the install prefix)")
         ->type_name("DIR")
         ->check(NOT_EMPTY);
+    app.add_option("--screenshot-dir", o.screenshotDir,
+                   "Where screenshots go (default: screenshots)")
+        ->type_name("DIR")
+        ->check(NOT_EMPTY);
+}
+
+// How the run plays: its screen, its input, its limits.
+void DeclareRun(CLI::App& app, LaunchOptions& o, std::string& size) {
     app.add_flag("--headless", o.headless, "No window: offscreen video and no sound");
     app.add_option("--size", size,
                    "Window or screen size in pixels, each side " +
@@ -106,10 +112,10 @@ void Declare(CLI::App& app, LaunchOptions& o, std::string& size) {
         ->type_name("N")
         ->transform(DECIMAL)
         ->check(Within(uint64_t{0}, std::numeric_limits<uint64_t>::max()));
-    app.add_option("--screenshot-dir", o.screenshotDir,
-                   "Where screenshots go (default: screenshots)")
-        ->type_name("DIR")
-        ->check(NOT_EMPTY);
+}
+
+// What the run pretends, records or reports.
+void DeclareTools(CLI::App& app, LaunchOptions& o) {
     app.add_option("--ads", o.ads, "Whether the stand-in ads are ready")
         ->type_name("ready|none")
         ->check(CLI::IsMember({"ready", "none"}).description(""));
@@ -130,6 +136,15 @@ void Declare(CLI::App& app, LaunchOptions& o, std::string& size) {
                  "Do not read the pictures made when the game was built");
     app.add_flag("--check-content", o.checkContent, "Check every record and template, then exit");
     app.add_flag("--verbose", o.verbose, "Log everything, not only warnings and errors");
+}
+
+// The options and what they fill in; the defaults shown by --help are the fields' values.
+void Declare(CLI::App& app, LaunchOptions& o, std::string& size) {
+    app.option_defaults()->always_capture_default()->multi_option_policy(
+        CLI::MultiOptionPolicy::TakeLast);
+    DeclareFolders(app, o);
+    DeclareRun(app, o, size);
+    DeclareTools(app, o);
     app.set_version_flag("--version", std::string("velvetbloom ") + VB_VERSION);
 }
 }  // namespace
