@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "app/DemoUiScene.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/app/AppPaths.h"
+#include "engine/app/CommandLine.h"
 #include "engine/app/ContentAssets.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/QuitSignals.h"
@@ -20,6 +22,7 @@
 #include "engine/physics/TriggerSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/ShippedFiles.h"
 #include "engine/scene2d/SpriteCache.h"
 #include "engine/services/LocalAdMediation.h"
 #include "engine/services/OverlayAdPresenter.h"
@@ -58,6 +61,20 @@ int OpenPlayerData(const vb::LaunchOptions& options) {
     return 0;
 }
 
+// The content folder the option names, else the one shipped with the game.
+bool UseContent(const vb::LaunchOptions& options) {
+    if (!options.contentDir.empty())
+        vb::Resources::SetRoot(std::filesystem::absolute(options.contentDir));
+    std::error_code error;
+    if (std::filesystem::is_directory(vb::Resources::Root(), error)) return true;
+    vb::Log::Error("velvetbloom: no content folder" +
+                   (vb::Resources::Root().empty()
+                        ? std::string(" beside the program or under its prefix")
+                        : " at " + vb::Resources::Root().string()) +
+                   "; name one with --content-dir or " + vb::ShippedFiles::CONTENT_VARIABLE);
+    return false;
+}
+
 // Loads every record and template and reports each problem; status 3 when there is any.
 int CheckContent() {
     vb::ContentAssets::RegisterForCheck();
@@ -65,8 +82,8 @@ int CheckContent() {
     for (std::string& problem : vb::ServiceSettings::Check(vb::Resources::Root()))
         problems.push_back(std::move(problem));
     for (const std::string& problem : problems) vb::Log::Line(problem);
-    vb::Log::Line("content check: " + std::to_string(problems.size()) + " problem(s) in " +
-                  vb::Resources::Root().string());
+    vb::Log::Report("content check: " + std::to_string(problems.size()) + " problem(s) in " +
+                    vb::Resources::Root().string());
     return problems.empty() ? 0 : EXIT_CONTENT_ERRORS;
 }
 
@@ -111,19 +128,26 @@ void StartGame(vb::Platform& platform, const vb::LaunchOptions& options) {
 
 int main(int argc, char** argv) {
     vb::QuitSignals::Install();
-    std::vector<std::string> args(argv + 1, argv + argc);
-    std::string error;
-    vb::LaunchOptions options = vb::LaunchOptions::Parse(args, error);
-    if (!error.empty()) {
-        vb::Log::Line("velvetbloom: " + error);
-        std::fprintf(stderr, "%s\n", vb::LaunchOptions::Usage());
+    vb::CommandLine::Result command = vb::CommandLine::Parse({argv + 1, argv + argc});
+    if (command.outcome == vb::CommandLine::Outcome::BAD_ARGUMENTS) {
+        std::fprintf(stderr, "velvetbloom: %s\n%s\n", command.text.c_str(),
+                     vb::CommandLine::Usage());
         return EXIT_BAD_ARGUMENTS;
     }
+    if (command.outcome != vb::CommandLine::Outcome::RUN) {
+        std::printf("%s\n", command.text.c_str());
+        return 0;
+    }
+    const vb::LaunchOptions& options = command.options;
+    vb::Log::SetVerbose(options.verbose);
+    if (!UseContent(options)) return EXIT_CONTENT_ERRORS;
     vb::EngineContentTypes::Register(vb::TypeRegistry::Global());
     vb::GameContentTypes::Register();
     if (options.checkContent) return CheckContent();
     vb::Runner::FixCalendarWhenHeadless(options);
     if (int status = OpenPlayerData(options)) return status;
+    vb::Log::Report(std::string("velvetbloom ") + vb::CommandLine::Version() + ": content " +
+                    vb::Resources::Root().string() + ", data " + vb::AppPaths::DataDir());
     vb::Runner::Hooks hooks;
     hooks.start = [&](vb::Platform& platform) { StartGame(platform, options); };
     hooks.locate = [](const std::string& name) { return vb::TapCheck::Find(name); };

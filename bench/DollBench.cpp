@@ -54,8 +54,7 @@ struct DollWorld {
             EngineContentTypes::Register(TypeRegistry::Global());
             GameContentTypes::Register();
             w.loader = std::make_unique<ImageLoader>(
-                w.context->Renderer(),
-                SpriteCache::ContentResolver(SpriteCache::DefaultContentRoot()));
+                w.context->Renderer(), SpriteCache::ContentResolver(Resources::DefaultRoot()));
             ContentAssets::Register(*w.loader, *w.loader);
             w.device = std::make_unique<RenderDevice>(w.context->Renderer(), Vector2(1080, 1920));
             Log::SetSink([](std::string_view) {});

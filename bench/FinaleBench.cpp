@@ -20,6 +20,7 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/render/ImageLoader.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/RenderSystem.h"
 #include "engine/scene2d/SpriteCache.h"
@@ -87,7 +88,7 @@ struct PhotoScene {
 
     PhotoScene(vb::RenderDevice& device, vb::ImageLoader& loader) {
         render.Install(engine, device);
-        const auto root = vb::SpriteCache::DefaultContentRoot();
+        const auto root = vb::Resources::DefaultRoot();
         auto background =
             Shared(loader.LoadSprite((root / "Sprites/Background/Bg02Garden.svg").string()));
         vb::GameObject& bg = vb::GameObject::Create("Background");

@@ -14,6 +14,7 @@
 #include "engine/render/ImageLoader.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/Layers.h"
 #include "engine/scene2d/MaskedQuadRenderer.h"
@@ -58,8 +59,8 @@ class Scene {
 public:
     Scene(vb::SdlContext& context, bool masked) : _device(context.Renderer()) {
         _render.Install(_engine, _device);
-        vb::ImageLoader loader(context.Renderer(), vb::SpriteCache::ContentResolver(
-                                                       vb::SpriteCache::DefaultContentRoot()));
+        vb::ImageLoader loader(context.Renderer(),
+                               vb::SpriteCache::ContentResolver(vb::Resources::DefaultRoot()));
         auto backdrop = std::make_shared<const vb::Sprite>(
             *loader.LoadSpriteResource("Sprites/UI/PlayBackground"));
         _dirt = std::make_shared<const vb::Sprite>(*loader.LoadSpriteResource("Sprites/Care/Dirt"));

@@ -16,6 +16,7 @@
 #include "engine/platform/SdlContext.h"
 #include "engine/render/ImageLoader.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/RenderSystem.h"
 #include "engine/scene2d/SpriteCache.h"
@@ -150,8 +151,8 @@ void BM_RasteriseAllContentSvg(benchmark::State& state) {
         return;
     }
     std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(
-             vb::SpriteCache::DefaultContentRoot() / "Sprites"))
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(vb::Resources::DefaultRoot() / "Sprites"))
         if (entry.is_regular_file() && entry.path().extension() == ".svg")
             files.push_back(entry.path().string());
     vb::ImageLoader loader(context->Renderer(), nullptr);

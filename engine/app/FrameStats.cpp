@@ -64,9 +64,9 @@ void FrameStats::EndFrame(bool shown) {
                           static_cast<long long>(_frame), seconds * 1000.0,
                           PhaseTimer::Describe().c_str(),
                           static_cast<double>(Texture::Live().bytes) / (1 << 20));
-            Log::Line(line);
+            Log::Report(line);
             if (std::string notes = PhaseTimer::Notes(); !notes.empty())
-                Log::Line("  waited for: " + notes);
+                Log::Report("  waited for: " + notes);
         }
     }
     if (seconds > _slowestShown) {
@@ -93,13 +93,13 @@ void FrameStats::Report(int64_t frames, double gameSeconds) const {
                   gameSeconds > 0 ? wall / gameSeconds : 0.0, std::max(_firstShown, 0.0) * 1000.0,
                   _slowestShown * 1000.0, static_cast<long long>(_slowestFrame),
                   static_cast<long long>(_slowShown), SLOW_SECONDS * 1000.0, PeakMegabytes());
-    Log::Line(line);
+    Log::Report(line);
     std::snprintf(line, sizeof line,
                   "picture stats: %lld asked ahead, %lld asked when drawn, %lld rasterised",
                   static_cast<long long>(VectorArt::AskedAhead()),
                   static_cast<long long>(VectorArt::AskedWhileDrawing()),
                   static_cast<long long>(RasterWorker::Rasterisations()));
-    Log::Line(line);
+    Log::Report(line);
 }
 
 }  // namespace vb

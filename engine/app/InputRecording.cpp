@@ -18,6 +18,8 @@ const char* PointerWord(Kind kind) {
             return "down";
         case Kind::UP:
             return "up";
+        case Kind::WHEEL:
+            return "wheel";
         default:
             return "move";
     }
@@ -50,6 +52,8 @@ bool ReadLine(const std::string& line, InputRecording& out, bool& ended) {
         in >> rest;
         if (rest != "lost" && rest != "gained") return false;
         event.kind = rest == "lost" ? Kind::FOCUS_LOST : Kind::FOCUS_GAINED;
+    } else if (word == "back") {
+        event.kind = Kind::BACK;
     } else {
         if (word == "down")
             event.kind = Kind::DOWN;
@@ -57,6 +61,8 @@ bool ReadLine(const std::string& line, InputRecording& out, bool& ended) {
             event.kind = Kind::MOVE;
         else if (word == "up")
             event.kind = Kind::UP;
+        else if (word == "wheel")
+            event.kind = Kind::WHEEL;
         else
             return false;
         if (!(in >> event.position.x >> event.position.y)) return false;
@@ -73,6 +79,8 @@ std::string InputRecording::Serialize() const {
         text += std::to_string(e.frame) + " ";
         if (e.kind == Kind::FOCUS_LOST || e.kind == Kind::FOCUS_GAINED)
             text += e.kind == Kind::FOCUS_LOST ? "focus lost" : "focus gained";
+        else if (e.kind == Kind::BACK)
+            text += "back";
         else
             text += std::string(PointerWord(e.kind)) + " " + Number(e.position.x) + " " +
                     Number(e.position.y);

@@ -11,14 +11,14 @@ namespace vb {
 
 // Every input event of a run with the frame it arrived in, and the frame the run ended on: what
 // `--record` writes and `--replay` plays back. The text form is one event a line,
-// "FRAME down|move|up X Y", "FRAME focus lost|gained", and last "FRAME end"; coordinates keep
-// every bit of their float value.
+// "FRAME down|move|up X Y", "FRAME wheel DX DY", "FRAME back", "FRAME focus lost|gained", and
+// last "FRAME end"; coordinates and wheel steps keep every bit of their float value.
 struct InputRecording {
     struct Event {
-        enum class Kind { DOWN, MOVE, UP, FOCUS_LOST, FOCUS_GAINED };
+        enum class Kind { DOWN, MOVE, UP, FOCUS_LOST, FOCUS_GAINED, WHEEL, BACK };
         int64_t frame = 0;
         Kind kind = Kind::MOVE;
-        Vector2 position;
+        Vector2 position;  // WHEEL: the steps
     };
 
     // Hours of play; a bigger file is not a recording.

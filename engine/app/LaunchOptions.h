@@ -1,13 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <vector>
 
 namespace vb {
 
-// What the command line asks for. The syntax is stable: tests and tools depend on it.
+// What the command line asks for (read by CommandLine).
 struct LaunchOptions {
     std::string dataDir;
     std::string galleryDir;
@@ -31,10 +29,10 @@ struct LaunchOptions {
     bool drawAllFrames = false;
     // Pictures made when the game was built are not read (the first start of a bare install).
     bool noShippedPictures = false;
-
-    // Parses the arguments (without the program name); an error text when they are wrong.
-    static LaunchOptions Parse(const std::vector<std::string>& args, std::string& error);
-    static const char* Usage();
+    // Where the game's content is; empty: found beside the program or under the prefix.
+    std::string contentDir;
+    // Every log line, not only warnings, errors and what was asked for.
+    bool verbose = false;
 };
 
 }  // namespace vb

@@ -28,6 +28,8 @@
 #include "engine/render/RasterWorker.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/VectorArt.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/ShippedFiles.h"
 #include "engine/scene2d/RenderSystem.h"
 #include "engine/scene2d/SpriteCache.h"
 #include "engine/storage/AtomicFile.h"
@@ -39,8 +41,9 @@ namespace vb {
 
 namespace {
 constexpr const char* PICTURE_CACHE_FOLDER = "PictureCache";
-// Made when the game is built, beside the program (and its content, in a shipped build).
+// Made when the game is built; shipped beside its content.
 constexpr const char* SHIPPED_PICTURES_FOLDER = "ShippedPictures";
+constexpr const char* WINDOW_ICON = "icon.png";
 // 2026-01-01 10:00:00 UTC: where the calendar of a headless run starts.
 constexpr int64_t FIXED_CALENDAR_START = 1767261600;
 
@@ -53,7 +56,7 @@ void LogTextureTotals() {
                   "texture stats: peak %d textures, %.1f MiB; %d textures, %.1f MiB at the end",
                   peak.count, static_cast<double>(peak.bytes) / (1 << 20), live.count,
                   static_cast<double>(live.bytes) / (1 << 20));
-    Log::Line(line);
+    Log::Report(line);
 }
 
 // The resident breakdown with the pictures on the GPU, for the memory benchmark.
@@ -73,7 +76,7 @@ void LogPeakPictures() {
     char line[512];
     std::snprintf(line, sizeof line, "peak pictures: %zu, %.1f MiB", uses.size(),
                   static_cast<double>(total) / (1 << 20));
-    Log::Line(line);
+    Log::Report(line);
     for (const PictureUse& use : uses) {
         char tiles[48] = "";
         if (use.tileCount > 0)
@@ -81,15 +84,12 @@ void LogPeakPictures() {
         std::snprintf(line, sizeof line, "  %7.2f MiB  %s  %dx%d at %.1f px/unit%s",
                       static_cast<double>(use.bytes) / (1 << 20), use.what.c_str(), use.width,
                       use.height, static_cast<double>(use.density), tiles);
-        Log::Line(line);
+        Log::Report(line);
     }
 }
 
 std::filesystem::path ShippedPictures() {
-    char* base = SDL_GetBasePath();
-    if (!base) return {};
-    std::filesystem::path folder = std::filesystem::path(base) / SHIPPED_PICTURES_FOLDER;
-    SDL_free(base);
+    std::filesystem::path folder = ShippedFiles::Find(SHIPPED_PICTURES_FOLDER);
     std::error_code ec;
     return std::filesystem::is_directory(folder, ec) ? folder : std::filesystem::path();
 }
@@ -133,6 +133,7 @@ bool Runner::Start(std::string& error) {
     platform.referenceWidth = static_cast<int>(reference.x);
     platform.referenceHeight = static_cast<int>(reference.y);
     platform.vsync = Application::VSync();
+    platform.iconPath = ShippedFiles::Find(WINDOW_ICON).string();
     _context = SdlContext::Create(platform, error);
     if (!_context) return false;
     // The OS may give no time after going to the background: save at once, tell the game later.
@@ -153,14 +154,14 @@ bool Runner::Start(std::string& error) {
     PictureCache::SetShippedFolder(_options.noShippedPictures ? std::filesystem::path()
                                                               : ShippedPictures());
     // World art is rasterised when drawn, at the density the screen shows it.
-    _loader = std::make_unique<ImageLoader>(
-        _context->Renderer(), SpriteCache::ContentResolver(SpriteCache::DefaultContentRoot()),
-        ImageLoader::DEFAULT_OVERSAMPLING, true);
+    _loader = std::make_unique<ImageLoader>(_context->Renderer(),
+                                            SpriteCache::ContentResolver(Resources::Root()),
+                                            ImageLoader::DEFAULT_OVERSAMPLING, true);
     // Interface art too, but never beyond its own size: what is hidden costs nothing and
     // what is gone is released like the rest.
-    _flatLoader = std::make_unique<ImageLoader>(
-        _context->Renderer(), SpriteCache::ContentResolver(SpriteCache::DefaultContentRoot()), 1.0f,
-        true, ImageLoader::PIXELS_PER_UNIT);
+    _flatLoader = std::make_unique<ImageLoader>(_context->Renderer(),
+                                                SpriteCache::ContentResolver(Resources::Root()),
+                                                1.0f, true, ImageLoader::PIXELS_PER_UNIT);
     _sprites = std::make_unique<SpriteCache>(*_loader);
     _engine = std::make_unique<Engine>();
     _render = std::make_unique<RenderSystem>();
@@ -212,6 +213,8 @@ bool Runner::StartInput(std::string& error) {
             return true;
         };
         scriptHooks.focus = [this](bool focused) { SendFocus(focused); };
+        scriptHooks.key = [](const std::string& name) { PostKey(name); };
+        scriptHooks.wheel = [](Vector2 steps) { PostWheel(steps); };
         _script = std::make_unique<ScriptPlayer>(std::move(script), std::move(scriptHooks));
         _engine->AddSystem(FramePhase::INPUT, [this] { _script->Step(); });
     }
@@ -251,6 +254,12 @@ void Runner::Replay() {
             case Kind::FOCUS_GAINED:
                 SendFocus(e.kind == Kind::FOCUS_GAINED);
                 break;
+            case Kind::WHEEL:
+                Input::Scroll(e.position);
+                break;
+            case Kind::BACK:
+                Input::PressBack();
+                break;
         }
     }
 }
@@ -270,37 +279,79 @@ void Runner::InstallDeviceServices() {
 void Runner::PumpEvents() {
     std::vector<PlatformEvent> events;
     _context->PollEvents(events);
-    for (const PlatformEvent& e : events) {
-        // A replay is the recorded input only.
-        const bool pointer = e.type == PlatformEvent::Type::POINTER_DOWN ||
-                             e.type == PlatformEvent::Type::POINTER_MOVE ||
-                             e.type == PlatformEvent::Type::POINTER_UP;
-        if (_replaying && pointer) continue;
-        switch (e.type) {
-            case PlatformEvent::Type::POINTER_DOWN:
-                Input::PointerDown(e.position);
-                break;
-            case PlatformEvent::Type::POINTER_MOVE:
-                Input::PointerMove(e.position);
-                break;
-            case PlatformEvent::Type::POINTER_UP:
-                Input::PointerUp(e.position);
-                break;
-            case PlatformEvent::Type::FOCUS_GAINED:
-                SendFocus(true);
-                break;
-            case PlatformEvent::Type::FOCUS_LOST:
-                SendFocus(false);
-                break;
-            case PlatformEvent::Type::QUIT:
-                _quit = true;
-                break;
-            default:
-                break;
-        }
-    }
+    for (const PlatformEvent& e : events) Deliver(e);
     int focus = _pendingFocus.exchange(0);
     if (focus != 0) SendFocus(focus > 0);
+}
+
+void Runner::Deliver(const PlatformEvent& e) {
+    using T = PlatformEvent::Type;
+    // A replay is the recorded input only.
+    const bool input = e.type == T::POINTER_DOWN || e.type == T::POINTER_MOVE ||
+                       e.type == T::POINTER_UP || e.type == T::WHEEL || e.type == T::BACK;
+    if (_replaying && input) return;
+    // The pointer is recorded as Input sees it; the wheel and the back key here.
+    if (_recording && (e.type == T::WHEEL || e.type == T::BACK)) {
+        using Kind = InputRecording::Event::Kind;
+        _recorded.events.push_back(
+            {_frame, e.type == T::WHEEL ? Kind::WHEEL : Kind::BACK, e.scroll});
+    }
+    switch (e.type) {
+        case T::POINTER_DOWN:
+            Input::PointerDown(e.position);
+            break;
+        case T::POINTER_MOVE:
+            Input::PointerMove(e.position);
+            break;
+        case T::POINTER_UP:
+            Input::PointerUp(e.position);
+            break;
+        case T::WHEEL:
+            Input::Scroll(e.scroll);
+            break;
+        case T::BACK:
+            Input::PressBack();
+            break;
+        case T::TOGGLE_FULLSCREEN:
+            _context->ToggleFullscreen();
+            break;
+        case T::FOCUS_GAINED:
+            SendFocus(true);
+            break;
+        case T::FOCUS_LOST:
+            SendFocus(false);
+            break;
+        case T::QUIT:
+            _quit = true;
+            break;
+        default:
+            break;
+    }
+}
+
+// A script's keys and wheel go into SDL's queue as the keyboard's and the mouse's do, and come
+// out through the same translation on the next frame.
+void Runner::PostKey(const std::string& name) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = name == "escape" ? SDLK_ESCAPE
+                           : name == "back" ? SDLK_AC_BACK
+                           : name == "f11"  ? SDLK_F11
+                                            : SDLK_RETURN;
+    if (name == "alt+enter") event.key.keysym.mod = KMOD_LALT;
+    SDL_PushEvent(&event);
+}
+
+void Runner::PostWheel(Vector2 steps) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    event.wheel.preciseX = steps.x;
+    event.wheel.preciseY = steps.y;
+    event.wheel.x = static_cast<Sint32>(steps.x);
+    event.wheel.y = static_cast<Sint32>(steps.y);
+    SDL_PushEvent(&event);
 }
 
 bool Runner::WriteScreenshot(const std::string& name) {
@@ -325,7 +376,7 @@ bool Runner::DrawsScreen() const {
 
 void Runner::Present() {
     if (!_pendingScreenshot.empty()) {
-        if (MemoryReport::Wanted()) Log::Line(MemoryLine(_pendingScreenshot));
+        if (MemoryReport::Wanted()) Log::Report(MemoryLine(_pendingScreenshot));
         if (!WriteScreenshot(_pendingScreenshot)) _screenshotFailed = true;
         _pendingScreenshot.clear();
         PhaseTimer::Mark("screenshot");
@@ -357,12 +408,12 @@ bool Runner::CheckInputEnd(Exit& exit) {
             _screenshotFailed = !FinishScreenshots() || _screenshotFailed;
     }
     if (_screenshotFailed) {
-        Log::Line("velvetbloom: screenshot failed");
+        Log::Error("velvetbloom: screenshot failed");
         exit = Exit::BAD_SCRIPT;
         return true;
     }
     if (_driver && _driver->GetState() == InputDriver::State::FAILED) {
-        Log::Line("velvetbloom: " + _driver->Error());
+        Log::Error("velvetbloom: " + _driver->Error());
         (void)FinishScreenshots();
         _driver->Finish();
         exit = Exit::BAD_SCRIPT;
@@ -371,7 +422,7 @@ bool Runner::CheckInputEnd(Exit& exit) {
     if (_script) {
         auto state = _script->GetState();
         if (state == ScriptPlayer::State::FAILED) {
-            Log::Line("velvetbloom: " + _script->Error());
+            Log::Error("velvetbloom: " + _script->Error());
             exit = Exit::BAD_SCRIPT;
             return true;
         }
@@ -393,16 +444,16 @@ void Runner::Finish() {
         Input::SetObserver({});
         _recorded.endFrame = _frame;
         if (!AtomicFile::Write(_options.record, _recorded.Serialize()))
-            Log::Line("velvetbloom: cannot write the recording " + _options.record);
+            Log::Error("velvetbloom: cannot write the recording " + _options.record);
     }
     if (_driver) _driver->Finish();
-    if (_hooks.checksum && (_recording || _replaying || _driver)) Log::Line(_hooks.checksum());
+    if (_hooks.checksum && (_recording || _replaying || _driver)) Log::Report(_hooks.checksum());
 }
 
 Runner::Exit Runner::Run() {
     std::string error;
     if (!Start(error)) {
-        Log::Line("velvetbloom: " + error);
+        Log::Error("velvetbloom: " + error);
         return _context ? Exit::BAD_SCRIPT : Exit::PLATFORM_FAILED;
     }
     FrameStats stats(FrameStats::Wanted() || _driver || _recording || _replaying);
@@ -436,7 +487,7 @@ Runner::Exit Runner::Run() {
         Log::Line("velvetbloom: signal " + std::to_string(QuitSignals::Signal()) +
                   ": saving and quitting (a second one ends the game at once)");
     if (!FinishScreenshots()) {
-        Log::Line("velvetbloom: screenshot failed");
+        Log::Error("velvetbloom: screenshot failed");
         Stop();
         return Exit::BAD_SCRIPT;
     }
@@ -445,7 +496,7 @@ Runner::Exit Runner::Run() {
     // Measured for the report only: play never reads the wall clock.
     stats.Report(_frame, Time::UnscaledTimePrecise());
     if (FrameStats::Wanted()) LogTextureTotals();
-    if (_reportsMemory && !_peakMemoryLine.empty()) Log::Line(_peakMemoryLine);
+    if (_reportsMemory && !_peakMemoryLine.empty()) Log::Report(_peakMemoryLine);
     if (FrameStats::ListsPeakPictures()) LogPeakPictures();
     return Exit::DONE;
 }

@@ -25,6 +25,7 @@ class ImageLoader;
 class RenderDevice;
 class RenderSystem;
 class SdlContext;
+struct PlatformEvent;
 class SpriteCache;
 
 // What the running game draws with, handed to the start hook.
@@ -71,6 +72,9 @@ private:
     bool Start(std::string& error);
     void InstallDeviceServices();
     void PumpEvents();
+    void Deliver(const PlatformEvent& event);
+    static void PostKey(const std::string& name);
+    static void PostWheel(Vector2 steps);
     bool StartInput(std::string& error);
     void SendFocus(bool focused);
     void Replay();

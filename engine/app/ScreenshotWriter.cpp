@@ -38,7 +38,7 @@ void ScreenshotWriter::Write(std::filesystem::path file, RgbaImage image) {
             if (png.empty()) return false;
             std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
             bool ok = AtomicFile::Write(file, bytes);
-            if (ok) Log::Line("screenshot " + file.filename().string());
+            if (ok) Log::Report("screenshot " + file.filename().string());
             return ok;
         }));
 }

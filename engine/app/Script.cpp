@@ -70,6 +70,19 @@ bool ReadArguments(const std::string& verb, std::istringstream& in, const std::s
         c.focused = rest == "gained";
         return rest == "gained" || rest == "lost";
     }
+    if (verb == "key") {
+        c.kind = K::KEY;
+        c.name = rest;
+        return rest == "escape" || rest == "back" || rest == "f11" || rest == "alt+enter";
+    }
+    if (verb == "wheel") {
+        c.kind = K::WHEEL;
+        if (!Number(in, c.from.y)) return false;
+        if (AtEnd(in)) return true;
+        std::istringstream again(rest);
+        float skip = 0;
+        return Number(again, skip) && Number(again, c.from.x) && AtEnd(again);
+    }
     if (verb == "quit") return c.kind = K::QUIT, AtEnd(in);
     if (verb == "kill") return c.kind = K::KILL, AtEnd(in);
     return false;

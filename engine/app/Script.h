@@ -23,6 +23,8 @@ struct ScriptCommand {
         WAITFOR,
         SCREENSHOT,
         FOCUS,
+        KEY,    // `key NAME`: escape, back, f11 or alt+enter, as the keyboard gives them
+        WHEEL,  // `wheel DY [DX]`: wheel steps at the pointer (y > 0 up, x > 0 right)
         QUIT,
         KILL
     };

@@ -84,6 +84,12 @@ bool ScriptPlayer::Begin(const ScriptCommand& c) {
         case K::FOCUS:
             if (_hooks.focus) _hooks.focus(c.focused);
             return true;
+        case K::KEY:
+            if (_hooks.key) _hooks.key(c.name);
+            return true;
+        case K::WHEEL:
+            if (_hooks.wheel) _hooks.wheel(c.from);
+            return true;
         case K::QUIT:
             _state = State::QUIT;
             return true;

@@ -21,6 +21,10 @@ public:
         // Writes the frame being drawn as NAME.png; false when it could not.
         std::function<bool(const std::string& name)> screenshot;
         std::function<void(bool focused)> focus;
+        // A key the game knows, by its script name, and wheel steps: given to the platform's
+        // event path as the keyboard and the wheel would.
+        std::function<void(const std::string& name)> key;
+        std::function<void(Vector2 steps)> wheel;
     };
 
     ScriptPlayer(Script script, Hooks hooks)

@@ -8,6 +8,8 @@ struct PointerState {
     bool pressed = false;
     bool released = false;
     Vector2 position;
+    Vector2 scroll;
+    bool back = false;
 };
 PointerState& Pointer() {
     static PointerState state;
@@ -56,9 +58,28 @@ void Input::PointerUp(Vector2 position) {
     p.held = false;
 }
 
+void Input::Scroll(Vector2 steps) {
+    Pointer().scroll += steps;
+}
+
+Vector2 Input::ScrollDelta() {
+    return Pointer().scroll;
+}
+
+void Input::PressBack() {
+    Pointer().back = true;
+}
+
+bool Input::IsBackPressed() {
+    return Pointer().back;
+}
+
 void Input::BeginFrame() {
-    Pointer().pressed = false;
-    Pointer().released = false;
+    PointerState& p = Pointer();
+    p.pressed = false;
+    p.released = false;
+    p.scroll = {};
+    p.back = false;
 }
 
 void Input::Reset() {

@@ -7,8 +7,9 @@
 namespace vb {
 
 // The one pointer (the mouse, or the first touch): pressed and released this frame, held, and
-// its position in screen pixels with the origin at the top left. The platform feeds it at the
-// start of each frame; scripted input feeds it the same way.
+// its position in screen pixels with the origin at the top left; the wheel's (or touchpad's)
+// scroll and the back key (Escape, a phone's back button) of this frame. The platform feeds it
+// at the start of each frame; scripted input feeds it the same way.
 class Input {
 public:
     enum class PointerEvent { DOWN, MOVE, UP };
@@ -24,6 +25,11 @@ public:
     static void PointerDown(Vector2 position);
     static void PointerMove(Vector2 position);
     static void PointerUp(Vector2 position);
+    // Wheel steps: y > 0 away from the player (up), x > 0 to the right; they add up in a frame.
+    static void Scroll(Vector2 steps);
+    static Vector2 ScrollDelta();
+    static void PressBack();
+    static bool IsBackPressed();
     // Start of a frame: pressed and released only last for the frame they happen in.
     static void BeginFrame();
     static void Reset();

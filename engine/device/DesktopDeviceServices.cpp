@@ -76,7 +76,7 @@ void DesktopDeviceServices::Vibrate(int milliseconds) {
     ++_vibrations;
     _shakeStart = Time::UnscaledTimePrecise();
     _shakeSeconds = std::max(0, milliseconds) / 1000.0;
-    Log::Line("DesktopDeviceServices: vibrate " + std::to_string(milliseconds) +
+    Log::Info("DesktopDeviceServices: vibrate " + std::to_string(milliseconds) +
               " ms (shaking the view)");
 }
 
@@ -118,14 +118,14 @@ bool DesktopDeviceServices::OpenUrl(const std::string& url) {
     }
     _openedUrls.push_back(url);
     if (_options.headless) {
-        Log::Line("DesktopDeviceServices: open URL " + url + " (headless: not opened)");
+        Log::Info("DesktopDeviceServices: open URL " + url + " (headless: not opened)");
         return true;
     }
     if (SDL_OpenURL(url.c_str()) != 0) {
         Log::Line("DesktopDeviceServices: " + url + " cannot be opened: " + SDL_GetError());
         return false;
     }
-    Log::Line("DesktopDeviceServices: opened " + url);
+    Log::Info("DesktopDeviceServices: opened " + url);
     return true;
 }
 
@@ -195,7 +195,7 @@ GallerySaveResult DesktopDeviceServices::SaveImage(const RgbaImage& image, const
     if (!WriteAtomically(path, bytes, error)) return fail(error);
     result.saved = true;
     result.path = path;
-    Log::Line("DesktopDeviceServices: saved " + path.string());
+    Log::Info("DesktopDeviceServices: saved " + path.string());
     return result;
 }
 

@@ -24,6 +24,25 @@ std::optional<PlatformEvent::Type> EventTranslator::LifecycleType(const SDL_Even
     }
 }
 
+std::optional<PlatformEvent> EventTranslator::KeyEvent(const SDL_KeyboardEvent& key) {
+    using T = PlatformEvent::Type;
+    PlatformEvent out;
+    const SDL_Keycode code = key.keysym.sym;
+    if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) {
+        // Held down, the key repeats: one press goes back once.
+        if (key.repeat) return std::nullopt;
+        out.type = T::BACK;
+        return out;
+    }
+    const bool altEnter =
+        (code == SDLK_RETURN || code == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT);
+    if ((code == SDLK_F11 || altEnter) && !key.repeat) {
+        out.type = T::TOGGLE_FULLSCREEN;
+        return out;
+    }
+    return std::nullopt;
+}
+
 std::optional<PlatformEvent> EventTranslator::Translate(const SDL_Event& event,
                                                         const ViewFit& windowFit) {
     using T = PlatformEvent::Type;
@@ -67,6 +86,14 @@ std::optional<PlatformEvent> EventTranslator::Translate(const SDL_Event& event,
             out.pressed = _pressed;
             return out;
         }
+        case SDL_MOUSEWHEEL: {
+            const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            out.type = T::WHEEL;
+            out.scroll = Vector2(event.wheel.preciseX, event.wheel.preciseY) * flip;
+            return out;
+        }
+        case SDL_KEYDOWN:
+            return KeyEvent(event.key);
         case SDL_MOUSEMOTION:
             out.type = T::POINTER_MOVE;
             out.position = windowFit.ToReference(

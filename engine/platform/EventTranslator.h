@@ -6,10 +6,12 @@
 #include "engine/platform/ViewFit.h"
 
 union SDL_Event;
+struct SDL_KeyboardEvent;
 
 namespace vb {
 
-// Turns SDL events into PlatformEvents for the one pointer and the app lifecycle; owned by
+// Turns SDL events into PlatformEvents for the one pointer, the wheel, the keys the game
+// knows (back, full screen) and the app lifecycle; owned by
 // SdlContext, and usable alone in tests with hand-made SDL events.
 //
 // The pointer is read from the mouse stream only. SDL makes mouse events from the first touch
@@ -29,6 +31,8 @@ public:
     bool IsPressed() const { return _pressed; }
 
 private:
+    static std::optional<PlatformEvent> KeyEvent(const SDL_KeyboardEvent& key);
+
     bool _pressed = false;
 };
 

@@ -11,6 +11,9 @@ struct PlatformEvent {
         POINTER_DOWN,
         POINTER_MOVE,
         POINTER_UP,
+        WHEEL,              // `scroll` in wheel steps (a touchpad gives fractions)
+        BACK,               // Escape, or a phone's back button
+        TOGGLE_FULLSCREEN,  // F11, or Alt+Enter
         FOCUS_GAINED,
         FOCUS_LOST,
         WILL_ENTER_BACKGROUND,
@@ -27,6 +30,7 @@ struct PlatformEvent {
     Type type = Type::QUIT;
     Vector2 position;      // pointer events: reference pixels, origin top left
     bool pressed = false;  // pointer events: whether the pointer is held after this event
+    Vector2 scroll;        // WHEEL: y > 0 away from the player, x > 0 to the right
 };
 
 }  // namespace vb

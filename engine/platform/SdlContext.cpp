@@ -43,6 +43,8 @@ std::unique_ptr<SdlContext> SdlContext::Create(const SdlContextOptions& options,
     // One pointer stream: touches become mouse events, the mouse makes no touch events.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // A phone's back button arrives as a key the game handles (going back), as Escape does.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
 
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = SdlError("SDL video could not start");
@@ -68,6 +70,12 @@ std::unique_ptr<SdlContext> SdlContext::Create(const SdlContextOptions& options,
     if (context->_window == nullptr) {
         error = SdlError("SDL window could not be created");
         return nullptr;
+    }
+    if (!options.iconPath.empty()) {
+        if (SDL_Surface* icon = IMG_Load(options.iconPath.c_str())) {
+            SDL_SetWindowIcon(context->_window, icon);
+            SDL_FreeSurface(icon);
+        }
     }
     Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
     if (options.vsync && !options.headless) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
@@ -120,6 +128,15 @@ ViewFit SdlContext::WindowFit() const {
     int h = 0;
     SDL_GetWindowSize(_window, &w, &h);
     return ViewFit::Compute(_referenceSize, Vector2(static_cast<float>(w), static_cast<float>(h)));
+}
+
+void SdlContext::ToggleFullscreen() {
+    if (_headless || !_window) return;
+    SDL_SetWindowFullscreen(_window, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool SdlContext::IsFullscreen() const {
+    return _window && (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 void SdlContext::PollEvents(std::vector<PlatformEvent>& out) {

@@ -27,6 +27,7 @@ struct SdlContextOptions {
     int referenceHeight = 1920;
     bool vsync = true;  // window mode only; headless runs as fast as it can
     std::string title = "Velvet Bloom";
+    std::string iconPath;  // a PNG for the window's icon; none when empty
 };
 
 // The running SDL platform: video and events, the window and its OpenGL ES 2 renderer, and the
@@ -54,6 +55,10 @@ public:
 
     // The reference view in window pixels (what pointer positions are measured in).
     ViewFit WindowFit() const;
+
+    // Between a window and the whole screen (the desktop's full screen); nothing when headless.
+    void ToggleFullscreen();
+    bool IsFullscreen() const;
 
     // Appends the events that arrived since the last call, already translated.
     void PollEvents(std::vector<PlatformEvent>& out);

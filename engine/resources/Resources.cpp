@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/resources/ResourcePath.h"
+#include "engine/resources/ShippedFiles.h"
 
 namespace vb {
 
@@ -40,13 +41,7 @@ std::string PathOf(const std::string& folder, const fs::path& file) {
 }  // namespace
 
 fs::path Resources::DefaultRoot() {
-    std::error_code error;
-    fs::path exe = fs::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        fs::path beside = exe.parent_path() / "content";
-        if (fs::is_directory(beside, error)) return beside;
-    }
-    return fs::path(VB_SOURCE_DIR) / "content";
+    return ShippedFiles::ContentRoot();
 }
 
 void Resources::SetRoot(fs::path root) {

@@ -25,7 +25,7 @@ struct AsyncLoad {
 // The game's way to content by resource path ("DollConfig/GamePlay/Doll_3"): records,
 // templates and assets, loaded once, cached and shared read-only. Every path resolves only
 // inside the content root; every failure is one log line naming the path, and a null result.
-// Process-wide; the root defaults to content/ beside the executable or in the source tree.
+// Process-wide; the root defaults to the shipped content folder (ShippedFiles).
 class Resources {
 public:
     static void SetRoot(std::filesystem::path root);  // also forgets every cached asset

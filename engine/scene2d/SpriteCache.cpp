@@ -22,16 +22,6 @@ bool SpriteCache::Contains(std::string_view resourcePath) const {
     return it != _sprites.end() && it->second != nullptr;
 }
 
-std::filesystem::path SpriteCache::DefaultContentRoot() {
-    std::error_code ec;
-    if (char* base = SDL_GetBasePath()) {
-        std::filesystem::path beside = std::filesystem::path(base) / "content";
-        SDL_free(base);
-        if (std::filesystem::is_directory(beside, ec)) return beside;
-    }
-    return std::filesystem::path(VB_SOURCE_DIR) / "content";
-}
-
 ResolvePath SpriteCache::ContentResolver(std::filesystem::path root) {
     return [root = std::move(root)](std::string_view path) -> std::optional<std::string> {
         auto resolved = ResourcePath::Resolve(

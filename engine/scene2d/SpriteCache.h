@@ -27,8 +27,6 @@ public:
     // Drops every sprite; renderers keep theirs alive until they let go.
     void Clear() { _sprites.clear(); }
 
-    // The content folder beside the executable when there is one, else the source tree's.
-    static std::filesystem::path DefaultContentRoot();
     // Resource path to picture file under `root`: .svg, .sprite.json, .png, .jpg, .jpeg, or
     // the path as given; nothing outside the root.
     static ResolvePath ContentResolver(std::filesystem::path root);

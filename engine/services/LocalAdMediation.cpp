@@ -40,7 +40,7 @@ LocalAdMediation::LocalAdMediation(ServiceQueue& queue,
       _presenter(std::make_unique<HeadlessAdPresenter>(queue, _settings.autoCloseSeconds)) {}
 
 void LocalAdMediation::ValidateIntegration() {
-    Log::Line("LocalAdMediation: integration checked: local stand-in, no network, no adapters");
+    Log::Info("LocalAdMediation: integration checked: local stand-in, no network, no adapters");
 }
 
 void LocalAdMediation::SetMetaData(const std::string& key, const std::string& value) {
@@ -49,7 +49,7 @@ void LocalAdMediation::SetMetaData(const std::string& key, const std::string& va
 
 void LocalAdMediation::Init(const std::string& appKey) {
     if (appKey.empty()) {
-        Log::Line("LocalAdMediation: no application key; the SDK does not start");
+        Log::Info("LocalAdMediation: no application key; the SDK does not start");
         return;
     }
     if (_initialized || _initializing) return;

@@ -23,7 +23,7 @@ void LocalAttribution::SetHost(const std::string& prefix, const std::string& hos
 
 void LocalAttribution::Start(const std::string& devKey) {
     if (devKey.empty()) {
-        Log::Line("LocalAttribution: no developer key; the SDK does not start");
+        Log::Info("LocalAttribution: no developer key; the SDK does not start");
         return;
     }
     if (_starting || _started) return;

@@ -43,6 +43,7 @@ void EventSystem::Process() {
     if (Input::IsPointerPressed()) Press(position);
     if (_held) Move(position);
     if (Input::IsPointerReleased() && _held) Release(position);
+    if (Input::ScrollDelta() != Vector2{}) Scroll(position, Input::ScrollDelta());
 }
 
 PointerHandler* EventSystem::HandlerOf(const Ref<Component>& component) {
@@ -51,14 +52,27 @@ PointerHandler* EventSystem::HandlerOf(const Ref<Component>& component) {
 }
 
 Component* EventSystem::FindHandler(GameObject* hit, bool drag) {
+    return FindHandler(hit, drag ? &PointerHandler::HandlesDrag : &PointerHandler::HandlesPress);
+}
+
+Component* EventSystem::FindHandler(GameObject* hit, bool (PointerHandler::*handles)() const) {
     for (GameObject* o = hit; o; o = o->Parent()) {
         for (const auto& component : o->Components()) {
             auto* handler = dynamic_cast<PointerHandler*>(component.get());
             if (!handler || !component->IsActiveAndEnabled()) continue;
-            if (drag ? handler->HandlesDrag() : handler->HandlesPress()) return component.get();
+            if ((handler->*handles)()) return component.get();
         }
     }
     return nullptr;
+}
+
+void EventSystem::Scroll(Vector2 position, Vector2 steps) {
+    Canvas::ForceUpdateCanvases();
+    auto hits = RaycastAll(position);
+    GameObject* hit = hits.empty() ? nullptr : hits.front().object.Get();
+    Component* target = FindHandler(hit, &PointerHandler::HandlesScroll);
+    if (PointerHandler* handler = target ? dynamic_cast<PointerHandler*>(target) : nullptr)
+        handler->OnScroll({position, position, {}, steps});
 }
 
 void EventSystem::Press(Vector2 position) {
@@ -73,12 +87,12 @@ void EventSystem::Press(Vector2 position) {
     _pressPosition = position;
     _lastPosition = position;
     if (PointerHandler* handler = HandlerOf(_press))
-        handler->OnPointerDown({position, position, {}});
+        handler->OnPointerDown({position, position, {}, {}});
 }
 
 void EventSystem::Move(Vector2 position) {
     if (position == _lastPosition) return;
-    PointerEvent event{position, _pressPosition, position - _lastPosition};
+    PointerEvent event{position, _pressPosition, position - _lastPosition, {}};
     _lastPosition = position;
     if (!_dragging && _drag && Vector2::Distance(position, _pressPosition) >= _dragThreshold) {
         // The drag takes the press over: the pressed control lets go and will not click.
@@ -95,7 +109,7 @@ void EventSystem::Move(Vector2 position) {
 }
 
 void EventSystem::Release(Vector2 position) {
-    PointerEvent event{position, _pressPosition, position - _lastPosition};
+    PointerEvent event{position, _pressPosition, position - _lastPosition, {}};
     if (PointerHandler* pressed = HandlerOf(_press)) {
         pressed->OnPointerUp(event);
         if (_eligibleForClick) {

@@ -16,7 +16,8 @@ class PointerHandler;
 // Delivers the one pointer to the interface: each frame, after the input is fed, a press goes
 // to the top-most element under the pointer that takes presses (its nearest press handler),
 // a move past the drag threshold hands the press to the nearest drag handler (a scroll view)
-// and cancels the click, and a release over the pressed element clicks it. Elements under a
+// and cancels the click, a release over the pressed element clicks it, and the wheel scrolls
+// the nearest scroll view under the pointer. Elements under a
 // canvas group that blocks no raycasts are passed through. Gameplay still reads the raw
 // pointer from Input, whatever is under it.
 //
@@ -52,7 +53,10 @@ private:
     void Press(Vector2 position);
     void Move(Vector2 position);
     void Release(Vector2 position);
+    // The wheel goes to the nearest scroll handler under the pointer, held or not.
+    void Scroll(Vector2 position, Vector2 steps);
     static Component* FindHandler(GameObject* hit, bool drag);
+    static Component* FindHandler(GameObject* hit, bool (PointerHandler::*handles)() const);
     static PointerHandler* HandlerOf(const Ref<Component>& component);
 
     Engine* _engine = nullptr;

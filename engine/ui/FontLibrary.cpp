@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/resources/ShippedFiles.h"
 
 namespace vb {
 
@@ -28,18 +29,9 @@ FontState& State() {
 }
 
 std::string BuiltInPath() {
-    if (char* base = SDL_GetBasePath()) {
-        std::string beside = std::string(base) + "font.ttf";
-        SDL_free(base);
-        std::error_code ec;
-        if (std::filesystem::exists(beside, ec)) return beside;
-    }
-#ifdef VB_SOURCE_DIR
-    // A build run from the source tree: the font package the build copies from.
-    return FontLibrary::SYSTEM_FONT;
-#else
-    return "font.ttf";
-#endif
+    std::filesystem::path shipped = ShippedFiles::Find("font.ttf");
+    // Without one, the font package the build copies from.
+    return shipped.empty() ? FontLibrary::SYSTEM_FONT : shipped.string();
 }
 }  // namespace
 

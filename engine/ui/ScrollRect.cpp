@@ -159,6 +159,23 @@ void ScrollRect::OnEndDrag(const PointerEvent& /*event*/) {
     _dragging = false;
 }
 
+void ScrollRect::OnScroll(const PointerEvent& event) {
+    RectTransform* content = _content.Get();
+    if (!IsActiveAndEnabled() || !content || _dragging) return;
+    Bounds bounds;
+    if (!GetBounds(bounds)) return;
+    // Turning the wheel down (or swiping the touchpad right) shows what lies below or further
+    // on: the content moves up (its y grows) or left.
+    Vector2 move(-event.scroll.x, -event.scroll.y);
+    if (_horizontal && !_vertical) move = Vector2(event.scroll.y - event.scroll.x, 0);
+    move = move * _scrollSensitivity;
+    if (!_horizontal) move.x = 0;
+    if (!_vertical) move.y = 0;
+    move += CalculateOffset(bounds, move);
+    _velocity = {};
+    SetContentPosition(content->AnchoredPosition() + move);
+}
+
 void ScrollRect::OnDisabled() {
     _dragging = false;
     _velocity = {};

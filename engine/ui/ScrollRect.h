@@ -53,7 +53,15 @@ public:
     // Raised with the normalised position whenever the content moves.
     UiEvent<Vector2>& OnValueChanged() { return _onValueChanged; }
 
+    // Reference pixels one wheel step moves the content.
+    float ScrollSensitivity() const { return _scrollSensitivity; }
+    void SetScrollSensitivity(float pixels) { _scrollSensitivity = pixels; }
+
     bool HandlesDrag() const override { return true; }
+    bool HandlesScroll() const override { return true; }
+    // The wheel moves the content, never past its edges; a list that scrolls only sideways
+    // takes the wheel's up and down as left and right.
+    void OnScroll(const PointerEvent& event) override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
@@ -83,6 +91,7 @@ private:
     float _elasticity = 0.1f;
     bool _inertia = true;
     float _decelerationRate = 0.135f;
+    float _scrollSensitivity = 120;
 
     bool _dragging = false;
     Vector2 _velocity;

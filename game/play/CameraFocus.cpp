@@ -34,8 +34,6 @@ void CameraFocus::OnCreated() {
     const float ratio = screen.x > 0 ? screen.y / screen.x : _defRes;
     // Tablets and other screens wider than 9:16 see a little more around each framing.
     _offSet = ratio < _defRes ? WIDE_SCREEN_OFFSET : 0;
-    Log::Line("===========???? " + std::to_string(screen.y) + " " + std::to_string(screen.x) + " " +
-              std::to_string(ratio) + " " + std::to_string(_defRes));
 }
 
 Vector3 CameraFocus::Framing(Configs::CAMERA_FOCUS focus) const {

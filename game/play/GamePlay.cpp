@@ -191,7 +191,7 @@ Routine GamePlay::LoadDollData() {
         progress += LOAD_STEP;
     }
     _currentDollData = load ? load->asset : nullptr;
-    Log::Line("====> Load Doll Complete " + std::to_string(dollIndex));
+    Log::Info("====> Load Doll Complete " + std::to_string(dollIndex));
     _isSad = true;
     GameObject* doll = _prefDoll ? _prefDoll->Instantiate({}, {}) : nullptr;
     if (doll) {
@@ -341,7 +341,7 @@ void GamePlay::ClampPastTheEnd() {
 }
 
 void GamePlay::LoadStep(bool isLoad, int direction) {
-    Log::Line("Current Step " + std::to_string(UserData::CurrentStep()));
+    Log::Info("Current Step " + std::to_string(UserData::CurrentStep()));
     std::shared_ptr<const Template> tmpl = SkipBrokenSteps(direction);
     if (UserData::CurrentStep() > _cheeckStepIndex) MarkPaintCheek();
     if (!tmpl) {
@@ -619,6 +619,17 @@ void GamePlay::SetUpScreenShotBg() {
 void GamePlay::OnClickSetting() {
     PlayButtonSound();
     if (UIManager* ui = UIManager::Instance()) ui->ShowSettingPopup();
+}
+
+void GamePlay::OnBack() {
+    NavigationButton* back = _btnPrev.Get();
+    Button* button = back ? back->GetComponent<Button>() : nullptr;
+    if (back && back->IsEnabled() && back->GetGameObject().ActiveInHierarchy() && button &&
+        button->IsInteractable()) {
+        OnClickNavigate(-1);
+        return;
+    }
+    OnClickHome();
 }
 
 void GamePlay::OnClickHome() {

@@ -45,6 +45,9 @@ public:
     // Advances the counters (unless isUtils: a completion screen resumes) and loads the step.
     void CompleteStep(bool isUtils);
     void OnClickNavigate(int direction);
+    // The back key in play: the back arrow's step back while the arrow is offered, else the
+    // home button's question.
+    void OnBack();
     void CheckNavigateButton();
     // Hides the next and back buttons, for a step that brings its own.
     void HideNavigateButtons();

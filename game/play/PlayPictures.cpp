@@ -22,7 +22,7 @@ std::unique_ptr<PictureSet> PlayPictures::Gather(const GameObject& root) {
     char line[96];
     std::snprintf(line, sizeof line, "Loading %zu pictures (%.1f MB) for %s", set->Size(),
                   static_cast<double>(set->TotalBytes()) / (1 << 20), root.Name().c_str());
-    Log::Line(line);
+    Log::Info(line);
     return set;
 }
 

@@ -33,7 +33,7 @@ void Tutorial::OnCreated() {
         GetGameObject().SetActive(false);
         return;
     }
-    Log::Line("Show Tutorial Step " + key);
+    Log::Info("Show Tutorial Step " + key);
     // Counted as shown from now on, even if the app closes before the guide is dismissed.
     Prefs::SetInt(key, 0);
     _isValid = true;

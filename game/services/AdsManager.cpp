@@ -44,7 +44,7 @@ void AdsManager::OnCreated() {
 void AdsManager::OnStart() {
     if (Attribution* sdk = Services::GetAttribution()) {
         sdk->StartAdRevenue();
-        Log::Line("====> Attribution ad revenue module started");
+        Log::Info("====> Attribution ad revenue module started");
     }
 }
 
@@ -56,7 +56,7 @@ void AdsManager::ShowInterAds(Action callback, bool isResume) {
     std::function<void()> completion;
     Ref<AdsManager> self(this);
     if (isResume) {
-        Log::Line("Show ads resume");
+        Log::Info("Show ads resume");
         completion = [self] {
             if (self) self->_timeInter = 0;
         };
@@ -66,7 +66,7 @@ void AdsManager::ShowInterAds(Action callback, bool isResume) {
             return;
         }
         PushEvent("af_inters_ad_eligible");
-        Log::Line("Show ads inter");
+        Log::Info("Show ads inter");
         completion = [self, callback = std::move(callback)] {
             if (self) self->_timeInter = 0;
             if (callback) callback();
@@ -89,19 +89,19 @@ void AdsManager::ShowBannerAds(bool isShow) {
 
 void AdsManager::PushEvent(const std::string& eventName, const EventValues& eventValue) {
     if (Attribution* sdk = Services::GetAttribution()) sdk->SendEvent(eventName, eventValue);
-    Log::Line("====> af_sendEvent " + eventName + " " + MapText(eventValue));
+    Log::Info("====> af_sendEvent " + eventName + " " + MapText(eventValue));
 }
 
 void AdsManager::PushEvent(const std::string& eventName, const std::string& parameter,
                            const std::string& value) {
     if (Attribution* sdk = Services::GetAttribution())
         sdk->SendEvent(eventName, {{parameter, value}});
-    Log::Line("====> af_sendEvent " + eventName + " " + parameter + " " + value);
+    Log::Info("====> af_sendEvent " + eventName + " " + parameter + " " + value);
 }
 
 void AdsManager::PushEvent(const std::string& eventName) {
     if (Attribution* sdk = Services::GetAttribution()) sdk->SendEvent(eventName, {});
-    Log::Line("====> af_sendEvent " + eventName);
+    Log::Info("====> af_sendEvent " + eventName);
 }
 
 void AdsManager::LogAdRevenue(const std::string& adsNetwork, MediationNetwork network,
@@ -109,7 +109,7 @@ void AdsManager::LogAdRevenue(const std::string& adsNetwork, MediationNetwork ne
                               const EventValues& dictionary) {
     if (Attribution* sdk = Services::GetAttribution())
         sdk->LogAdRevenue(adsNetwork, network, revenue, currency, dictionary);
-    Log::Line("==> Log ads revenue: NetworkName: " + adsNetwork +
+    Log::Info("==> Log ads revenue: NetworkName: " + adsNetwork +
               " - NetworkType: " + MediationNetworkName(network) +
               " - Revenue: " + NumberText(revenue) + " - Currency: " + currency +
               " - Dictionary: " + (dictionary.empty() ? std::string() : MapText(dictionary)));

@@ -55,7 +55,7 @@ void FirebaseManager::OnStart() {
             if (self) self->OnDependencies(status);
         });
     } else {
-        Log::Line("FirebaseManager: no analytics SDK; events stay queued");
+        Log::Info("FirebaseManager: no analytics SDK; events stay queued");
     }
     // The milestones count from here whether or not the SDK comes up.
     LogSession();
@@ -89,7 +89,7 @@ void FirebaseManager::LogEvent(const std::string& log) {
         return;
     }
     app->LogEvent(log);
-    Log::Line("====> Firebase LogEvent: " + log);
+    Log::Info("====> Firebase LogEvent: " + log);
 }
 
 void FirebaseManager::LogEvent(const ImpressionData& impressionData) {
@@ -127,7 +127,7 @@ void FirebaseManager::FetchRemoteData() {
 
 void FirebaseManager::FetchDataAsync() {
     if (!app) return;
-    Log::Line("Fetching data...");
+    Log::Info("Fetching data...");
     Ref<FirebaseManager> self(this);
     app->FetchRemoteConfig(0, [self](const RemoteFetchInfo& info) {
         if (self) self->FetchComplete(info);
@@ -137,16 +137,16 @@ void FirebaseManager::FetchDataAsync() {
 void FirebaseManager::FetchComplete(const RemoteFetchInfo& info) {
     using Status = RemoteFetchInfo::Status;
     if (info.status == Status::PENDING) {
-        Log::Line("Latest Fetch call still pending.");
+        Log::Info("Latest Fetch call still pending.");
     } else if (info.status == Status::FAILURE) {
         if (info.reason == RemoteFetchInfo::FailureReason::THROTTLED)
-            Log::Line("Fetch throttled until " + FormatTime(info.throttledEndTimeMs));
+            Log::Info("Fetch throttled until " + FormatTime(info.throttledEndTimeMs));
         else
             Log::Line("Fetch failed for unknown reason");
     } else {
         int64_t fetchTime = info.fetchTimeMs;
         app->ActivateRemoteConfig([fetchTime](bool) {
-            Log::Line("Remote data loaded and ready (last fetch time " + FormatTime(fetchTime) +
+            Log::Info("Remote data loaded and ready (last fetch time " + FormatTime(fetchTime) +
                       ").");
         });
     }
@@ -154,7 +154,7 @@ void FirebaseManager::FetchComplete(const RemoteFetchInfo& info) {
 }
 
 void FirebaseManager::GetRemoteConfig() {
-    Log::Line("==========> Get Remote Config");
+    Log::Info("==========> Get Remote Config");
     Ref<FirebaseManager> self(this);
     app->FetchRemoteConfig(0, [self](const RemoteFetchInfo&) {
         if (!self) return;
@@ -167,13 +167,13 @@ void FirebaseManager::GetRemoteConfig() {
 void FirebaseManager::CopyRemoteValues() {
     FirebaseData::SetAdsIntervalTime(
         TruncateToInt(app->GetRemoteValue(FirebaseData::ADS_INTERVAL).DoubleValue()));
-    Log::Line("Get remote Ads interval time success: " +
+    Log::Info("Get remote Ads interval time success: " +
               std::to_string(FirebaseData::AdsIntervalTime()));
     FirebaseData::SetIsResumeAds(app->GetRemoteValue(FirebaseData::RESUME_ADS).BooleanValue());
-    Log::Line(std::string("Get remote Resume ads success: ") +
+    Log::Info(std::string("Get remote Resume ads success: ") +
               BoolText(FirebaseData::IsResumeAds()));
     FirebaseData::SetIsRating(app->GetRemoteValue(FirebaseData::ENABLE_RATING).BooleanValue());
-    Log::Line(std::string("Get remote enable rating success: ") +
+    Log::Info(std::string("Get remote enable rating success: ") +
               BoolText(FirebaseData::IsRating()));
 }
 

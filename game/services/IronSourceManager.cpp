@@ -44,15 +44,15 @@ void IronSourceManager::OnCreated() {
     if (!_instance) _instance = Ref<IronSourceManager>(this);
     AdMediation* sdk = Sdk();
     if (!sdk) {
-        Log::Line("IronSourceManager: no ad-mediation SDK; no ads this run");
+        Log::Info("IronSourceManager: no ad-mediation SDK; no ads this run");
         return;
     }
-    Log::Line("====> Validate the ad-mediation integration");
+    Log::Info("====> Validate the ad-mediation integration");
     sdk->ValidateIntegration();
     SetMetaData();
-    Log::Line("====> Ad-mediation plug-in version " + sdk->PluginVersion());
+    Log::Info("====> Ad-mediation plug-in version " + sdk->PluginVersion());
     // The key is a setting and never goes into the log.
-    Log::Line("====> Initialise the ad-mediation SDK");
+    Log::Info("====> Initialise the ad-mediation SDK");
     sdk->Init(APP_KEY);
     SetEventListener();
     LoadInterstitial();
@@ -112,7 +112,7 @@ void IronSourceManager::ShowInterstitial(Action callback) {
         _interSuccessCallback = std::move(callback);
         return;
     }
-    Log::Line("====> No interstitial is ready; loading one");
+    Log::Info("====> No interstitial is ready; loading one");
     LoadInterstitial();
 }
 
@@ -126,7 +126,7 @@ void IronSourceManager::ShowReward(Action callbackSuccess, Action callbackFailed
         _isShowingAds = true;
         return;
     }
-    Log::Line("====> No rewarded ad is ready");
+    Log::Info("====> No rewarded ad is ready");
     Notifier::Tell("No Ads Available!");
 }
 
@@ -158,16 +158,16 @@ Routine IronSourceManager::DelayLoadInterstitial(float seconds) {
 
 Routine IronSourceManager::DelayLoadBanner() {
     co_await Wait::Seconds(1);
-    Log::Line("Delay reload ads ads banner");
+    Log::Info("Delay reload ads ads banner");
     LoadBanner();
 }
 
 void IronSourceManager::SdkInitializationCompletedEvent() {
-    Log::Line("====> SdkInitializationCompletedEvent");
+    Log::Info("====> SdkInitializationCompletedEvent");
 }
 
 void IronSourceManager::ImpressionDataReadyEvent(const ImpressionData& impressionData) {
-    Log::Line("====> Impression Data Value double " + NumberText(impressionData.revenue));
+    Log::Info("====> Impression Data Value double " + NumberText(impressionData.revenue));
     if (FirebaseManager* analytics = FirebaseManager::Instance())
         analytics->LogEvent(impressionData);
     std::map<std::string, std::string> dictionary{{"ad_unit", impressionData.instanceId}};
@@ -177,49 +177,49 @@ void IronSourceManager::ImpressionDataReadyEvent(const ImpressionData& impressio
 }
 
 void IronSourceManager::InterstitialOnAdReadyEvent(const AdInfo& info) {
-    Log::Line("====> InterstitialOnAdReadyEvent " + info.adNetwork);
+    Log::Info("====> InterstitialOnAdReadyEvent " + info.adNetwork);
     _adInterRetryAttempt = 0;
     if (AdsManager* ads = AdsManager::Instance()) ads->PushEvent("af_inters_api_called");
 }
 
 void IronSourceManager::InterstitialOnAdLoadFailed(const AdError& error) {
-    Log::Line("====> InterstitialOnAdLoadFailed error: " + error.message);
+    Log::Info("====> InterstitialOnAdLoadFailed error: " + error.message);
     ++_adInterRetryAttempt;
     StartRoutine(DelayLoadInterstitial(RetryDelaySeconds(_adInterRetryAttempt)));
 }
 
 void IronSourceManager::InterstitialOnAdOpenedEvent(const AdInfo& info) {
-    Log::Line("====> InterstitialOnAdOpenedEvent " + info.adNetwork);
+    Log::Info("====> InterstitialOnAdOpenedEvent " + info.adNetwork);
     if (AdsManager* ads = AdsManager::Instance()) ads->PushEvent("af_inters_displayed");
 }
 
 void IronSourceManager::InterstitialOnAdClickedEvent(const AdInfo& info) {
-    Log::Line("====> InterstitialOnAdClickedEvent " + info.adNetwork);
+    Log::Info("====> InterstitialOnAdClickedEvent " + info.adNetwork);
 }
 
 void IronSourceManager::InterstitialOnAdShowSucceededEvent(const AdInfo& info) {
-    Log::Line("====> InterstitialOnAdShowSucceededEvent " + info.adNetwork);
+    Log::Info("====> InterstitialOnAdShowSucceededEvent " + info.adNetwork);
 }
 
 void IronSourceManager::InterstitialOnAdShowFailedEvent(const AdError& error, const AdInfo&) {
-    Log::Line("====> InterstitialOnAdShowFailedEvent error: " + error.message);
+    Log::Info("====> InterstitialOnAdShowFailedEvent error: " + error.message);
     _isShowingAds = false;
 }
 
 void IronSourceManager::InterstitialOnAdClosedEvent(const AdInfo& info) {
-    Log::Line("====> InterstitialOnAdClosedEvent " + info.adNetwork);
+    Log::Info("====> InterstitialOnAdClosedEvent " + info.adNetwork);
     _adInterRetryAttempt = 0;
     LoadInterstitial();
     RunOnce(_interSuccessCallback);
 }
 
 void IronSourceManager::RewardedVideoOnAdOpenedEvent(const AdInfo& info) {
-    Log::Line("====> RewardedVideoOnAdOpenedEvent " + info.adNetwork);
+    Log::Info("====> RewardedVideoOnAdOpenedEvent " + info.adNetwork);
     if (AdsManager* ads = AdsManager::Instance()) ads->PushEvent("af_rewarded_ad_displayed");
 }
 
 void IronSourceManager::RewardedVideoOnAdClosedEvent(const AdInfo& info) {
-    Log::Line("====> RewardedVideoOnAdClosedEvent " + info.adNetwork);
+    Log::Info("====> RewardedVideoOnAdClosedEvent " + info.adNetwork);
     // Networks may report the reward just after the close: wait a moment before calling the
     // show a failure.
     if (_rewardSuccessCallback || _rewardFailedCallback) StartRoutine(AwaitLateReward(_rewardShow));
@@ -234,21 +234,21 @@ Routine IronSourceManager::AwaitLateReward(int show) {
 }
 
 void IronSourceManager::RewardedVideoOnAdAvailable(const AdInfo& info) {
-    Log::Line("====> RewardedVideoOnAdAvailable " + info.adNetwork);
+    Log::Info("====> RewardedVideoOnAdAvailable " + info.adNetwork);
     if (AdsManager* ads = AdsManager::Instance()) ads->PushEvent("af_rewarded_api_called");
 }
 
 void IronSourceManager::RewardedVideoOnAdUnavailable() {
-    Log::Line("====> RewardedVideoOnAdUnavailable");
+    Log::Info("====> RewardedVideoOnAdUnavailable");
 }
 
 void IronSourceManager::RewardedVideoOnAdShowFailedEvent(const AdError& error, const AdInfo&) {
-    Log::Line("====> RewardedVideoOnAdShowFailedEvent error: " + error.message);
+    Log::Info("====> RewardedVideoOnAdShowFailedEvent error: " + error.message);
     _isShowingAds = false;
 }
 
 void IronSourceManager::RewardedVideoOnAdRewardedEvent(const AdInfo& info) {
-    Log::Line("====> RewardedVideoOnAdRewardedEvent " + info.adNetwork);
+    Log::Info("====> RewardedVideoOnAdRewardedEvent " + info.adNetwork);
     if (!_rewardSuccessCallback) return;
     Action success = std::move(_rewardSuccessCallback);
     _rewardSuccessCallback = nullptr;
@@ -257,33 +257,33 @@ void IronSourceManager::RewardedVideoOnAdRewardedEvent(const AdInfo& info) {
 }
 
 void IronSourceManager::RewardedVideoOnAdClickedEvent(const AdInfo& info) {
-    Log::Line("====> RewardedVideoOnAdClickedEvent " + info.adNetwork);
+    Log::Info("====> RewardedVideoOnAdClickedEvent " + info.adNetwork);
 }
 
 void IronSourceManager::BannerOnAdLoadedEvent(const AdInfo& info) {
-    Log::Line("====> BannerOnAdLoadedEvent " + info.adNetwork);
+    Log::Info("====> BannerOnAdLoadedEvent " + info.adNetwork);
 }
 
 void IronSourceManager::BannerOnAdLoadFailedEvent(const AdError& error) {
-    Log::Line("====> BannerOnAdLoadFailedEvent error: " + error.message);
+    Log::Info("====> BannerOnAdLoadFailedEvent error: " + error.message);
     StartRoutine(DelayLoadBanner());
 }
 
 void IronSourceManager::BannerOnAdClickedEvent(const AdInfo& info) {
-    Log::Line("====> BannerOnAdClickedEvent " + info.adNetwork);
+    Log::Info("====> BannerOnAdClickedEvent " + info.adNetwork);
     _isClickedBanner = true;
 }
 
 void IronSourceManager::BannerOnAdScreenPresentedEvent(const AdInfo& info) {
-    Log::Line("====> BannerOnAdScreenPresentedEvent " + info.adNetwork);
+    Log::Info("====> BannerOnAdScreenPresentedEvent " + info.adNetwork);
 }
 
 void IronSourceManager::BannerOnAdScreenDismissedEvent(const AdInfo& info) {
-    Log::Line("====> BannerOnAdScreenDismissedEvent " + info.adNetwork);
+    Log::Info("====> BannerOnAdScreenDismissedEvent " + info.adNetwork);
 }
 
 void IronSourceManager::BannerOnAdLeftApplicationEvent(const AdInfo& info) {
-    Log::Line("====> BannerOnAdLeftApplicationEvent " + info.adNetwork);
+    Log::Info("====> BannerOnAdLeftApplicationEvent " + info.adNetwork);
     _isClickedBanner = true;
 }
 

@@ -15,8 +15,8 @@ void ThirdPartyDemo::OnClickInter() {
 
 void ThirdPartyDemo::OnClickReward() {
     if (AdsManager* ads = AdsManager::Instance())
-        ads->ShowRewardAds([] { Log::Line("Show reward success"); },
-                           [] { Log::Line("Show reward failed"); });
+        ads->ShowRewardAds([] { Log::Info("Show reward success"); },
+                           [] { Log::Info("Show reward failed"); });
 }
 
 }  // namespace vb

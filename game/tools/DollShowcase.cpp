@@ -64,7 +64,7 @@ void DollShowcase::OnUpdate() {
 }
 
 void DollShowcase::SetLabel(const std::string& text) {
-    Log::Line("DollShowcase: view " + std::to_string(_view) + ": " + text);
+    Log::Info("DollShowcase: view " + std::to_string(_view) + ": " + text);
     if (_label) _label->SetText(text);
 }
 

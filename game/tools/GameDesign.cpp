@@ -118,7 +118,7 @@ void GameDesign::SkinDoll() {
 }
 
 void GameDesign::CheckDefaultData() {
-    Log::Line("Check Default Data");
+    Log::Info("Check Default Data");
     for (Slot slot : Configs::DEFAULT_SLOT) {
         std::vector<ItemPtr> items = LoadSlot(slot);
         if (items.empty()) {
@@ -136,14 +136,14 @@ void GameDesign::OnSelectOption() {
     const int slot = static_cast<int>(SelectedSlot());
     const std::string name =
         slot < static_cast<int>(_listSlotName.size()) ? _listSlotName[slot] : std::to_string(slot);
-    Log::Line("!GD: OnSelectOption " + name + " ");
+    Log::Info("!GD: OnSelectOption " + name + " ");
     UpdatePreviewContent();
 }
 
 void GameDesign::UpdatePreviewContent() {
     if (ItemWearablePreview* selected = _selectedPreview.Get()) selected->HighLightItem(false);
     std::vector<ItemPtr> items = LoadSlot(SelectedSlot());
-    Log::Line("Update Preview Content " + std::to_string(items.size()));
+    Log::Info("Update Preview Content " + std::to_string(items.size()));
     for (size_t i = 0; i < items.size(); ++i)
         AddPreviewContent(items[i], static_cast<int>(i), false);
     for (size_t i = items.size(); i < _listPreview.size(); ++i)

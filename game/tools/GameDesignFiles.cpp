@@ -62,7 +62,7 @@ GameDesignFiles::Result GameDesignFiles::Write(const std::string& path, const st
     if (!AtomicFile::Write(target.file, text))
         return Refused(path, "the file could not be written");
     Result result{true, path, "Saved " + path};
-    Log::Line("GameDesign: " + result.message);
+    Log::Info("GameDesign: " + result.message);
     return result;
 }
 

@@ -112,7 +112,7 @@ void AlbumPopup::SetUpAlbumPopup() {
     _listAvailableImage = PhotoFiles::Available();
     const int n = static_cast<int>(_listAvailableImage.size());
     _totalPage = std::max(1, (n + _photoPerPage - 1) / _photoPerPage);
-    Log::Line("Load album total page " + std::to_string(_totalPage) + " total photo " +
+    Log::Info("Load album total page " + std::to_string(_totalPage) + " total photo " +
               std::to_string(n));
     LoadPage(0);
 }
@@ -129,7 +129,7 @@ void AlbumPopup::LoadPage(int page) {
         counter->SetText(std::to_string(_currentPage + 1) + "/" + std::to_string(_totalPage));
     const int n = static_cast<int>(_listAvailableImage.size());
     const int onPage = std::min(_photoPerPage, n - page * _photoPerPage);
-    Log::Line("Total photo of this page " + std::to_string(onPage));
+    Log::Info("Total photo of this page " + std::to_string(onPage));
     if (onPage <= 0) return;
     _listCacheTexture.assign(static_cast<size_t>(onPage), PagePhoto{});
     for (int id = 0; id < onPage; ++id)
@@ -223,7 +223,7 @@ std::string AlbumPopup::GalleryFileName() const {
 
 void AlbumPopup::OnClickSave() {
     const int64_t free = DeviceServices::Current().FreeDiskMegabytes();
-    Log::Line("Available space " + std::to_string(free));
+    Log::Info("Available space " + std::to_string(free));
     if (free <= LOW_STORAGE_MB) {
         Ref<AlbumPopup> self(*this);
         auto retry = [self] {

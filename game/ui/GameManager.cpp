@@ -44,7 +44,7 @@ Routine GameManager::LoadAsynch(Configs::SCENE_INDEX sceneIndex) {
         Engine::Instance().Scenes().LoadSceneAsync(SceneName(sceneIndex));
     while (!load->isDone) co_await Wait::NextFrame();
     load.reset();
-    Log::Line("Load Scene done");
+    Log::Info("Load Scene done");
     MainView* view = MainView::Instance();
     if (view) view->ShowLobby();
     // The lobby is built later in this frame and its pictures come in a share a frame after;

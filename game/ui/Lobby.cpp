@@ -99,7 +99,7 @@ float Lobby::PictureProgress() const {
 
 void Lobby::LoadDollData() {
     _listDollData = Resources::LoadAll<DollDataSO>(LOBBY_DOLLS);
-    Log::Line("Load data doll preview Done - total " + std::to_string(_listDollData.size()));
+    Log::Info("Load data doll preview Done - total " + std::to_string(_listDollData.size()));
 }
 
 void Lobby::ReloadAsset() {
@@ -300,7 +300,7 @@ void Lobby::LoadRandomDoll() {
     std::string list;
     for (int k : candidates) list += (list.empty() ? "" : ", ") + std::to_string(k);
     const int picked = candidates[Random::Range(0, static_cast<int>(candidates.size()))];
-    Log::Line("==============> " + list);
+    Log::Info("==============> " + list);
     if (MainView* view = MainView::Instance()) view->ShowGamePlay(picked);
 }
 

@@ -30,7 +30,7 @@ void MainView::ShowLobby() {
 }
 
 void MainView::ShowGamePlay(int dollIndex) {
-    Log::Line("===================> load doll index " + std::to_string(dollIndex));
+    Log::Info("===================> load doll index " + std::to_string(dollIndex));
     GamePlay* play = _gamePlay.Get();
     if (play) play->GetGameObject().SetActive(true);
     if (Lobby* lobby = _lobby.Get()) lobby->GetGameObject().SetActive(false);

@@ -39,6 +39,8 @@ public:
     // Whether the fade-in is waiting for pictures.
     bool IsWaitingForPictures() const { return _pictures != nullptr; }
     virtual void OnClickHide();
+    // The back key closes the popup as its close button does.
+    virtual void OnBack() { OnClickHide(); }
     // Shrink-out hide; then the popup deactivates and callBack runs.
     void OnHide(std::function<void()> callBack);
     // Grow-and-fade hide; then as OnHide.

@@ -2,11 +2,13 @@
 
 #include "engine/content/Fields.h"
 #include "engine/content/Template.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/PictureSet.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Notifier.h"
+#include "game/ui/BackKey.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/Popup.h"
 #include "game/ui/Toast.h"
@@ -29,6 +31,20 @@ void UIManager::DeclareFields(Fields<UIManager>& fields) {
     fields.Field("_toast", &UIManager::_toast)
         .Field("_popupParent", &UIManager::_popupParent)
         .Field("_loadingScreen", &UIManager::_loadingScreen);
+}
+
+void UIManager::OnUpdate() {
+    if (Input::IsBackPressed()) BackKey::Press();
+}
+
+Popup* UIManager::TopPopup() {
+    Transform& parent = PopupParent();
+    for (int i = parent.ChildCount() - 1; i >= 0; --i) {
+        GameObject& object = parent.GetChild(i)->GetGameObject();
+        if (!object.ActiveSelf()) continue;
+        if (Popup* popup = object.GetComponent<Popup>()) return popup;
+    }
+    return nullptr;
 }
 
 Transform& UIManager::PopupParent() {
@@ -164,7 +180,7 @@ void UIManager::ShowToast(const std::string& message) {
         toast->ShowToast(message, TOAST_HEIGHT, TOAST_SECONDS);
     } else {
         if (object) GameObject::DestroyImmediate(*object);
-        Log::Line("Toast: " + message);
+        Log::Info("Toast: " + message);
     }
     if (!IsActiveAndEnabled()) return;
     _allowToast = false;

@@ -60,6 +60,9 @@ public:
     ConfirmPopup* GetConfirmPopup() const { return _confirmPopup.Get(); }
     LoadingScreen* GetLoadingScreen() const { return _loadingScreen.Get(); }
 
+    // The popup shown on top of the others, or null.
+    Popup* TopPopup();
+
     // Every message asked for, in order, those dropped by the toast spacing included.
     const std::vector<std::string>& ShownToasts() const { return _shownToasts; }
 
@@ -67,6 +70,7 @@ protected:
     // The game's messages for the player (Notifier) come here while the manager lives.
     void OnCreated() override;
     void OnDestroyed() override;
+    void OnUpdate() override;
     void OnDisabled() override;
 
 private:

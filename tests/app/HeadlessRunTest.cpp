@@ -105,3 +105,48 @@ TEST(HeadlessRunTest, EveryScreenShapeIsDrawnToItsEdges) {
 }
 
 }  // namespace vb::test
+
+namespace vb::test {
+
+namespace {
+struct Printed {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+Printed RunPrinting(const std::filesystem::path& dir, const std::string& arguments) {
+    const std::string out = (dir / "out.txt").string();
+    const std::string err = (dir / "err.txt").string();
+    const std::string command =
+        std::string(VB_TEST_BIN) + " " + arguments + " > " + out + " 2> " + err;
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(out), Read(err)};
+}
+}  // namespace
+
+// Help and version go to standard output with status 0; a wrong option says what is wrong and
+// shows the usage on standard error with status 2; the equals form reaches the game.
+TEST(HeadlessRunTest, HelpVersionAndWrongOptionsAsADesktopProgramDoes) {
+    TempDir dir;
+    Printed help = RunPrinting(dir.Path(), "--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--autoplay DOLLS"), std::string::npos) << help.out;
+    Printed version = RunPrinting(dir.Path(), "--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string("velvetbloom ") + VB_VERSION + "\n");
+    Printed wrong = RunPrinting(dir.Path(), "--headless --autoplay 99999999999");
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_NE(wrong.err.find("--autoplay"), std::string::npos) << wrong.err;
+    EXPECT_NE(wrong.err.find("usage: velvetbloom"), std::string::npos) << wrong.err;
+    Printed tiny = RunPrinting(dir.Path(), "--headless --size 64x64");
+    EXPECT_EQ(tiny.status, 2);
+    EXPECT_NE(tiny.err.find("too small to play"), std::string::npos) << tiny.err;
+    const std::string data = (dir.Path() / "data").string();
+    Printed equals = RunPrinting(dir.Path(), "--headless --frames=5 --data-dir=" + data);
+    EXPECT_EQ(equals.status, 0) << equals.err;
+    EXPECT_NE(equals.err.find("data " + data), std::string::npos) << equals.err;
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.Path() / "data/prefs.sqlite3"));
+}
+
+}  // namespace vb::test

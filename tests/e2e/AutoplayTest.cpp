@@ -21,7 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Small and coarse-stepped, so a whole doll plays in CI time; the play is the same at any size.
-const std::string FAST = " --headless --size 180x320 --ads none --seed 7";
+// Verbose: some checks read the step the game says it loaded ("Current Step N").
+const std::string FAST = " --headless --size 180x320 --ads none --seed 7 --verbose";
 
 struct GameRun {
     int status = -1;
@@ -221,12 +222,14 @@ TEST(AutoplayTest, AFreshInstallPlaysAllEightDollsToTheRandomDoll) {
 
 namespace vb::test {
 
-// At a size too small to play, the lobby's album opens and cannot be closed: the watchdog that
-// covers the steps covers the popups in front of them too, and the run ends with status 2.
+// On a small square screen the player is sent back to the lobby at the eyebrows and a popup
+// there cannot be closed (a fault of square layouts, used here as a popup with no way out): the
+// watchdog that covers the steps covers the popups in front of them too, and the run ends with
+// status 2.
 TEST(AutoplayTest, APopupThatCannotBeClosedEndsTheRunWithinTheWatchdog) {
     TempDir dir;
     GameRun played = PlayGame(
-        dir.Path(), "--autoplay 1 --size 64x64 --data-dir " + (dir.Path() / "data").string());
+        dir.Path(), "--autoplay 1 --size 160x160 --data-dir " + (dir.Path() / "data").string());
     EXPECT_EQ(played.status, 2);
     EXPECT_NE(played.log.find("a popup or an ad stayed open for 120.0 s"), std::string::npos)
         << Lines(played.log, "autoplay|velvetbloom");

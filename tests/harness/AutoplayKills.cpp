@@ -25,7 +25,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // Small, so a doll plays in a few seconds; the play is the same at any size.
-const std::vector<std::string> COMMON = {"--headless", "--size", "180x320", "--ads", "none"};
+// Verbose: the restart is checked by the step the game says it loaded ("Current Step N").
+const std::vector<std::string> COMMON = {"--headless", "--size", "180x320",
+                                         "--ads",      "none",   "--verbose"};
 // Every doll unlocked: the next run begins a new install.
 constexpr int FINISHED = 8;
 // Game seconds of the restart that checks the play resumes and goes on.

@@ -15,7 +15,7 @@ void SelectItem::DeclareFields(Fields<SelectItem>& f) {
 void SelectItem::OnCreated() {
     // Done at once when the player has been past it, before the catalog restores the choice.
     _isComplete = IsRevisit();
-    Log::Line(std::string(" ._isComplete ") + (_isComplete ? "True" : "False") + " " +
+    Log::Info(std::string(" ._isComplete ") + (_isComplete ? "True" : "False") + " " +
               std::to_string(UserData::CurrentStep()) + " " +
               std::to_string(UserData::LatestStep()));
 }

@@ -133,7 +133,7 @@ Routine CaptureImage::DelayCapture() {
 void CaptureImage::TakeScreenShot() {
     if (_isTaken) return;
     const int64_t free = DeviceServices::Current().FreeDiskMegabytes();
-    Log::Line("Available space " + std::to_string(free));
+    Log::Info("Available space " + std::to_string(free));
     if (free <= LOW_STORAGE_MB) {
         Ref<CaptureImage> self(*this);
         auto retry = [self] {

@@ -83,7 +83,7 @@ bool PhotoFiles::Save(const RgbaImage& image) {
         Log::Line(path + ": the photo cannot be encoded; no photo is counted");
         return false;
     }
-    Log::Line("====== Save file to " + path);
+    Log::Info("====== Save file to " + path);
     const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (!AtomicFile::Write(path, view)) {
         Log::Line(path + ": the photo cannot be written; no photo is counted");

@@ -24,7 +24,7 @@ void MaskPaintStep::SetTexture() {
 }
 
 void MaskPaintStep::OnTriggerFocus(FocusPoint& point) {
-    Log::Line("Trigger focus");
+    Log::Info("Trigger focus");
     PaintBrush::Touch(point, _enableTouch, _count);
 }
 

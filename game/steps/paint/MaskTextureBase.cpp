@@ -91,7 +91,7 @@ void MaskTextureBase::InitTexture() {
     // quad exactly, whatever its shape, and a point of the quad meets the same mask texel.
     const float orthographicSize = height * 0.5f * inherited;
     camera->SetOrthographicSize(orthographicSize);
-    Log::Line(QuadSizeLine(height, width, orthographicSize));
+    Log::Info(QuadSizeLine(height, width, orthographicSize));
 
     _clearing = true;
     StartRenderMesh();

@@ -62,8 +62,8 @@ void AutoPlayer::Think(double now) {
     if (_finishAt >= 0) {
         if (now < _finishAt) return _hand.Pause(LOOK_SECONDS);
         Shoot("End", "end_" + std::string(ShellPlayer::LobbyShown() ? "lobby" : "play"));
-        Log::Line("autoplay: played " + std::to_string(_dollsDone) + " doll(s) in " + Seconds(now) +
-                  " of game time");
+        Log::Report("autoplay: played " + std::to_string(_dollsDone) + " doll(s) in " +
+                    Seconds(now) + " of game time");
         _state = State::FINISHED;
         return;
     }
@@ -122,7 +122,7 @@ void AutoPlayer::LeaveCheckOut(double now) {
     if (!_onCheckOut) return;
     _onCheckOut = false;
     ++_dollsDone;
-    Log::Line("autoplay: doll " + std::to_string(_doll) + " done at " + Seconds(now));
+    Log::Report("autoplay: doll " + std::to_string(_doll) + " done at " + Seconds(now));
     if (_dollsDone >= _settings.dolls && _finishAt < 0) _finishAt = now + END_SETTLE_SECONDS;
 }
 
@@ -164,9 +164,9 @@ void AutoPlayer::BeginStep(IStep& step, double now) {
     _hand.Clear();
     const std::string kind = StepPlayers::KindOf(step);
     _stepName = step.GetObject().Name();
-    Log::Line("autoplay: doll " + std::to_string(_doll) + " step " +
-              std::to_string(_context->stepIndex) + " " + kind + " (" + _stepName + ") at " +
-              Seconds(now));
+    Log::Report("autoplay: doll " + std::to_string(_doll) + " step " +
+                std::to_string(_context->stepIndex) + " " + kind + " (" + _stepName + ") at " +
+                Seconds(now));
     _player = StepPlayers::For(step);
     if (!_player) {
         Fail("doll " + std::to_string(_doll) + " step " + std::to_string(_context->stepIndex) +
@@ -198,8 +198,8 @@ void AutoPlayer::PlayStep(IStep& step, double now) {
     // last step starts the same doll over.
     if (step.IsComplete() && IsLastStep()) {
         if (auto next = ScreenSight::Tappable("BtnNext")) {
-            Log::Line("autoplay: doll " + std::to_string(_doll) +
-                      "'s sequence ends without a check-out at " + Seconds(now));
+            Log::Report("autoplay: doll " + std::to_string(_doll) +
+                        "'s sequence ends without a check-out at " + Seconds(now));
             _hand.Tap(*next);
             ++_dollsDone;
             if (_dollsDone < _settings.dolls)
@@ -234,8 +234,8 @@ bool AutoPlayer::RunErrand(IStep& step) {
     if (!_homeDone && at >= _homeAt && step.IsComplete()) {
         _homeDone = true;
         if (auto button = ScreenSight::Tappable("BtnHome")) {
-            Log::Line("autoplay: doll " + std::to_string(_doll) + " leaves for the lobby at step " +
-                      std::to_string(at));
+            Log::Report("autoplay: doll " + std::to_string(_doll) +
+                        " leaves for the lobby at step " + std::to_string(at));
             _shell.ExpectConfirmation();
             _hand.Tap(*button);
             _hand.Pause(1.0f);

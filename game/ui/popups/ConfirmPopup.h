@@ -23,6 +23,8 @@ public:
                           const std::string& textDecline = "NO");
     void OnClickYes();
     void OnClickNo();
+    // The back key declines.
+    void OnBack() override { OnClickNo(); }
 
 protected:
     void OnCreated() override;

@@ -32,7 +32,7 @@ void RewardButton::ChangeState() {
 }
 
 void RewardButton::OnClickRewardBtn() {
-    Log::Line("Clicked reward button. Day " + std::to_string(_day));
+    Log::Info("Clicked reward button. Day " + std::to_string(_day));
     _isReceived = !_isReceived;
     ChangeState();
     PlayButtonSound();

@@ -19,7 +19,9 @@ TEST(InputRecordingTest, WritesAndReadsBackEveryEventBitForBit) {
                         {4, Kind::MOVE, {-0.0001f, 1919.99f}},
                         {4, Kind::UP, {7, 8}},
                         {9, Kind::FOCUS_LOST, {}},
-                        {12, Kind::FOCUS_GAINED, {}}};
+                        {12, Kind::FOCUS_GAINED, {}},
+                        {13, Kind::WHEEL, {0.1f, -3}},
+                        {13, Kind::BACK, {}}};
     recording.endFrame = 20;
     InputRecording back;
     std::string error;
@@ -57,6 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecording{"FramesGoBack", "velvetbloom input 1\n5 down 1 1\n4 up 1 1\n9 end\n",
                      "line 3"},
         BadRecording{"ExtraWords", "velvetbloom input 1\n1 up 1 1 1\n4 end\n", "line 2"},
+        BadRecording{"WheelWithoutSteps", "velvetbloom input 1\n1 wheel 2\n4 end\n", "line 2"},
+        BadRecording{"BackWithWords", "velvetbloom input 1\n1 back now\n4 end\n", "line 2"},
         BadRecording{"EventAfterEnd", "velvetbloom input 1\n4 end\n5 down 1 1\n", "line 3"},
         BadRecording{"NoEnd", "velvetbloom input 1\n1 down 1 1\n", "no end line"},
         BadRecording{"EndsBeforeItsEvents", "velvetbloom input 1\n9 down 1 1\n3 end\n", "line 3"}),

@@ -1,6 +1,5 @@
 #include "engine/app/Script.h"
 
-#include "engine/app/LaunchOptions.h"
 #include "engine/app/ScriptPlayer.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
@@ -50,12 +49,33 @@ TEST(ScriptTest, WaitForTakesAnOptionalTimeoutAfterTheName) {
     }
 }
 
+TEST(ScriptTest, KeysAndWheelSteps) {
+    Script script;
+    std::string error;
+    ASSERT_TRUE(
+        Script::Parse("key escape\nkey back\nkey f11\nkey alt+enter\nwheel -3\n"
+                      "wheel 0.5 -1\n",
+                      script, error))
+        << error;
+    ASSERT_EQ(script.commands.size(), 6u);
+    EXPECT_EQ(script.commands[0].kind, ScriptCommand::Kind::KEY);
+    EXPECT_EQ(script.commands[3].name, "alt+enter");
+    EXPECT_EQ(script.commands[4].kind, ScriptCommand::Kind::WHEEL);
+    EXPECT_EQ(script.commands[4].from, (Vector2{0, -3}));
+    EXPECT_EQ(script.commands[5].from, (Vector2{-1, 0.5f}));
+}
+
 TEST(ScriptTest, ABadLineIsNamed) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"wait\n", "script line 1"},
         {"tap 1\n", "script line 1"},
         {"wait 1\njump 2 3\n", "script line 2"},
         {"focus maybe\n", "script line 1"},
+        {"key space\n", "script line 1"},
+        {"key\n", "script line 1"},
+        {"wheel\n", "script line 1"},
+        {"wheel up\n", "script line 1"},
+        {"wheel 1 2 3\n", "script line 1"},
         {"screenshot ../x\n", "script line 1"},
         {"release now\n", "script line 1"},
         {"waitfor\n", "script line 1"},
@@ -156,27 +176,6 @@ TEST_F(ScriptPlayerTest, WaitHoldsTheScriptAndQuitEndsIt) {
     auto frames = Play("wait 0.35\nquit\ntap 1 1\n");
     EXPECT_EQ(frames.size(), 5u);  // 0.1 s frames: done waiting in the fifth
     EXPECT_EQ(state, ScriptPlayer::State::QUIT);
-}
-
-TEST(LaunchOptionsTest, GoodAndBadArguments) {
-    std::string error;
-    LaunchOptions o = LaunchOptions::Parse({"--headless", "--data-dir", "/tmp/d", "--size",
-                                            "720x1280", "--frames", "30", "--ads", "none"},
-                                           error);
-    EXPECT_TRUE(error.empty()) << error;
-    EXPECT_TRUE(o.headless);
-    EXPECT_EQ(o.width, 720);
-    EXPECT_EQ(o.frames, 30);
-    EXPECT_EQ(o.ads, "none");
-    EXPECT_FALSE(o.noShippedPictures);
-    EXPECT_TRUE(LaunchOptions::Parse({"--no-shipped-pictures"}, error).noShippedPictures);
-    EXPECT_TRUE(error.empty()) << error;
-    for (std::vector<std::string> bad : std::vector<std::vector<std::string>>{
-             {"--frames"}, {"--frames", "x"}, {"--size", "10"}, {"--ads", "maybe"}, {"--what"}}) {
-        error.clear();
-        LaunchOptions::Parse(bad, error);
-        EXPECT_FALSE(error.empty()) << bad[0];
-    }
 }
 
 }  // namespace vb::test

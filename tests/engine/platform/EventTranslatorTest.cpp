@@ -108,3 +108,68 @@ TEST_F(EventTranslatorTest, AppAndWindowEventsMapToTheirTypes) {
 }
 
 }  // namespace vb
+
+namespace vb {
+
+namespace {
+SDL_Event Key(SDL_Keycode code, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.repeat = repeat;
+    e.key.keysym.sym = code;
+    e.key.keysym.mod = mod;
+    return e;
+}
+
+SDL_Event Wheel(float x, float y, Uint32 direction = SDL_MOUSEWHEEL_NORMAL) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.preciseX = x;
+    e.wheel.preciseY = y;
+    e.wheel.direction = direction;
+    return e;
+}
+
+struct KeyCase {
+    const char* name;
+    SDL_Event event;
+    std::optional<PlatformEvent::Type> type;
+};
+}  // namespace
+
+TEST_F(EventTranslatorTest, KeysTheGameKnowsAndNoOthers) {
+    const KeyCase cases[] = {
+        {"Escape", Key(SDLK_ESCAPE), T::BACK},
+        {"PhoneBack", Key(SDLK_AC_BACK), T::BACK},
+        {"EscapeHeldRepeats", Key(SDLK_ESCAPE, KMOD_NONE, 1), std::nullopt},
+        {"F11", Key(SDLK_F11), T::TOGGLE_FULLSCREEN},
+        {"AltEnter", Key(SDLK_RETURN, KMOD_LALT), T::TOGGLE_FULLSCREEN},
+        {"RightAltKeypadEnter", Key(SDLK_KP_ENTER, KMOD_RALT), T::TOGGLE_FULLSCREEN},
+        {"EnterAlone", Key(SDLK_RETURN), std::nullopt},
+        {"F11Held", Key(SDLK_F11, KMOD_NONE, 1), std::nullopt},
+        {"Letter", Key(SDLK_a), std::nullopt},
+    };
+    for (const KeyCase& c : cases) {
+        auto out = _translator.Translate(c.event, _fit);
+        EXPECT_EQ(out.has_value(), c.type.has_value()) << c.name;
+        if (out && c.type) {
+            EXPECT_EQ(out->type, *c.type) << c.name;
+        }
+    }
+}
+
+TEST_F(EventTranslatorTest, WheelStepsKeepTheirFractionsAndUndoAFlippedWheel) {
+    auto wheel = _translator.Translate(Wheel(0, -1), _fit);
+    ASSERT_TRUE(wheel);
+    EXPECT_EQ(wheel->type, T::WHEEL);
+    EXPECT_EQ(wheel->scroll, (Vector2{0, -1}));
+    auto touchpad = _translator.Translate(Wheel(0.25f, 0.5f), _fit);
+    ASSERT_TRUE(touchpad);
+    EXPECT_EQ(touchpad->scroll, (Vector2{0.25f, 0.5f}));
+    auto flipped = _translator.Translate(Wheel(0, 2, SDL_MOUSEWHEEL_FLIPPED), _fit);
+    ASSERT_TRUE(flipped);
+    EXPECT_EQ(flipped->scroll, (Vector2{0, -2}));
+}
+
+}  // namespace vb

@@ -42,8 +42,32 @@ protected:
         _context = SdlContext::Create(options, error);
         if (!_context) GTEST_SKIP() << "offscreen OpenGL ES 2 renderer cannot start: " << error;
     }
+    // A window of the offscreen driver: what a desktop window does, without a screen.
+    void StartWindow() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        SdlContextOptions options;
+        options.headless = false;
+        options.vsync = false;
+        std::string error;
+        _context = SdlContext::Create(options, error);
+        if (!_context) GTEST_SKIP() << "offscreen window cannot start: " << error;
+    }
     std::unique_ptr<SdlContext> _context;
 };
+
+// F11 and Alt+Enter toggle a window between full screen and back; headless has no screen.
+TEST_F(SdlContextTest, AWindowTogglesFullScreenAndBackAndHeadlessStaysAsItIs) {
+    StartWindow();
+    ASSERT_FALSE(_context->IsFullscreen());
+    _context->ToggleFullscreen();
+    EXPECT_TRUE(_context->IsFullscreen());
+    _context->ToggleFullscreen();
+    EXPECT_FALSE(_context->IsFullscreen());
+    _context.reset();
+    Start({});
+    _context->ToggleFullscreen();
+    EXPECT_FALSE(_context->IsFullscreen());
+}
 
 TEST_F(SdlContextTest, HeadlessRunsOffscreenOnOpenGlEs2) {
     Start({});

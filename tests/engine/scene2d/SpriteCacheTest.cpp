@@ -1,3 +1,4 @@
+#include "engine/resources/Resources.h"
 #include "engine/scene2d/SpriteCache.h"
 
 #include "tests/engine/render/RenderTestFixture.h"
@@ -7,7 +8,7 @@ namespace vb {
 using SpriteCacheTest = RenderTest;
 
 TEST_F(SpriteCacheTest, LoadsContentSpritesOnceAndRemembersFailures) {
-    ImageLoader loader(Renderer(), SpriteCache::ContentResolver(SpriteCache::DefaultContentRoot()));
+    ImageLoader loader(Renderer(), SpriteCache::ContentResolver(Resources::DefaultRoot()));
     SpriteCache cache(loader);
     auto sparkle = cache.Load("Sprites/Effects/Sparkle");
     ASSERT_TRUE(sparkle);

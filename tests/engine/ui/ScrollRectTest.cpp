@@ -138,3 +138,43 @@ TEST_F(ScrollRectTest, AHorizontalViewMovesSideways) {
 }
 
 }  // namespace vb::test
+
+namespace vb::test {
+
+// Ten wheel steps down, one at a time, move the list by ten steps' worth, and never past its end;
+// up brings it back; a wheel outside the view moves nothing.
+TEST_F(ScrollRectTest, TheWheelScrollsTheListUnderThePointerWithinItsEdges) {
+    const float step = scroll->ScrollSensitivity();
+    ASSERT_GT(step, 0);
+    WheelAt(Screen({0, 500}), {0, -1});  // above the view
+    EXPECT_NEAR(ContentY(), 0, 1e-4f);
+    for (int i = 0; i < 3; ++i) WheelAt(centre, {0, -1});
+    EXPECT_NEAR(ContentY(), 3 * step, 1e-3f);
+    for (int i = 0; i < 10; ++i) WheelAt(centre, {0, -1});
+    EXPECT_NEAR(ContentY(), 1200, 1e-3f) << "stops at the bottom edge";
+    WheelAt(centre, {0, 0.5f});  // a touchpad's half step
+    EXPECT_NEAR(ContentY(), 1200 - step / 2, 1e-3f);
+    for (int i = 0; i < 20; ++i) WheelAt(centre, {0, 1});
+    EXPECT_NEAR(ContentY(), 0, 1e-3f) << "stops at the top edge";
+    Frames(30);
+    EXPECT_NEAR(ContentY(), 0, 1e-3f) << "and rests there";
+}
+
+// A list that scrolls only sideways takes the wheel's down as further on (left), and a
+// touchpad's sideways swipe as it comes.
+TEST_F(ScrollRectTest, ASidewaysListTakesTheWheelAsLeftAndRight) {
+    scroll->SetVertical(false);
+    scroll->SetHorizontal(true);
+    content->SetAnchors({0, 0}, {0, 1});
+    content->SetPivot({0, 0.5f});
+    content->SetSizeDelta({1800, 0});
+    content->SetAnchoredPosition({0, 0});
+    const float step = scroll->ScrollSensitivity();
+    WheelAt(centre, {0, -2});
+    EXPECT_NEAR(content->AnchoredPosition().x, -2 * step, 1e-3f);
+    WheelAt(centre, {-1, 0});  // swiped left: back towards the start
+    EXPECT_NEAR(content->AnchoredPosition().x, -step, 1e-3f);
+    EXPECT_NEAR(ContentY(), 0, 1e-4f);
+}
+
+}  // namespace vb::test

@@ -62,6 +62,13 @@ protected:
         PressAt(screen);
         ReleaseAt(screen);
     }
+    // Wheel steps with the pointer over `screen`, not pressed (y > 0 up).
+    void WheelAt(Vector2 screen, Vector2 steps) {
+        Feed([screen, steps] {
+            Input::PointerMove(screen);
+            Input::Scroll(steps);
+        });
+    }
     // A drag in `steps` frames of moves from `from` to `to`, the finger still down at the end.
     void DragHeld(Vector2 from, Vector2 to, int steps) {
         PressAt(from);

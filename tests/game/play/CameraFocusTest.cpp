@@ -104,8 +104,8 @@ TEST_F(CameraFocusTest, ScreensWiderThanNineBySixteenSeeMore) {
         GameObject::DestroyImmediate(focus.GetGameObject());
         CameraFocus::Reset();
     }
-    ASSERT_FALSE(logs.Lines().empty());
-    EXPECT_EQ(logs.Lines()[0].rfind("===========???? 1920.000000 1080.000000 1.777778", 0), 0u);
+    // A camera with every framing says nothing: no raw numbers in the log.
+    EXPECT_TRUE(logs.Lines().empty()) << logs.Lines().front();
 }
 
 TEST_F(CameraFocusTest, GlidesForOneSecondWithAnEaseInAndOut) {
