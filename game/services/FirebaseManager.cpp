@@ -42,6 +42,15 @@ const char* BoolText(bool value) {
     return value ? "True" : "False";
 }
 
+// Whether a remote value came from a fetch (this one or an earlier, activated and cached).
+bool IsServed(const RemoteValue& value) {
+    return value.GetSource() == RemoteValue::Source::REMOTE;
+}
+
+void LogKept(const std::string& key, const std::string& kept) {
+    Log::Line("Remote " + key + " not served; the stored value stays: " + kept);
+}
+
 }  // namespace
 
 void FirebaseManager::OnCreated() {
@@ -165,16 +174,33 @@ void FirebaseManager::GetRemoteConfig() {
 }
 
 void FirebaseManager::CopyRemoteValues() {
-    FirebaseData::SetAdsIntervalTime(
-        TruncateToInt(app->GetRemoteValue(FirebaseData::ADS_INTERVAL).DoubleValue()));
-    Log::Line("Get remote Ads interval time success: " +
-              std::to_string(FirebaseData::AdsIntervalTime()));
-    FirebaseData::SetIsResumeAds(app->GetRemoteValue(FirebaseData::RESUME_ADS).BooleanValue());
-    Log::Line(std::string("Get remote Resume ads success: ") +
-              BoolText(FirebaseData::IsResumeAds()));
-    FirebaseData::SetIsRating(app->GetRemoteValue(FirebaseData::ENABLE_RATING).BooleanValue());
-    Log::Line(std::string("Get remote enable rating success: ") +
-              BoolText(FirebaseData::IsRating()));
+    // A key that no fetch has ever served (a first fetch that failed, or one the server left
+    // out) reads as 0 or false: copying it would turn every interval and offer off. The
+    // defaults, or the values stored from an earlier good fetch, stay instead.
+    const RemoteValue interval = app->GetRemoteValue(FirebaseData::ADS_INTERVAL);
+    if (IsServed(interval)) {
+        FirebaseData::SetAdsIntervalTime(TruncateToInt(interval.DoubleValue()));
+        Log::Line("Get remote Ads interval time success: " +
+                  std::to_string(FirebaseData::AdsIntervalTime()));
+    } else {
+        LogKept(FirebaseData::ADS_INTERVAL, std::to_string(FirebaseData::AdsIntervalTime()));
+    }
+    const RemoteValue resume = app->GetRemoteValue(FirebaseData::RESUME_ADS);
+    if (IsServed(resume)) {
+        FirebaseData::SetIsResumeAds(resume.BooleanValue());
+        Log::Line(std::string("Get remote Resume ads success: ") +
+                  BoolText(FirebaseData::IsResumeAds()));
+    } else {
+        LogKept(FirebaseData::RESUME_ADS, BoolText(FirebaseData::IsResumeAds()));
+    }
+    const RemoteValue rating = app->GetRemoteValue(FirebaseData::ENABLE_RATING);
+    if (IsServed(rating)) {
+        FirebaseData::SetIsRating(rating.BooleanValue());
+        Log::Line(std::string("Get remote enable rating success: ") +
+                  BoolText(FirebaseData::IsRating()));
+    } else {
+        LogKept(FirebaseData::ENABLE_RATING, BoolText(FirebaseData::IsRating()));
+    }
 }
 
 }  // namespace vb
