@@ -7,6 +7,8 @@ struct PointerState {
     bool held = false;
     bool pressed = false;
     bool released = false;
+    bool lifted = false;   // released, also the lift of a press let go of
+    bool ignored = false;  // the press under way was let go of
     Vector2 position;
 };
 PointerState& Pointer() {
@@ -23,13 +25,21 @@ void Tell(Input::PointerEvent event, Vector2 position) {
 }  // namespace
 
 bool Input::IsPointerPressed() {
-    return Pointer().pressed;
+    return Pointer().pressed && !Pointer().ignored;
 }
 bool Input::IsPointerHeld() {
-    return Pointer().held;
+    return Pointer().held && !Pointer().ignored;
 }
 bool Input::IsPointerReleased() {
     return Pointer().released;
+}
+bool Input::IsPointerLifted() {
+    return Pointer().lifted;
+}
+
+void Input::IgnoreHeldPointer() {
+    PointerState& p = Pointer();
+    if (p.held) p.ignored = true;
 }
 Vector2 Input::PointerPosition() {
     return Pointer().position;
@@ -39,7 +49,10 @@ void Input::PointerDown(Vector2 position) {
     Tell(PointerEvent::DOWN, position);
     PointerState& p = Pointer();
     p.position = position;
-    if (!p.held) p.pressed = true;
+    if (!p.held) {
+        p.pressed = true;
+        p.ignored = false;
+    }
     p.held = true;
 }
 
@@ -52,13 +65,17 @@ void Input::PointerUp(Vector2 position) {
     Tell(PointerEvent::UP, position);
     PointerState& p = Pointer();
     p.position = position;
-    if (p.held) p.released = true;
+    if (p.held) {
+        p.lifted = true;
+        p.released = !p.ignored;
+    }
     p.held = false;
 }
 
 void Input::BeginFrame() {
     Pointer().pressed = false;
     Pointer().released = false;
+    Pointer().lifted = false;
 }
 
 void Input::Reset() {
