@@ -42,15 +42,6 @@ const char* BoolText(bool value) {
     return value ? "True" : "False";
 }
 
-// Whether a remote value came from a fetch (this one or an earlier, activated and cached).
-bool IsServed(const RemoteValue& value) {
-    return value.GetSource() == RemoteValue::Source::REMOTE;
-}
-
-void LogKept(const std::string& key, const std::string& kept) {
-    Log::Line("Remote " + key + " not served; the stored value stays: " + kept);
-}
-
 }  // namespace
 
 void FirebaseManager::OnCreated() {
@@ -177,30 +168,31 @@ void FirebaseManager::CopyRemoteValues() {
     // A key that no fetch has ever served (a first fetch that failed, or one the server left
     // out) reads as 0 or false: copying it would turn every interval and offer off. The
     // defaults, or the values stored from an earlier good fetch, stay instead.
-    const RemoteValue interval = app->GetRemoteValue(FirebaseData::ADS_INTERVAL);
-    if (IsServed(interval)) {
-        FirebaseData::SetAdsIntervalTime(TruncateToInt(interval.DoubleValue()));
+    if (auto interval =
+            Served(FirebaseData::ADS_INTERVAL, std::to_string(FirebaseData::AdsIntervalTime()))) {
+        FirebaseData::SetAdsIntervalTime(TruncateToInt(interval->DoubleValue()));
         Log::Line("Get remote Ads interval time success: " +
                   std::to_string(FirebaseData::AdsIntervalTime()));
-    } else {
-        LogKept(FirebaseData::ADS_INTERVAL, std::to_string(FirebaseData::AdsIntervalTime()));
     }
-    const RemoteValue resume = app->GetRemoteValue(FirebaseData::RESUME_ADS);
-    if (IsServed(resume)) {
-        FirebaseData::SetIsResumeAds(resume.BooleanValue());
+    if (auto resume = Served(FirebaseData::RESUME_ADS, BoolText(FirebaseData::IsResumeAds()))) {
+        FirebaseData::SetIsResumeAds(resume->BooleanValue());
         Log::Line(std::string("Get remote Resume ads success: ") +
                   BoolText(FirebaseData::IsResumeAds()));
-    } else {
-        LogKept(FirebaseData::RESUME_ADS, BoolText(FirebaseData::IsResumeAds()));
     }
-    const RemoteValue rating = app->GetRemoteValue(FirebaseData::ENABLE_RATING);
-    if (IsServed(rating)) {
-        FirebaseData::SetIsRating(rating.BooleanValue());
+    if (auto rating = Served(FirebaseData::ENABLE_RATING, BoolText(FirebaseData::IsRating()))) {
+        FirebaseData::SetIsRating(rating->BooleanValue());
         Log::Line(std::string("Get remote enable rating success: ") +
                   BoolText(FirebaseData::IsRating()));
-    } else {
-        LogKept(FirebaseData::ENABLE_RATING, BoolText(FirebaseData::IsRating()));
     }
+}
+
+std::optional<RemoteValue> FirebaseManager::Served(const std::string& key,
+                                                   const std::string& stored) const {
+    RemoteValue value = app->GetRemoteValue(key);
+    // Served by this fetch or an earlier one, activated and cached.
+    if (value.GetSource() == RemoteValue::Source::REMOTE) return value;
+    Log::Line("Remote " + key + " not served; the stored value stays: " + stored);
+    return std::nullopt;
 }
 
 }  // namespace vb
