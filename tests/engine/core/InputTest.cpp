@@ -4,6 +4,7 @@
 
 namespace vb::test {
 
+// The one pointer, fed by hand and reset around each case.
 class InputTest : public ::testing::Test {
 protected:
     void SetUp() override { Input::Reset(); }
