@@ -7,6 +7,8 @@ struct PointerState {
     bool held = false;
     bool pressed = false;
     bool released = false;
+    bool lifted = false;   // released, also the lift of a press let go of
+    bool ignored = false;  // the press under way was let go of
     Vector2 position;
     Vector2 scroll;
     bool back = false;
@@ -25,13 +27,21 @@ void Tell(Input::PointerEvent event, Vector2 position) {
 }  // namespace
 
 bool Input::IsPointerPressed() {
-    return Pointer().pressed;
+    return Pointer().pressed && !Pointer().ignored;
 }
 bool Input::IsPointerHeld() {
-    return Pointer().held;
+    return Pointer().held && !Pointer().ignored;
 }
 bool Input::IsPointerReleased() {
     return Pointer().released;
+}
+bool Input::IsPointerLifted() {
+    return Pointer().lifted;
+}
+
+void Input::IgnoreHeldPointer() {
+    PointerState& p = Pointer();
+    if (p.held) p.ignored = true;
 }
 Vector2 Input::PointerPosition() {
     return Pointer().position;
@@ -41,7 +51,10 @@ void Input::PointerDown(Vector2 position) {
     Tell(PointerEvent::DOWN, position);
     PointerState& p = Pointer();
     p.position = position;
-    if (!p.held) p.pressed = true;
+    if (!p.held) {
+        p.pressed = true;
+        p.ignored = false;
+    }
     p.held = true;
 }
 
@@ -54,7 +67,10 @@ void Input::PointerUp(Vector2 position) {
     Tell(PointerEvent::UP, position);
     PointerState& p = Pointer();
     p.position = position;
-    if (p.held) p.released = true;
+    if (p.held) {
+        p.lifted = true;
+        p.released = !p.ignored;
+    }
     p.held = false;
 }
 
@@ -78,6 +94,7 @@ void Input::BeginFrame() {
     PointerState& p = Pointer();
     p.pressed = false;
     p.released = false;
+    p.lifted = false;
     p.scroll = {};
     p.back = false;
 }

@@ -16,10 +16,17 @@ public:
     // Told of every pointer event fed in, whatever its source (a recording listens so).
     using Observer = std::function<void(PointerEvent event, Vector2 position)>;
 
+    // A press let go of (IgnoreHeldPointer) reads as not pressed, not held and never released.
     static bool IsPointerPressed();
     static bool IsPointerHeld();
     static bool IsPointerReleased();
     static Vector2 PointerPosition();
+    // The pointer went up this frame, also when its press was let go of: the interface ends
+    // every press it began.
+    static bool IsPointerLifted();
+    // The pointer held now belongs to what came before (a finger still down when a new step
+    // starts): it is ignored until it is lifted and pressed again. Nothing when none is held.
+    static void IgnoreHeldPointer();
 
     // Called by whatever delivers pointer events (the platform, a script, a test).
     static void PointerDown(Vector2 position);

@@ -32,6 +32,7 @@ struct Pool {
     std::deque<std::shared_ptr<RasterWorker::Job>> queue;
     std::vector<std::thread> threads;
     bool stopping = false;
+    int holds = 0;
     std::atomic<int64_t> rasterisations{0};
 
     ~Pool() { Stop(); }
@@ -53,6 +54,19 @@ Pool& ThePool() {
     return pool;
 }
 }  // namespace
+
+RasterWorker::Hold::Hold() {
+    std::lock_guard lock(ThePool().mutex);
+    ++ThePool().holds;
+}
+
+RasterWorker::Hold::~Hold() {
+    {
+        std::lock_guard lock(ThePool().mutex);
+        --ThePool().holds;
+    }
+    ThePool().changed.notify_all();
+}
 
 bool RasterWorker::Job::IsDone() const {
     std::lock_guard lock(ThePool().mutex);
@@ -101,7 +115,9 @@ std::shared_ptr<RasterWorker::Job> RasterWorker::SubmitPart(std::shared_ptr<cons
             pool.threads.emplace_back([&pool] {
                 std::unique_lock lock(pool.mutex);
                 for (;;) {
-                    pool.changed.wait(lock, [&] { return pool.stopping || !pool.queue.empty(); });
+                    pool.changed.wait(lock, [&] {
+                        return pool.stopping || (!pool.queue.empty() && pool.holds == 0);
+                    });
                     if (pool.stopping) return;
                     std::shared_ptr<Job> next = std::move(pool.queue.front());
                     pool.queue.pop_front();

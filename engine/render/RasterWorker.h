@@ -47,6 +47,17 @@ public:
         std::string _error;
     };
 
+    // While one lives, the threads start no queued job (those under way finish); Wait still
+    // makes a queued job on the waiting thread. Tests hold the threads so that what they submit
+    // is known to be queued, whatever the machine's scheduling.
+    class Hold {
+    public:
+        Hold();
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+    };
+
     // Queues the drawing `svg` (keyed `key` in the picture cache) at `width` x `height`.
     [[nodiscard]] static std::shared_ptr<Job> Submit(std::shared_ptr<const std::string> svg,
                                                      uint64_t key, int width, int height);

@@ -42,7 +42,7 @@ void EventSystem::Process() {
     Vector2 position = Input::PointerPosition();
     if (Input::IsPointerPressed()) Press(position);
     if (_held) Move(position);
-    if (Input::IsPointerReleased() && _held) Release(position);
+    if (Input::IsPointerLifted() && _held) Release(position);
     if (Input::ScrollDelta() != Vector2{}) Scroll(position, Input::ScrollDelta());
 }
 

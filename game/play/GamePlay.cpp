@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/Fields.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/PictureSet.h"
@@ -372,6 +373,9 @@ void GamePlay::LoadStep(bool isLoad, int direction) {
         return;
     }
     _currentStep = dynamic_cast<Component*>(step);
+    // A finger still down from the step before (rubbing as it completed) would drive this
+    // step's tool: the new step waits for a press of its own.
+    Input::IgnoreHeldPointer();
     _lastStepCatalog = step->GetStepCatalog();
     if (_lastStepCatalog != Phase::SKIN_CARE) {
         if (_isSad) CleanUpFace();
@@ -460,6 +464,7 @@ void GamePlay::ShowStepComplete() {
         return;
     }
     _currentStep = dynamic_cast<Component*>(step);
+    Input::IgnoreHeldPointer();
     _lastStepCatalog = step->GetStepCatalog();
     if (_isSad) CleanUpFace();
     _isSad = false;

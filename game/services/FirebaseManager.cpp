@@ -165,16 +165,34 @@ void FirebaseManager::GetRemoteConfig() {
 }
 
 void FirebaseManager::CopyRemoteValues() {
-    FirebaseData::SetAdsIntervalTime(
-        TruncateToInt(app->GetRemoteValue(FirebaseData::ADS_INTERVAL).DoubleValue()));
-    Log::Info("Get remote Ads interval time success: " +
-              std::to_string(FirebaseData::AdsIntervalTime()));
-    FirebaseData::SetIsResumeAds(app->GetRemoteValue(FirebaseData::RESUME_ADS).BooleanValue());
-    Log::Info(std::string("Get remote Resume ads success: ") +
-              BoolText(FirebaseData::IsResumeAds()));
-    FirebaseData::SetIsRating(app->GetRemoteValue(FirebaseData::ENABLE_RATING).BooleanValue());
-    Log::Info(std::string("Get remote enable rating success: ") +
-              BoolText(FirebaseData::IsRating()));
+    // A key that no fetch has ever served (a first fetch that failed, or one the server left
+    // out) reads as 0 or false: copying it would turn every interval and offer off. The
+    // defaults, or the values stored from an earlier good fetch, stay instead.
+    if (auto interval =
+            Served(FirebaseData::ADS_INTERVAL, std::to_string(FirebaseData::AdsIntervalTime()))) {
+        FirebaseData::SetAdsIntervalTime(TruncateToInt(interval->DoubleValue()));
+        Log::Info("Get remote Ads interval time success: " +
+                  std::to_string(FirebaseData::AdsIntervalTime()));
+    }
+    if (auto resume = Served(FirebaseData::RESUME_ADS, BoolText(FirebaseData::IsResumeAds()))) {
+        FirebaseData::SetIsResumeAds(resume->BooleanValue());
+        Log::Info(std::string("Get remote Resume ads success: ") +
+                  BoolText(FirebaseData::IsResumeAds()));
+    }
+    if (auto rating = Served(FirebaseData::ENABLE_RATING, BoolText(FirebaseData::IsRating()))) {
+        FirebaseData::SetIsRating(rating->BooleanValue());
+        Log::Info(std::string("Get remote enable rating success: ") +
+                  BoolText(FirebaseData::IsRating()));
+    }
+}
+
+std::optional<RemoteValue> FirebaseManager::Served(const std::string& key,
+                                                   const std::string& stored) const {
+    RemoteValue value = app->GetRemoteValue(key);
+    // Served by this fetch or an earlier one, activated and cached.
+    if (value.GetSource() == RemoteValue::Source::REMOTE) return value;
+    Log::Info("Remote " + key + " not served; the stored value stays: " + stored);
+    return std::nullopt;
 }
 
 }  // namespace vb

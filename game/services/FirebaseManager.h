@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ private:
     void FetchComplete(const RemoteFetchInfo& info);
     void GetRemoteConfig();
     void CopyRemoteValues();
+    // The key's value when a fetch served it; else nothing, and a line naming what stays.
+    std::optional<RemoteValue> Served(const std::string& key, const std::string& stored) const;
 
     static Ref<FirebaseManager> _instance;
 

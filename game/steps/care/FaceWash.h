@@ -14,8 +14,6 @@ public:
 protected:
     float LayerAlpha(float progression) const override { return progression; }
     Configs::SOUND_INDEX RubSound() const override { return Configs::SOUND_INDEX::WASH_FACE; }
-    // The lather sound runs on between presses; it stops when the washing is done.
-    bool StopsSoundOnLift() const override { return false; }
     const char* CompletedEvent() const override { return "completed_wash"; }
 };
 

@@ -49,9 +49,10 @@ void FaceWashBase::OnUpdate() {
         UpdateProgression();
         return;
     }
-    // The hand freezes where it is until the finger comes back.
+    // The hand freezes where it is until the finger comes back, and the looping rub sound
+    // stops with it: nobody is rubbing.
     if (hand) hand->SetSpeed(0);
-    if (StopsSoundOnLift() && sound) sound->StopStepAudio();
+    if (sound) sound->StopStepAudio();
 }
 
 Routine FaceWashBase::OnComplete() {

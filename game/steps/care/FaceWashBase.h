@@ -17,9 +17,10 @@ class SpriteRenderer;
 
 // What both rubbing steps share: while the finger is held anywhere, an animated hand rubs the
 // face, the progress rises with the time held and shows in a layer's alpha, and the step's rub
-// sound is started again whenever the step channel has fallen silent; at full progress the hand
-// goes, the doll sparkles and the step moves on a second later. The two steps differ in which
-// way the layer fades, their sound, whether lifting the finger cuts it, and their event.
+// sound is started again whenever the step channel has fallen silent; lifting the finger freezes
+// the hand and cuts the sound. At full progress the hand goes, the doll sparkles and the step
+// moves on a second later. The two steps differ in which way the layer fades, their sound and
+// their event.
 class FaceWashBase : public StepData {
 public:
     static constexpr float DEFAULT_SPEED = 0.3f;  // progress per second held
@@ -45,8 +46,6 @@ protected:
     // The layer's alpha at a progress.
     virtual float LayerAlpha(float progression) const = 0;
     virtual Configs::SOUND_INDEX RubSound() const = 0;
-    // Whether lifting the finger cuts the rub sound at once.
-    virtual bool StopsSoundOnLift() const = 0;
     virtual const char* CompletedEvent() const = 0;
 
     Ref<SpriteRenderer> _layer;

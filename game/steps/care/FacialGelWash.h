@@ -14,8 +14,6 @@ public:
 protected:
     float LayerAlpha(float progression) const override { return 1 - progression; }
     Configs::SOUND_INDEX RubSound() const override { return Configs::SOUND_INDEX::GEL_WASH; }
-    // The wiping sound lasts only while the finger is down.
-    bool StopsSoundOnLift() const override { return true; }
     const char* CompletedEvent() const override { return "completed_cotton"; }
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <barrier>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -27,53 +28,71 @@ size_t MappedBytes() {
 size_t MappedWhileHeld(size_t bytes) {
     size_t before = MappedBytes();
     void* block = std::malloc(bytes);
-    EXPECT_NE(block, nullptr);
+    if (!block) return 0;
     std::memset(block, 1, bytes);
     size_t mapped = MappedBytes() - before;
     std::free(block);
     return mapped;
 }
+
+// Runs `check` in a fresh run of this test program, where nothing else has run. What other
+// tests leave behind decides the outcome otherwise: a free chunk in an arena serves a picture
+// before any new mapping is made, arenas made before the settings stay, and threads still at
+// work map and unmap meanwhile. `check` writes what went wrong to stderr.
+void InFreshProcess(bool (*check)()) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(AllocatorSettings::Apply() && check() ? 0 : 1),
+                ::testing::ExitedWithCode(0), "");
+}
+
+bool Says(bool ok, const char* what) {
+    if (!ok) std::fprintf(stderr, "%s\n", what);
+    return ok;
+}
 }  // namespace
 
 // Left to itself the allocator would serve a picture after a larger one was freed from an
-// arena, where its pages stay resident once it is gone. (A block near the bound may still reuse
-// a free chunk the arena has: that memory is resident already.)
+// arena, where its pages stay resident once it is gone.
 TEST(AllocatorSettingsTest, PicturesStayInTheirOwnMappingsAfterLargerOnesAreFreed) {
-    ASSERT_TRUE(AllocatorSettings::Apply());
-    constexpr size_t PICTURE = 16 * AllocatorSettings::OWN_MAPPING_BYTES;
-    EXPECT_GE(MappedWhileHeld(4 * PICTURE), 4 * PICTURE);
-    EXPECT_GE(MappedWhileHeld(PICTURE), PICTURE);
-    size_t mappedAfter = MappedBytes();
-    void* gone = std::malloc(PICTURE);
-    std::free(gone);
-    EXPECT_EQ(MappedBytes(), mappedAfter) << "a freed picture's mapping is handed back";
+    InFreshProcess([] {
+        constexpr size_t PICTURE = 16 * AllocatorSettings::OWN_MAPPING_BYTES;
+        bool ok = Says(MappedWhileHeld(4 * PICTURE) >= 4 * PICTURE, "the large picture");
+        ok = Says(MappedWhileHeld(PICTURE) >= PICTURE, "the picture after it") && ok;
+        size_t mappedAfter = MappedBytes();
+        void* gone = std::malloc(PICTURE);
+        std::free(gone);
+        return Says(MappedBytes() == mappedAfter, "a freed picture's mapping is handed back") && ok;
+    });
 }
 
 TEST(AllocatorSettingsTest, SmallBlocksStayInTheArenas) {
-    ASSERT_TRUE(AllocatorSettings::Apply());
-    EXPECT_EQ(MappedWhileHeld(AllocatorSettings::OWN_MAPPING_BYTES / 4), 0u);
+    InFreshProcess([] {
+        return Says(MappedWhileHeld(AllocatorSettings::OWN_MAPPING_BYTES / 4) == 0,
+                    "a small block was mapped on its own");
+    });
 }
 
 // Left to itself the allocator gives each new thread that finds no free arena one of its own.
 TEST(AllocatorSettingsTest, ManyThreadsShareABoundedNumberOfArenas) {
-    ASSERT_TRUE(AllocatorSettings::Apply());
-    constexpr int THREADS = 3 * AllocatorSettings::MAX_ARENAS;
-    // All alive at once, each holding a block, so none can hand its arena to the next.
-    std::barrier allAllocated(THREADS + 1);
-    std::vector<void*> blocks(THREADS, nullptr);
-    std::vector<std::thread> threads;
-    for (int i = 0; i < THREADS; ++i) {
-        threads.emplace_back([&, i] {
-            blocks[i] = std::malloc(1000);
-            allAllocated.arrive_and_wait();
-        });
-    }
-    allAllocated.arrive_and_wait();
-    for (std::thread& thread : threads) thread.join();
-    int arenas = MemoryReport::ArenaCount();
-    for (void* block : blocks) std::free(block);
-    EXPECT_GE(arenas, 1);
-    EXPECT_LE(arenas, AllocatorSettings::MAX_ARENAS);
+    InFreshProcess([] {
+        constexpr int THREADS = 3 * AllocatorSettings::MAX_ARENAS;
+        // All alive at once, each holding a block, so none can hand its arena to the next.
+        std::barrier allAllocated(THREADS + 1);
+        std::vector<void*> blocks(THREADS, nullptr);
+        std::vector<std::thread> threads;
+        for (int i = 0; i < THREADS; ++i) {
+            threads.emplace_back([&, i] {
+                blocks[i] = std::malloc(1000);
+                allAllocated.arrive_and_wait();
+            });
+        }
+        allAllocated.arrive_and_wait();
+        for (std::thread& thread : threads) thread.join();
+        int arenas = MemoryReport::ArenaCount();
+        for (void* block : blocks) std::free(block);
+        return Says(arenas >= 1 && arenas <= AllocatorSettings::MAX_ARENAS,
+                    "more arenas than the bound");
+    });
 }
 
 #endif

@@ -65,21 +65,22 @@ INSTANTIATE_TEST_SUITE_P(Sizes, RasterWorkerPixelsTest,
                                            WorkerSizeCase{"Large", 960, 640}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(RasterWorkerTest, AJobWaitedForBeforeAnyThreadStartsItIsMadeOnceAllTheSame) {
-    // Enough large jobs ahead that the last one is still queued when it is waited for.
+TEST(RasterWorkerTest, AJobWaitedForBeforeAnyThreadStartsItIsMadeHereAndOnlyOnce) {
     const int64_t before = RasterWorker::Rasterisations();
-    std::vector<std::shared_ptr<RasterWorker::Job>> ahead;
-    for (int i = 0; i < 6; ++i) ahead.push_back(RasterWorker::Submit(Text(DRAWING), 1, 1200, 800));
-    auto last = RasterWorker::Submit(Text(DRAWING), 1, 60, 40);
-    RasterWorker::Wait(*last);
-    EXPECT_TRUE(last->IsDone());
-    ASSERT_TRUE(last->Image());
-    EXPECT_EQ(last->Image()->width, 60);
-    for (const auto& job : ahead) RasterWorker::Wait(*job);
-    // The threads skip what the waiting thread took: each picture was made once.
+    std::shared_ptr<RasterWorker::Job> queued;
+    {
+        RasterWorker::Hold hold;  // no thread can take it
+        queued = RasterWorker::Submit(Text(DRAWING), 1, 60, 40);
+        EXPECT_FALSE(queued->IsDone());
+        RasterWorker::Wait(*queued);
+        EXPECT_TRUE(queued->IsDone());
+        ASSERT_TRUE(queued->Image());
+        EXPECT_EQ(queued->Image()->width, 60);
+    }
+    // The threads meet it in the queue before the marker and skip it: it was made once.
     auto marker = RasterWorker::Submit(Text(DRAWING), 1, 8, 8);
     AwaitWorker(*marker);
-    EXPECT_EQ(RasterWorker::Rasterisations() - before, 8);
+    EXPECT_EQ(RasterWorker::Rasterisations() - before, 2);
 }
 
 TEST(RasterWorkerTest, AnUnreadableDrawingGivesNoPixelsAndSaysWhy) {
@@ -126,12 +127,14 @@ TEST(RasterWorkerTest, APictureMadeAndLetGoIsStillKeptForTheNextStart) {
 }
 
 TEST(RasterWorkerTest, ACancelledJobIsSkippedUnlessSomeoneWaitsForIt) {
-    std::vector<std::shared_ptr<RasterWorker::Job>> ahead;
-    for (int i = 0; i < 6; ++i) ahead.push_back(RasterWorker::Submit(Text(DRAWING), 1, 1200, 800));
-    auto dropped = RasterWorker::Submit(Text(DRAWING), 1, 60, 40);
-    RasterWorker::Cancel(*dropped);
-    for (const auto& job : ahead) RasterWorker::Wait(*job);
-    // Every thread is past it now: it was never made.
+    std::shared_ptr<RasterWorker::Job> dropped;
+    {
+        RasterWorker::Hold hold;  // still queued when it is cancelled
+        dropped = RasterWorker::Submit(Text(DRAWING), 1, 60, 40);
+        RasterWorker::Cancel(*dropped);
+    }
+    // The threads meet it in the queue before the marker: once the marker is made, every
+    // thread is past it, and it was never made.
     auto marker = RasterWorker::Submit(Text(DRAWING), 1, 8, 8);
     AwaitWorker(*marker);
     EXPECT_FALSE(dropped->IsDone());

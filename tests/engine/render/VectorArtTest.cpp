@@ -148,14 +148,11 @@ TEST_F(VectorArtWindowTest, KeepsDrawingTheSofterPictureUntilTheSharperOneIsMade
     VectorArt art(Renderer(), "box", BOX, Vector2(200, 100));
     const Texture* soft = art.TextureFor(50);
     ASSERT_NE(soft, nullptr) << "with nothing to show, the first picture is waited for";
-    // Large pictures ahead keep the worker threads busy for far longer than the next lines take,
-    // even on a loaded machine, so the sharper one is still queued.
-    std::vector<std::shared_ptr<RasterWorker::Job>> ahead;
-    auto big = std::make_shared<const std::string>(BOX);
-    for (int i = 0; i < 16; ++i) ahead.push_back(RasterWorker::Submit(big, 9, 4000, 2000));
-    EXPECT_EQ(art.TextureFor(200), soft);
-    EXPECT_EQ(art.Density(), 50);
-    for (const auto& job : ahead) RasterWorker::Cancel(*job);
+    {
+        RasterWorker::Hold hold;  // the sharper one stays queued
+        EXPECT_EQ(art.TextureFor(200), soft);
+        EXPECT_EQ(art.Density(), 50);
+    }
     ASSERT_TRUE(art.Upload(true));
     EXPECT_EQ(art.Density(), 200);
     EXPECT_EQ(art.TextureFor(200)->Width(), 400);

@@ -191,15 +191,13 @@ TEST_F(VectorArtTilesTest, AWindowDrawsTheSofterPictureUntilTheTilesAreThere) {
     VectorArt art(Renderer(), "wide", WIDE, Vector2(1200, 800));
     std::vector<ArtPiece> soft = art.PiecesFor(50, TOP_LEFT);
     ASSERT_EQ(soft.size(), 1u);
-    // Large pictures ahead keep both worker threads busy, so the tile is still queued.
-    std::vector<std::shared_ptr<RasterWorker::Job>> ahead;
-    auto big = std::make_shared<const std::string>(WIDE);
-    for (int i = 0; i < 6; ++i) ahead.push_back(RasterWorker::Submit(big, 9, 3600, 2400));
-    std::vector<ArtPiece> meanwhile = art.PiecesFor(DENSITY, TOP_LEFT);
-    ASSERT_EQ(meanwhile.size(), 1u);
-    EXPECT_EQ(meanwhile[0].texture, soft[0].texture);
-    EXPECT_EQ(meanwhile[0].part, ArtRect::Whole());
-    for (const auto& job : ahead) RasterWorker::Cancel(*job);
+    {
+        RasterWorker::Hold hold;  // the tile stays queued
+        std::vector<ArtPiece> meanwhile = art.PiecesFor(DENSITY, TOP_LEFT);
+        ASSERT_EQ(meanwhile.size(), 1u);
+        EXPECT_EQ(meanwhile[0].texture, soft[0].texture);
+        EXPECT_EQ(meanwhile[0].part, ArtRect::Whole());
+    }
     ASSERT_TRUE(art.Upload(true));
     std::vector<ArtPiece> sharp = art.PiecesFor(DENSITY, TOP_LEFT);
     VectorArt::SetExact(true);

@@ -92,6 +92,14 @@ TEST_F(AdsManagerTest, NothingReadyDropsTheCallbackAndTheTimerKeepsCounting) {
     EXPECT_GE(fake->Count("load interstitial"), 2u);  // start-up, and this request
     CloseInterstitial();                              // a stray close: nothing waits for it
     EXPECT_FALSE(called);
+    // Every later step change is an ad opportunity again, and is reported as one; the first
+    // interstitial ready shows at once, without another interval.
+    Seconds(2, 0.5f);
+    ads->ShowInterAds();
+    EXPECT_EQ(CountLogged("====> af_sendEvent af_inters_ad_eligible"), 2u);
+    fake->interReady = true;
+    ads->ShowInterAds();
+    EXPECT_EQ(fake->interShows, 1);
 }
 
 TEST_F(AdsManagerTest, BackgroundTimeDoesNotCountTowardsTheInterval) {

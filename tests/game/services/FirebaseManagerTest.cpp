@@ -141,7 +141,46 @@ TEST_F(FirebaseManagerTest, StoredValuesRuleUntilTheFirstCopyAndDefaultsBeforeTh
     EXPECT_FALSE(FirebaseData::IsResumeAds());
 }
 
-TEST_F(FirebaseManagerTest, FetchThrottledAndFailedAreOnlyLogged) {
+// A fetch that fails serves nothing: the defaults, or what an earlier good fetch stored, stay.
+// Copied as they came (0 and false), interstitials would show at every step change and the
+// rating offer would never come.
+class FailedFetchTest : public FirebaseManagerTest,
+                        public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FailedFetchTest, OnAFirstLaunchKeepsTheDefaults) {
+    settings.analytics.fetchOutcome = GetParam();
+    StartServices();
+    Create();
+    Seconds(3);
+    EXPECT_TRUE(Logged("==========> Get Remote Config"));
+    EXPECT_EQ(FirebaseData::AdsIntervalTime(), 25);
+    EXPECT_TRUE(FirebaseData::IsResumeAds());
+    EXPECT_TRUE(FirebaseData::IsRating());
+    EXPECT_FALSE(Prefs::HasKey(FirebaseData::ADS_INTERVAL));
+    EXPECT_TRUE(Logged("Remote ads_interval not served; the stored value stays: 25"));
+}
+
+TEST_P(FailedFetchTest, OnALaterLaunchKeepsTheLastGoodValues) {
+    WriteDataFile("remote_config.json",
+                  R"({"ads_interval":45.9,"resume_ads":false,"enable_rating":false})");
+    StartServices();
+    Create();
+    Seconds(3);
+    ASSERT_EQ(FirebaseData::AdsIntervalTime(), 45);
+
+    settings.analytics.fetchOutcome = GetParam();
+    Relaunch();
+    Create();
+    Seconds(3);
+    EXPECT_EQ(FirebaseData::AdsIntervalTime(), 45);
+    EXPECT_FALSE(FirebaseData::IsResumeAds());
+    EXPECT_FALSE(FirebaseData::IsRating());
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, FailedFetchTest, ::testing::Values("fail", "throttle"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_F(FirebaseManagerTest, AThrottledFetchLogsWhenTheThrottlingEnds) {
     settings.analytics.fetchOutcome = "throttle";
     StartServices();
     Create();
@@ -150,8 +189,18 @@ TEST_F(FirebaseManagerTest, FetchThrottledAndFailedAreOnlyLogged) {
         return l.rfind("Fetch throttled until ", 0) == 0;
     });
     EXPECT_TRUE(throttled);
-    // The copy still runs on the active values: the stand-in's server values never arrived.
-    EXPECT_EQ(FirebaseData::AdsIntervalTime(), 0);
+}
+
+TEST_F(FirebaseManagerTest, AKeyTheServerLeavesOutKeepsItsStoredValue) {
+    FirebaseData::SetIsRating(false);
+    settings.analytics.serverValues = {{"ads_interval", 40}, {"resume_ads", true}};
+    StartServices();
+    Create();
+    Seconds(3);
+    EXPECT_EQ(FirebaseData::AdsIntervalTime(), 40);
+    EXPECT_TRUE(FirebaseData::IsResumeAds());
+    EXPECT_FALSE(FirebaseData::IsRating());
+    EXPECT_TRUE(Logged("Remote enable_rating not served; the stored value stays: False"));
 }
 
 TEST_F(FirebaseManagerTest, PlayTimeMilestonesFireOncePerLaunch) {

@@ -1,7 +1,11 @@
 #include "game/services/IronSourceManager.h"
 
+#include "engine/app/ObjectLocator.h"
 #include "engine/services/HeadlessAdPresenter.h"
 #include "engine/services/LocalAdMediation.h"
+#include "engine/services/OverlayAdPresenter.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/services/AdsManager.h"
 #include "game/services/FirebaseManager.h"
 #include "tests/game/services/FakeAdMediation.h"
@@ -223,5 +227,70 @@ TEST_F(IronSourceManagerTest, AdsNoneMeansNothingIsEverReady) {
     ads->ShowRewardAds();
     EXPECT_EQ(told.All(), (std::vector<std::string>{"No Ads Available!"}));
 }
+
+// How frames come: a headless run's fixed step, or a window's uneven wall-clock frames (each
+// at most a tenth of a second, as the frame pacer gives them).
+struct FramePattern {
+    const char* name;
+    std::vector<float> deltas;  // repeated
+};
+
+// The player's ad as a window or a headless run shows it: the overlay with its countdown over
+// the local stand-in, closed with its close button.
+class OverlayRewardTest : public IronSourceManagerTest,
+                          public ::testing::WithParamInterface<FramePattern> {
+protected:
+    void SetUp() override {
+        settings.adMediation.autoCloseSeconds = 3;
+        StartServices();
+        Services::LocalAds()->SetPresenter(std::make_unique<OverlayAdPresenter>(
+            OverlayAdPresenter::Art{}, settings.adMediation.autoCloseSeconds));
+        Create();
+        Seconds(1.5f);
+        ASSERT_TRUE(Services::LocalAds()->IsRewardedAvailable());
+        ads->ShowRewardAds([&] { journal.push_back("success"); },
+                           [&] { journal.push_back("failed"); });
+    }
+    void Step() {
+        const std::vector<float>& deltas = GetParam().deltas;
+        engine->Frame(deltas[_next++ % deltas.size()]);
+    }
+    std::string Countdown() const {
+        GameObject* label = ObjectLocator::Find("AdOverlay/Panel/AdCountdown");
+        return label ? label->GetComponent<Text>()->GetText() : std::string();
+    }
+    // Runs frames until the countdown reads `text`; false when it never does.
+    bool StepUntil(const std::string& text) {
+        for (int i = 0; i < 2000 && Countdown() != text; ++i) Step();
+        return Countdown() == text;
+    }
+    void TapClose() {
+        ObjectLocator::Find("AdOverlay/AdClose")->GetComponent<Button>()->Press();
+        for (int i = 0; i < 120; ++i) Step();  // past the wait for a late reward
+    }
+
+private:
+    size_t _next = 0;
+};
+
+TEST_P(OverlayRewardTest, ClosedWhileTheCountdownRunsGivesNothing) {
+    ASSERT_TRUE(StepUntil("Ad ends in 2"));
+    TapClose();
+    EXPECT_EQ(journal, (std::vector<std::string>{"failed"}));
+    EXPECT_EQ(CountLogged("====> RewardedVideoOnAdRewardedEvent LocalNetwork"), 0u);
+    EXPECT_FALSE(Services::LocalAds()->Presenter().IsShowing());
+}
+
+TEST_P(OverlayRewardTest, ClosedOnceTheCountdownEndedGivesTheReward) {
+    ASSERT_TRUE(StepUntil("Reward earned: close the ad"));
+    TapClose();
+    EXPECT_EQ(journal, (std::vector<std::string>{"success"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, OverlayRewardTest,
+    ::testing::Values(FramePattern{"Headless", {1.0f / 60}},
+                      FramePattern{"Window", {0.016f, 0.1f, 0.033f, 0.1f, 0.1f, 0.021f}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace vb::test

@@ -8,6 +8,7 @@
 #include "engine/core/InputCapture.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "game/services/SFXManager.h"
+#include "game/steps/care/FaceCleaner.h"
 #include "game/steps/care/FaceWash.h"
 #include "game/steps/care/FacialGelWash.h"
 #include "tests/game/steps/care/CareStepsFixture.h"
@@ -23,14 +24,12 @@ struct WashCase {
     std::function<float(float)> alpha;
     const char* event;
     const char* clip;  // the rub sound's file
-    bool cutOnLift;
 };
 
 std::vector<WashCase> WashCases() {
     return {
-        {"FaceWash", "Foam", [](float p) { return p; }, "completed_wash", "WashFace", false},
-        {"FacialGelWash", "Gel", [](float p) { return 1 - p; }, "completed_cotton", "GelWash",
-         true},
+        {"FaceWash", "Foam", [](float p) { return p; }, "completed_wash", "WashFace"},
+        {"FacialGelWash", "Gel", [](float p) { return 1 - p; }, "completed_cotton", "GelWash"},
     };
 }
 
@@ -118,8 +117,7 @@ TEST_P(WashStepsTest, ItCompletesTheFrameAfterTheProgressIsFull) {
     ExpectMovesOnAfterASecond(index, c.event, stepRef);
 }
 
-TEST_P(WashStepsTest, TheRubSoundRestartsWhenTheChannelFallsSilent) {
-    const WashCase& c = GetParam();
+TEST_P(WashStepsTest, TheRubSoundPlaysOnlyWhileTheFingerIsDown) {
     OpenWash();
     Hold();
     Frames(1);
@@ -128,10 +126,11 @@ TEST_P(WashStepsTest, TheRubSoundRestartsWhenTheChannelFallsSilent) {
     const double playedFor = sound->StepAudio()->PlaybackTime();
     EXPECT_GT(playedFor, 0.4);
     Lift();
-    Frames(2);
-    EXPECT_EQ(RubSoundPlaying(), !c.cutOnLift);
-    // Something else silences the channel: the next frame of rubbing starts the sound over.
-    sound->StopStepAudio();
+    Frames(1);
+    EXPECT_FALSE(RubSoundPlaying()) << "a lifted finger rubs nothing, so nothing loops";
+    Seconds(5);
+    EXPECT_FALSE(RubSoundPlaying());
+    // The next frame of rubbing starts the sound over.
     Hold();
     Frames(1);
     EXPECT_TRUE(RubSoundPlaying());
@@ -177,5 +176,46 @@ TEST_P(WashStepsTest, ARevisitedWashIgnoresTheFinger) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Wash, WashStepsTest, ::testing::ValuesIn(WashCases()), CaseName);
+
+// A finger still down when the next step starts was pressed for the step before: the new step
+// takes nothing from it and waits for a press of its own.
+class StepChangeTest : public CareStepsTest {};
+
+TEST_F(StepChangeTest, AFingerHeldThroughTheStepChangeDrivesNothingInTheNextStep) {
+    SFXManager* sound = LoadSounds();
+    Open(SequenceIndex("FaceWash"));
+    const Vector2 washAt = Screen(Vector3(1, 2, 0));
+    PressAt(washAt);
+    Seconds(5);  // the foam is full after 3.3 s, the step moves on a second later
+    ASSERT_EQ(UserData::CurrentStep(), SequenceIndex("FaceCleaner"));
+    GameObject& cleaner = Step();
+    GameObject& brush = *Child(cleaner, "Brush");
+    const Vector3 start = brush.GetTransform().Position();
+    GameObject& points = *Child(cleaner, "Points");
+    auto pointAt = [&](int i) {
+        return points.GetTransform().GetChild(i)->GetGameObject().GetTransform().Position();
+    };
+    // The same finger sweeps over every point of the face, then lifts.
+    for (int i = 0; i < points.GetTransform().ChildCount(); ++i) {
+        Input::PointerMove(FingerFor(brush, pointAt(i)));
+        Seconds(0.3f);
+    }
+    EXPECT_LT(Vector3::Distance(brush.GetTransform().Position(), start), 1e-4f)
+        << "the brush stayed put";
+    EXPECT_EQ(cleaner.GetComponent<FaceCleaner>()->Count(), 0);
+    EXPECT_FALSE(sound->IsPlaying());
+    LiftAt(Input::PointerPosition());
+    Frames(2);
+    EXPECT_TRUE(cleaner.GetComponent<FaceCleaner>()->IsTouchEnabled());
+
+    // A press of its own drives it.
+    const Vector2 face = FingerFor(brush, pointAt(0));
+    PressAt(face);
+    Seconds(0.5f);
+    EXPECT_GT(Vector3::Distance(brush.GetTransform().Position(), start), 0.1f);
+    EXPECT_TRUE(sound->IsPlaying());
+    LiftAt(face);
+    Frames(2);
+}
 
 }  // namespace vb::test
