@@ -13,8 +13,8 @@ namespace vb::test {
 class PictureDiff {
 public:
     struct Tolerance {
-        int channel = 16;          // the largest channel difference a matching pixel may have
-        double pixelShare = 5e-4;  // the share of pixels that may differ by more than that
+        int channel = 8;           // the largest channel difference a matching pixel may have
+        double pixelShare = 2e-4;  // the share of pixels that may differ by more than that
     };
 
     struct Result {

@@ -11,7 +11,7 @@ namespace vb::test {
 // One screen journey of the reference-picture test, read from its scenario file: how the data
 // folder is prepared, then the game runs whose screenshots are compared. Lines (`#` comments):
 //   size WxH                      the screen of the runs below it (360x640 until changed)
-//   tolerance CHANNEL SHARE       the comparison's tolerance (16 and 0.0005 unless changed)
+//   tolerance CHANNEL SHARE       the comparison's tolerance (8 and 0.0002 unless changed)
 //   pref KEY VALUE                a preference set before the next run
 //   pref KEY SEQUENCE STEP        ... to the index of STEP in the record SEQUENCE's steps
 //   file PATH TEXT                a file of the data folder written with TEXT
