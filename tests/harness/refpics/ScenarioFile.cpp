@@ -17,7 +17,7 @@ std::string Trim(const std::string& s) {
     return a == std::string::npos ? "" : s.substr(a, b - a + 1);
 }
 
-std::vector<std::string> Words(const std::string& s) {
+std::vector<std::string> SplitWords(const std::string& s) {
     std::istringstream in(s);
     return {std::istream_iterator<std::string>(in), {}};
 }
@@ -82,77 +82,104 @@ bool ScenarioFile::Read(const fs::path& file, const fs::path& contentRoot, Scena
     return false;
 }
 
+namespace {
+using Kind = Scenario::Action::Kind;
+using Words = std::vector<std::string>;
+
+// Each reader fills its part from a directive's words; what is wrong, or nothing.
+std::string ReadTolerance(const Words& words, PictureDiff::Tolerance& tolerance) {
+    char* end = nullptr;
+    if (words.size() != 3 || !Integer(words[1], tolerance.channel))
+        return "tolerance CHANNEL SHARE";
+    tolerance.pixelShare = std::strtod(words[2].c_str(), &end);
+    if (*end != '\0' || tolerance.pixelShare < 0 || tolerance.pixelShare > 1)
+        return "the share is between 0 and 1";
+    return "";
+}
+
+std::string ReadPref(const Words& words, const fs::path& contentRoot, Scenario::Action& action) {
+    action.kind = Kind::PREF;
+    if (words.size() == 3 && Integer(words[2], action.value)) {
+        action.first = words[1];
+        return "";
+    }
+    if (words.size() != 4) return "pref KEY VALUE, or pref KEY SEQUENCE STEP";
+    action.first = words[1];
+    action.value = ScenarioFile::StepIndex(contentRoot, words[2], words[3]);
+    return action.value < 0 ? "no such step in that sequence" : "";
+}
+
+std::string ReadFile(const Words& words, const std::string& line, Scenario::Action& action) {
+    action.kind = Kind::FILE;
+    if (words.size() < 3 || !InsideFolder(words[1]))
+        return "file PATH TEXT, the path inside the data folder";
+    action.first = words[1];
+    action.second = AfterSecondWord(line) + "\n";
+    return "";
+}
+
+std::string ReadCopy(const Words& words, Scenario::Action& action) {
+    action.kind = Kind::COPY;
+    if (words.size() != 3 || !InsideFolder(words[1]) || !InsideFolder(words[2]))
+        return "copy FROM TO, both inside the data folder";
+    action.first = words[1];
+    action.second = words[2];
+    return "";
+}
+
+// One unindented line: a setting for what follows (size, tolerance) or a step of the scenario.
+std::string ReadDirective(const std::string& line, int number, const fs::path& contentRoot,
+                          std::string& size, Scenario& out) {
+    const Words words = SplitWords(line);
+    const std::string& verb = words[0];
+    if (verb == "size") {
+        if (words.size() != 2 || !Size(words[1])) return "a size is WxH";
+        size = words[1];
+        return "";
+    }
+    if (verb == "tolerance") return ReadTolerance(words, out.tolerance);
+    Scenario::Action action;
+    action.line = number;
+    std::string wrong;
+    if (verb == "run") {
+        action.first = size;
+        action.arguments.assign(words.begin() + 1, words.end());
+    } else if (verb == "pref") {
+        wrong = ReadPref(words, contentRoot, action);
+    } else if (verb == "file") {
+        wrong = ReadFile(words, line, action);
+    } else if (verb == "copy") {
+        wrong = ReadCopy(words, action);
+    } else {
+        wrong = "unknown directive";
+    }
+    out.actions.push_back(std::move(action));
+    return wrong;
+}
+}  // namespace
+
 bool ScenarioFile::Parse(const std::string& text, const fs::path& contentRoot, Scenario& out,
                          std::string& error) {
-    using Kind = Scenario::Action::Kind;
     out.actions.clear();
     std::string size = "360x640";
     std::istringstream lines(text);
     std::string raw;
     for (int number = 1; std::getline(lines, raw); ++number) {
-        auto fail = [&](const std::string& what) {
-            error = std::to_string(number) + ": " + what + ": \"" + Trim(raw) + "\"";
-            return false;
-        };
         if (Trim(raw).empty()) continue;
+        std::string wrong;
         // An indented line belongs to the script of the run above it.
         if (raw[0] == ' ' || raw[0] == '\t') {
             if (out.actions.empty() || out.actions.back().kind != Kind::RUN)
-                return fail("a script line with no run above it");
-            out.actions.back().second += Trim(raw) + "\n";
-            continue;
+                wrong = "a script line with no run above it";
+            else
+                out.actions.back().second += Trim(raw) + "\n";
+        } else if (const std::string line = Trim(raw.substr(0, raw.find('#'))); !line.empty()) {
+            wrong = ReadDirective(line, number, contentRoot, size, out);
         }
-        const std::string line = Trim(raw.substr(0, raw.find('#')));
-        if (line.empty()) continue;
-        const std::vector<std::string> words = Words(line);
-        const std::string& verb = words[0];
-        Scenario::Action action;
-        action.line = number;
-        if (verb == "size") {
-            if (words.size() != 2 || !Size(words[1])) return fail("a size is WxH");
-            size = words[1];
-            continue;
+        if (!wrong.empty()) {
+            error = std::to_string(number) + ": " + wrong + ": \"" + Trim(raw) + "\"";
+            return false;
         }
-        if (verb == "tolerance") {
-            char* end = nullptr;
-            if (words.size() != 3 || !Integer(words[1], out.tolerance.channel))
-                return fail("tolerance CHANNEL SHARE");
-            out.tolerance.pixelShare = std::strtod(words[2].c_str(), &end);
-            if (*end != '\0' || out.tolerance.pixelShare < 0 || out.tolerance.pixelShare > 1)
-                return fail("the share is between 0 and 1");
-            continue;
-        }
-        if (verb == "pref") {
-            action.kind = Kind::PREF;
-            if (words.size() == 3 && Integer(words[2], action.value)) {
-                action.first = words[1];
-            } else if (words.size() == 4) {
-                action.first = words[1];
-                action.value = StepIndex(contentRoot, words[2], words[3]);
-                if (action.value < 0) return fail("no such step in that sequence");
-            } else {
-                return fail("pref KEY VALUE, or pref KEY SEQUENCE STEP");
-            }
-        } else if (verb == "file") {
-            action.kind = Kind::FILE;
-            if (words.size() < 3 || !InsideFolder(words[1]))
-                return fail("file PATH TEXT, the path inside the data folder");
-            action.first = words[1];
-            action.second = AfterSecondWord(line) + "\n";
-        } else if (verb == "copy") {
-            action.kind = Kind::COPY;
-            if (words.size() != 3 || !InsideFolder(words[1]) || !InsideFolder(words[2]))
-                return fail("copy FROM TO, both inside the data folder");
-            action.first = words[1];
-            action.second = words[2];
-        } else if (verb == "run") {
-            action.kind = Kind::RUN;
-            action.first = size;
-            action.arguments.assign(words.begin() + 1, words.end());
-        } else {
-            return fail("unknown directive");
-        }
-        out.actions.push_back(std::move(action));
     }
     for (const Scenario::Action& action : out.actions)
         if (action.kind == Kind::RUN) return true;
