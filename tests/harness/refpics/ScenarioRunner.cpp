@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "engine/storage/PreferencesStore.h"
@@ -118,10 +119,17 @@ bool ScenarioRunner::Run(const Scenario::Action& action, int run) {
     const std::string name = "run" + std::to_string(run);
     const fs::path shots = _work / name;
     const fs::path log = _work / (name + ".log");
-    std::vector<std::string> argv = {
-        _game.string(), "--headless",   "--size",           action.first,
-        "--ads",        "none",         "--seed",           "7",
-        "--data-dir",   _data.string(), "--screenshot-dir", shots.string()};
+    // The disk's free space decides whether a photo is taken, so every machine tells the same;
+    // saves to the gallery stay in the work folder, out of the machine's Pictures folder.
+    std::vector<std::string> argv = {_game.string(), "--headless", "--ads", "none", "--seed", "7"};
+    const std::pair<const char*, std::string> options[] = {
+        {"--size", action.first},
+        {"--free-mb", std::to_string(FREE_MEGABYTES)},
+        {"--data-dir", _data.string()},
+        {"--gallery-dir", (_work / "gallery").string()},
+        {"--screenshot-dir", shots.string()},
+    };
+    for (const auto& [option, value] : options) argv.insert(argv.end(), {option, value});
     if (!action.second.empty()) {
         const fs::path script = _work / (name + ".script");
         std::ofstream(script) << action.second;

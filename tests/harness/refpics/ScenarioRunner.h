@@ -9,10 +9,14 @@
 namespace vb::test {
 
 // Plays a scenario with the real game in a work folder of its own: prepares the data folder,
-// runs the game headless for each run (a fixed seed, no ads, a fresh picture cache) and gathers
-// the screenshots of every run by name. Made and used by the reference-picture program.
+// runs the game headless for each run (a fixed seed, no ads, a fresh picture cache, the same
+// free space on every machine, a gallery of its own) and gathers the screenshots of every run
+// by name. Made and used by the reference-picture program.
 class ScenarioRunner {
 public:
+    // The free disk space every run is told it has.
+    static constexpr int FREE_MEGABYTES = 4096;
+
     ScenarioRunner(std::filesystem::path game, std::filesystem::path work);
 
     // False (with what went wrong in Error()) when a step or a run failed.
