@@ -8,7 +8,6 @@
 // or a scenario that cannot be played.
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -47,11 +46,6 @@ int main(int argc, char** argv) {
         std::printf("%s\n", error.c_str());
         return 2;
     }
-    // The runs play no sound, as on a machine with no sound device, and draw with Mesa's
-    // software renderer even where a GPU is, since the references were drawn with it.
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    setenv("GALLIUM_DRIVER", "llvmpipe", 1);
     const fs::path work = fs::path(options["work"]) / scenario.name;
     ScenarioRunner runner(options["game"], work);
     if (!runner.Play(scenario)) {

@@ -32,17 +32,40 @@ std::string Tail(const fs::path& log, size_t lines) {
     return text;
 }
 
+// This process's environment, but no sound, as on a machine with no sound device, and Mesa's
+// software renderer even where a GPU is, since the references were drawn with it.
+std::vector<std::string> GameEnvironment() {
+    const std::vector<std::string> fixed = {"SDL_AUDIODRIVER=dummy", "LIBGL_ALWAYS_SOFTWARE=1",
+                                            "GALLIUM_DRIVER=llvmpipe"};
+    std::vector<std::string> out = fixed;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        bool replaced = false;
+        for (const std::string& f : fixed)
+            replaced = replaced || entry.rfind(f.substr(0, f.find('=') + 1), 0) == 0;
+        if (!replaced) out.push_back(entry);
+    }
+    return out;
+}
+
+std::vector<char*> Pointers(const std::vector<std::string>& strings) {
+    std::vector<char*> out;
+    for (const std::string& s : strings) out.push_back(const_cast<char*>(s.c_str()));
+    out.push_back(nullptr);
+    return out;
+}
+
 // Runs `argv` with its output in `log`; its exit status, or 128 + the signal that ended it.
 int Spawn(const std::vector<std::string>& argv, const fs::path& log) {
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
+    const std::vector<std::string> environment = GameEnvironment();
+    std::vector<char*> args = Pointers(argv);
+    std::vector<char*> env = Pointers(environment);
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&files, 1, 2);
     pid_t child = 0;
-    const int started = posix_spawn(&child, args[0], &files, nullptr, args.data(), environ);
+    const int started = posix_spawn(&child, args[0], &files, nullptr, args.data(), env.data());
     posix_spawn_file_actions_destroy(&files);
     if (started != 0) return -1;
     int status = 0;
