@@ -6,6 +6,7 @@
 #include "game/services/FirebaseData.h"
 #include "game/services/FirebaseManager.h"
 #include "game/services/IronSourceManager.h"
+#include "game/ui/DollCelebration.h"
 #include "game/ui/GameManager.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/Lobby.h"
@@ -36,6 +37,7 @@ void ShellContentTypes::Register(TypeRegistry& r) {
 
     DeclareType<LoadingScreen>(r, "LoadingScreen");
     DeclareType<Toast>(r, "Toast");
+    DeclareType<DollCelebration>(r, "DollCelebration");
     DeclareType<UIManager>(r, "UIManager");
     DeclareType<MainView>(r, "MainView");
     DeclareType<Lobby>(r, "Lobby");

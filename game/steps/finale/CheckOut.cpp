@@ -14,6 +14,7 @@
 #include "game/doll/ItemWearableSO.h"
 #include "game/play/GamePlay.h"
 #include "game/services/SFXManager.h"
+#include "game/ui/DollCelebration.h"
 #include "game/ui/MainView.h"
 #include "game/ui/UIManager.h"
 
@@ -155,7 +156,11 @@ void CheckOut::OnClickContinue() {
         if (MainView* view = MainView::Instance()) view->ShowLobby();
         return;
     }
-    if (GamePlay* play = GamePlay::Instance()) play->GenerateDoll();
+    if (GamePlay* play = GamePlay::Instance()) {
+        // The doll just photographed is celebrated while the next one loads behind.
+        if (play->IsCompleteDoll()) DollCelebration::Show(UserData::TotalScreenShot() - 1);
+        play->GenerateDoll();
+    }
 }
 
 }  // namespace vb

@@ -1,6 +1,7 @@
 #include "game/tools/autoplay/AutoPlayer.h"
 
 #include <cstdio>
+#include <limits>
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
@@ -18,6 +19,7 @@
 #include "game/tools/autoplay/ScreenSight.h"
 #include "game/tools/autoplay/StepPlayer.h"
 #include "game/tools/autoplay/StepPlayers.h"
+#include "game/ui/DollCelebration.h"
 
 namespace vb {
 
@@ -25,6 +27,7 @@ namespace {
 constexpr double SETTLE_SECONDS = 1.2;
 constexpr double END_SETTLE_SECONDS = 2.5;
 constexpr float LOOK_SECONDS = 0.2f;
+constexpr double CELEBRATION_SETTLE_SECONDS = 0.7;
 
 std::string TwoDigits(int n) {
     char text[16];
@@ -68,6 +71,8 @@ void AutoPlayer::Think(double now) {
         return;
     }
     if (_shell.HandleOverlays(*_context, now)) return;
+    if (DollCelebration* celebration = DollCelebration::Shown())
+        return WatchCelebration(*celebration, celebration->IsAnnounced(), now);
     GamePlay* play = Engine::Instance().FindFirst<GamePlay>();
     const bool playing = play && play->GetGameObject().ActiveInHierarchy();
     if (playing && (play->IsLoading() || !play->CurrentStep())) return _hand.Pause(LOOK_SECONDS);
@@ -91,6 +96,20 @@ void AutoPlayer::Think(double now) {
     }
     _inLobby = false;
     PlayStep(*play->CurrentStep(), now);
+}
+
+void AutoPlayer::WatchCelebration(Component& celebration, bool announced, double now) {
+    if (&celebration != _celebration.Get()) {
+        _celebration = Ref<Component>(celebration);
+        _announcedAt = -1;
+    }
+    if (announced && _announcedAt < 0) _announcedAt = now;
+    // The banner pops in for half a second; the picture shows it in place.
+    if (_announcedAt >= 0 && now - _announcedAt >= CELEBRATION_SETTLE_SECONDS) {
+        _announcedAt = std::numeric_limits<double>::infinity();
+        Shoot(_dollName, _dollName + "_celebration");
+    }
+    _hand.Pause(LOOK_SECONDS);
 }
 
 void AutoPlayer::LeaveCheckOut(double now) {
