@@ -37,6 +37,7 @@ void StepHint::OnCreated() {
     // Counted as shown from now on, as the pointing hand is.
     Prefs::SetInt(key, 0);
     _isShown = true;
+    _isHeldBefore = Input::IsPointerHeld();
     if (Canvas* canvas = GetGameObject().GetComponent<Canvas>()) canvas->SetCamera(Camera::Main());
 }
 
@@ -56,7 +57,13 @@ void StepHint::OnStart() {
 }
 
 void StepHint::OnUpdate() {
-    if (!_isShown || UIManager::IsShowPopup || !Input::IsPointerHeld()) return;
+    if (!_isShown) return;
+    if (!Input::IsPointerHeld()) {
+        _isHeldBefore = false;
+        return;
+    }
+    // A finger still down from the step before has not seen the hint yet.
+    if (UIManager::IsShowPopup || _isHeldBefore) return;
     Dismiss();
 }
 

@@ -14,7 +14,8 @@ class Canvas;
 class RectTransform;
 
 // A short caption a step without a pointing hand carries: on the first visit of that step it
-// pops up with a finger showing the gesture, and it is gone at the first touch. Shown once per
+// pops up with a finger showing the gesture, and it is gone at the first touch made while it
+// shows (a finger held down from the step before does not count). Shown once per
 // installation, flagged under "Hint" and its parent's name as soon as it is created. Owned by
 // its object inside the step.
 class StepHint : public Component {
@@ -41,6 +42,7 @@ private:
     // How far the finger travels to show the gesture, in reference pixels.
     Vector2 _gesture{0, -60};
     bool _isShown = false;
+    bool _isHeldBefore = false;
 };
 
 }  // namespace vb

@@ -73,6 +73,23 @@ TEST_F(StepHintTest, TheFirstVisitShowsTheGestureUntilTheFirstTouchWhichStillWor
     Frames(1);
 }
 
+TEST_F(StepHintTest, AFingerStillDownFromTheStepBeforeLeavesTheHintForTheNextTouch) {
+    Input::PointerDown(Screen(Vector3(0, 4, 0)));
+    Frames(1);
+    GameObject& step = OpenStep("Perfume");
+    StepHint* hint = Hint(step);
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->GetGameObject().ActiveSelf()) << "not for a finger already down";
+    Input::PointerUp(Screen(Vector3(0, 4, 0)));
+    Frames(2);
+    EXPECT_TRUE(hint->GetGameObject().ActiveSelf());
+    Input::PointerDown(Screen(Vector3(0, 4, 0)));
+    Frames(2);
+    EXPECT_FALSE(hint->GetGameObject().ActiveSelf());
+    Input::PointerUp(Screen(Vector3(0, 4, 0)));
+    Frames(1);
+}
+
 TEST_F(StepHintTest, LaterVisitsOfTheSameKindShowNoHintAndOtherKindsShowTheirOwn) {
     EXPECT_TRUE(Hint(OpenStep("FaceShave"))->IsShown());
     StepHint* again = Hint(OpenStep("FaceShave"));
