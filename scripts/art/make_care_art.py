@@ -97,6 +97,18 @@ def draw_swelling(x, y, r):
     return svg
 
 
+def draw_redness(x, y, skin):
+    """Sore, reddened skin where the cream goes: a soft blotch with a few dots, brighter and
+    stronger on deep skin, where a dark red would not show."""
+    svg = Svg()
+    deep = luminance(skin) < 0.2
+    core, dots, op = ('#ff7a94', '#ff9aae', 0.8) if deep else ('#f0607a', '#d84a64', 0.55)
+    svg.ellipse(x, y, 30, 22, svg.radial([(0, core, op), (0.7, core, op * 0.6), (1, core, 0.0)], x, y, 32))
+    for dx, dy in ((-9, -4), (7, 3), (-2, 8)):
+        svg.circle(x + dx, y + dy, 2.6, dots, op=0.7)
+    return svg
+
+
 # Stubble regions by kind: where the hairs grow, and where the razor's check points sit.
 STUBBLE = {
     'full': dict(upper_lip=True, jaw=True, chin=True,
@@ -196,7 +208,14 @@ def doll_care(n, plan, skin):
         kind = plan['stubble']
         out['stubble'] = dict(put(draw_stubble(kind, skin, 50 + n), folder, 'Stubble', min_aspect=1.0),
                               kind=kind, points=[to_world(x, y) for x, y in STUBBLE[kind]['points']])
-    out['cream'] = [[to_world(x, y) for x, y in spots] for spots in M.passes(plan, 'cream')]
+    cream, i = [], 0
+    for spots in M.passes(plan, 'cream'):
+        this = []
+        for x, y in spots:
+            this.append(dict(put(draw_redness(x, y, skin), folder, 'Redness_%d' % i), at=to_world(x, y)))
+            i += 1
+        cream.append(this)
+    out['cream'] = cream
     out['perfume'] = [[to_world(x, y) for x, y in spots] for spots in M.passes(plan, 'perfume')]
     return out
 

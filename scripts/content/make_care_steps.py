@@ -35,6 +35,8 @@ AFTER_CARE = ['Steps/SelectEyeBrow', 'Steps/SelectEyes', 'Steps/SelectLip', 'Ste
               'Steps/SelectHeadFace', 'Steps/SelectEars', 'Steps/SelectNeck', 'Steps/SelectFacial',
               'Steps/SelectHand', 'Steps/Finale/SelectBg', 'Steps/Finale/CaptureImage', 'Steps/Finale/CheckOut']
 
+# The names her spots take in the Face layer.
+LAYER_NAMES = {'acne': 'Acne', 'swelling': 'Swelling', 'cream': 'Redness'}
 DIRT_ORDER = 31
 ACNE_ORDER = 32
 STUBBLE_ORDER = 31
@@ -144,6 +146,7 @@ def swelling_step(t, spots):
 
 
 def cream_step(t, spots):
+    """The cream goes on her sore spots: each shows until the tube reaches it, then the dab."""
     f = t['components'][0]['fields']
     dab0 = child(t, 'Dabs')['children'][0]['transform']['position']
     focus0 = child(t, 'Focus')['children'][0]['transform']['position']
@@ -151,21 +154,26 @@ def cream_step(t, spots):
     offset = [dab0[0] - focus0[0], dab0[1] - focus0[1]]
 
     def dab(node, i):
-        p = local(spots[i], t)
+        p = local(spots[i]['at'], t)
         set_pos(named(node, 'Dab', i), [round(p[0] + offset[0], 4), round(p[1] + offset[1], 4), 0])
         return node
 
     def focus(node, i):
-        set_pos(named(node, 'Focus', i), local(spots[i], t))
+        set_pos(named(node, 'Focus', i), local(spots[i]['at'], t))
         for c in node['components']:
             if c['type'] == 'FocusPoint':
                 c['fields']['_customData'] = i
+                c['fields']['_visual'] = 'Redness/Redness_%d' % i
         return node
 
     repeat(child(t, 'Dabs'), len(spots), dab)
     repeat(child(t, 'Focus'), len(spots), focus)
     f['_creamSpot'] = ['Dabs/Dab_%d' % i for i in range(len(spots))]
     drop_child(t, 'Swellings')
+    drop_child(t, 'Redness')
+    t['children'].insert(0, {'name': 'Redness', 'children': [
+        sprite_node('Redness_%d' % i, s['sprite'], local(s['position'], t), DIRT_ORDER)
+        for i, s in enumerate(spots)]})
 
 
 def perfume_step(t, spots):
@@ -214,12 +222,13 @@ def face_layer(t, care, index):
     if care.get('stubble') and treated_at(care, 'FaceShave', 0) > index:
         s = care['stubble']
         nodes.append(sprite_node('Stubble', s['sprite'], local(s['position'], t), STUBBLE_ORDER))
-    for kind, step, order in (('acne', 'AcnePicker', ACNE_ORDER), ('swelling', 'SwellingReduction', DIRT_ORDER)):
+    for kind, step, order in (('acne', 'AcnePicker', ACNE_ORDER), ('swelling', 'SwellingReduction', DIRT_ORDER),
+                              ('cream', 'FaceCream', DIRT_ORDER)):
         base = 0
         for k, spots in enumerate(care.get(kind, [])):
             if treated_at(care, step, k) > index:
                 for i, s in enumerate(spots):
-                    nodes.append(sprite_node('%s_%d' % (kind.capitalize(), base + i), s['sprite'],
+                    nodes.append(sprite_node('%s_%d' % (LAYER_NAMES[kind], base + i), s['sprite'],
                                              local(s['position'], t), order))
             base += len(spots)
     if nodes:

@@ -70,9 +70,10 @@ void AutoPlayer::Think(double now) {
         _state = State::FINISHED;
         return;
     }
-    if (_shell.HandleOverlays(*_context, now)) return;
+    // Over everything, a popup that opens beneath it included: that one waits for it.
     if (DollCelebration* celebration = DollCelebration::Shown())
         return WatchCelebration(*celebration, celebration->IsAnnounced(), now);
+    if (_shell.HandleOverlays(*_context, now)) return;
     GamePlay* play = Engine::Instance().FindFirst<GamePlay>();
     const bool playing = play && play->GetGameObject().ActiveInHierarchy();
     if (playing && (play->IsLoading() || !play->CurrentStep())) return _hand.Pause(LOOK_SECONDS);

@@ -52,6 +52,8 @@ Sprites Treats(const json& step, const std::string& kind) {
         if (const json* spots = Child(step, "Spots")) Collect(*spots, out, "Popped");
     } else if (kind == "SwellingReduction") {
         if (const json* spots = Child(step, "Swellings")) Collect(*spots, out);
+    } else if (kind == "FaceCream") {
+        if (const json* spots = Child(step, "Redness")) Collect(*spots, out);
     } else if (kind == "FaceCleaner" || kind == "FaceShave") {
         for (const json& c : step["components"])
             if (c["type"] == "MaskTexture") out.insert(c["fields"]["_texture"].get<std::string>());
