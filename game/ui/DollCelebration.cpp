@@ -22,6 +22,7 @@
 #include "game/play/GamePlay.h"
 #include "game/services/SFXManager.h"
 #include "game/ui/AlbumPopup.h"
+#include "game/ui/Popup.h"
 #include "game/ui/UIManager.h"
 
 namespace vb {
@@ -101,8 +102,22 @@ bool DollCelebration::HasPhoto() const {
     return image && image->HasSprite() && image->GetGameObject().ActiveSelf();
 }
 
+void DollCelebration::OnEnabled() {
+    UIManager::IsShowPopup = true;
+}
+
 void DollCelebration::OnStart() {
     StartRoutine(Celebrate());
+}
+
+void DollCelebration::OnUpdate() {
+    // One flag, not a count: a popup closing beneath would clear it.
+    UIManager::IsShowPopup = true;
+}
+
+void DollCelebration::OnDisabled() {
+    // A popup that opened beneath it (the rating popup of the next doll) still holds the play.
+    UIManager::IsShowPopup = Engine::Instance().FindFirst<Popup>() != nullptr;
 }
 
 void DollCelebration::PopIn(RectTransform* element, float delay) {

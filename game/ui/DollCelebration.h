@@ -19,8 +19,8 @@ class Texture;
 
 // The moment between two dolls: the finished doll's photo framed on a rounded panel while
 // confetti falls, then "New doll unlocked" as the next doll arrives behind it, and it fades
-// away by itself. Made over the whole interface by the check-out's Continue; it removes
-// itself when done.
+// away by itself. Play input waits while it shows, as under a popup. Made over the whole
+// interface by the check-out's Continue; it removes itself when done.
 class DollCelebration : public Component {
 public:
     static constexpr const char* TEMPLATE = "Prefabs/UI/DollCelebration";
@@ -49,7 +49,10 @@ public:
     bool IsAnnounced() const { return _isAnnounced; }
 
 protected:
+    void OnEnabled() override;
     void OnStart() override;
+    void OnUpdate() override;
+    void OnDisabled() override;
 
 private:
     Routine Celebrate();

@@ -59,6 +59,7 @@ TEST_F(DollCelebrationTest, ContinueCelebratesThePhotoWhileTheNextDollLoadsAndKe
     EXPECT_EQ(shown->GetTransform().GetSiblingIndex(), canvas.ChildCount() - 1);
     EXPECT_TRUE(play->IsLoading()) << "the next doll still starts at once";
     EXPECT_FALSE(shown->IsAnnounced());
+    EXPECT_TRUE(UIManager::IsShowPopup) << "the play waits, as under a popup";
     // "New doll unlocked" comes once she is there, after the photo has had its moment.
     const float announcedAt = UntilAnnounced();
     EXPECT_FALSE(play->IsLoading());
@@ -73,6 +74,19 @@ TEST_F(DollCelebrationTest, ContinueCelebratesThePhotoWhileTheNextDollLoadsAndKe
     Seconds(DollCelebration::ANNOUNCE_SECONDS + DollCelebration::FADE_SECONDS + 0.1f);
     EXPECT_FALSE(alive) << "it removes itself";
     EXPECT_EQ(DollCelebration::Shown(), nullptr);
+    EXPECT_FALSE(UIManager::IsShowPopup);
+}
+
+TEST_F(DollCelebrationTest, APopupOpenedBeneathItStillHoldsThePlayOnceItIsGone) {
+    WritePhoto(0);
+    FinishedAtCheckOut(1).OnClickContinue();
+    RunUntilLoaded();
+    UIManager::Instance()->ShowSettingPopup();
+    Frames(1);
+    Seconds(DollCelebration::MIN_SECONDS + DollCelebration::ANNOUNCE_SECONDS +
+            DollCelebration::FADE_SECONDS + 0.2f);
+    ASSERT_EQ(DollCelebration::Shown(), nullptr);
+    EXPECT_TRUE(UIManager::IsShowPopup) << "the settings are still open";
 }
 
 TEST_F(DollCelebrationTest, AContinueWithoutAPhotoCelebratesNothing) {
