@@ -60,7 +60,11 @@ public:
     void UpdateGamePlayBg(const AssetRef<Sprite>& sprite);
     // The photo's backdrop takes the chosen background; only the capture camera draws it.
     void SetUpScreenShotBg();
-    void MarkCompleteDoll() { _isCompleteDoll = true; }
+    // The photo is the number of the one saved of her; -1: none was.
+    void MarkCompleteDoll(int photo = -1) {
+        _isCompleteDoll = true;
+        _dollPhoto = photo;
+    }
     void OnClickSetting();
     void OnClickHome();
 
@@ -69,6 +73,7 @@ public:
     bool IsPainCheek() const { return _isPaintCheek; }
     Camera* CaptureCamera() const { return _captureCamera.Get(); }
     bool IsCompleteDoll() const { return _isCompleteDoll; }
+    int DollPhoto() const { return _isCompleteDoll ? _dollPhoto : -1; }
 
     // The step on screen (a sequence step or the completion screen), or null.
     IStep* CurrentStep() const;
@@ -146,6 +151,7 @@ private:
     int _cheeckStepIndex = 0;
     bool _isSad = false;
     bool _isCompleteDoll = false;
+    int _dollPhoto = -1;
     Configs::STEP_CATALOG _lastStepCatalog = Configs::STEP_CATALOG::SKIN_CARE;
 
     bool _isLoading = false;

@@ -9,6 +9,7 @@
 #include "game/play/ProgressBar.h"
 #include "game/play/StepComplete.h"
 #include "game/play/StepData.h"
+#include "game/play/StepHint.h"
 #include "game/play/StepProgress.h"
 #include "game/play/Tutorial.h"
 #include "game/steps/dressup/Catalog.h"
@@ -31,6 +32,7 @@ void PlayContentTypes::Register(TypeRegistry& registry) {
     DeclareType<Catalog>(registry, "Catalog");
     DeclareType<GamePlay>(registry, "GamePlay");
     DeclareType<Tutorial>(registry, "Tutorial");
+    DeclareType<StepHint>(registry, "StepHint");
     DeclareType<AutoPass>(registry, "AutoPass");
 }
 

@@ -7,6 +7,7 @@
 #include "game/services/FirebaseManager.h"
 #include "game/services/IronSourceManager.h"
 #include "game/ui/AlbumPopup.h"
+#include "game/ui/DollCelebration.h"
 #include "game/ui/DollPhoto.h"
 #include "game/ui/GameManager.h"
 #include "game/ui/LoadingScreen.h"
@@ -38,6 +39,7 @@ void ShellContentTypes::Register(TypeRegistry& r) {
 
     DeclareType<LoadingScreen>(r, "LoadingScreen");
     DeclareType<Toast>(r, "Toast");
+    DeclareType<DollCelebration>(r, "DollCelebration");
     DeclareType<UIManager>(r, "UIManager");
     DeclareType<MainView>(r, "MainView");
     DeclareType<Lobby>(r, "Lobby");

@@ -230,7 +230,7 @@ Routine CaptureImage::EndFrame() {
     // Only a written photo counts; the doll is finished either way, never held at this step.
     const bool saved = photo && PhotoFiles::Save(*photo);
     if (!photo) Log::Line("CaptureImage: no capture camera view to save; no photo is counted");
-    FinishDoll();
+    FinishDoll(saved ? UserData::TotalScreenShot() - 1 : -1);
     if (!saved)
         if (UIManager* ui = UIManager::Instance()) ui->ShowToast(NOT_SAVED_TOAST);
     if (Camera* lens = cameraRef.Get()) {
@@ -247,16 +247,16 @@ Routine CaptureImage::SkipScreenShot() {
     _isTaken = true;
     _photoPictures.Drop();
     if (Button* button = _btnCapture.Get()) button->SetInteractable(false);
-    FinishDoll();
+    FinishDoll(-1);
     if (UIManager* ui = UIManager::Instance()) ui->ShowToast(NOT_SAVED_TOAST);
     co_await Wait::Seconds(SKIP_DELAY);
     CompleteStep();
 }
 
-void CaptureImage::FinishDoll() {
+void CaptureImage::FinishDoll(int photo) {
     AdvanceProgression();
     if (GamePlay* play = GamePlay::Instance()) {
-        play->MarkCompleteDoll();
+        play->MarkCompleteDoll(photo);
         play->HideNavigateButtons();
     }
 }

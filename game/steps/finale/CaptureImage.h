@@ -80,7 +80,7 @@ private:
     static void AdvanceProgression();
     // The doll counts as finished, photo or not: the next one unlocks and the way back into
     // this step closes, so no doll is finished twice.
-    void FinishDoll();
+    void FinishDoll(int photo);
 
     Ref<Image> _flash;
     Ref<GameObject> _frame;

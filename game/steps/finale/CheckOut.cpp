@@ -14,6 +14,7 @@
 #include "game/doll/ItemWearableSO.h"
 #include "game/play/GamePlay.h"
 #include "game/services/SFXManager.h"
+#include "game/ui/DollCelebration.h"
 #include "game/ui/MainView.h"
 #include "game/ui/UIManager.h"
 
@@ -163,6 +164,8 @@ void CheckOut::OnClickContinue() {
         play->OnClickNavigate(-1);
         return;
     }
+    // The doll just photographed is celebrated while the next one loads behind.
+    if (play->DollPhoto() >= 0) DollCelebration::Show(play->DollPhoto());
     play->GenerateDoll();
 }
 

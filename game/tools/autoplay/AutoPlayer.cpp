@@ -1,6 +1,7 @@
 #include "game/tools/autoplay/AutoPlayer.h"
 
 #include <cstdio>
+#include <limits>
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
@@ -18,6 +19,7 @@
 #include "game/tools/autoplay/ScreenSight.h"
 #include "game/tools/autoplay/StepPlayer.h"
 #include "game/tools/autoplay/StepPlayers.h"
+#include "game/ui/DollCelebration.h"
 
 namespace vb {
 
@@ -25,6 +27,7 @@ namespace {
 constexpr double SETTLE_SECONDS = 1.2;
 constexpr double END_SETTLE_SECONDS = 2.5;
 constexpr float LOOK_SECONDS = 0.2f;
+constexpr double CELEBRATION_SETTLE_SECONDS = 0.7;
 
 std::string TwoDigits(int n) {
     char text[16];
@@ -67,6 +70,9 @@ void AutoPlayer::Think(double now) {
         _state = State::FINISHED;
         return;
     }
+    // Over everything, a popup that opens beneath it included: that one waits for it.
+    if (DollCelebration* celebration = DollCelebration::Shown())
+        return WatchCelebration(*celebration, celebration->IsAnnounced(), now);
     // Every wait has the same watchdog: a popup or an ad that never goes, a doll that never
     // loads, as well as a lobby or a step that does not move on.
     if (_shell.HandleOverlays(*_context, now)) {
@@ -116,6 +122,20 @@ std::string AutoPlayer::Where() const {
     if (_inLobby || _doll < 0) return "in the lobby";
     return "doll " + std::to_string(_doll) + " step " + std::to_string(_context->stepIndex) + " (" +
            _stepName + ")";
+}
+
+void AutoPlayer::WatchCelebration(Component& celebration, bool announced, double now) {
+    if (&celebration != _celebration.Get()) {
+        _celebration = Ref<Component>(celebration);
+        _announcedAt = -1;
+    }
+    if (announced && _announcedAt < 0) _announcedAt = now;
+    // The banner pops in for half a second; the picture shows it in place.
+    if (_announcedAt >= 0 && now - _announcedAt >= CELEBRATION_SETTLE_SECONDS) {
+        _announcedAt = std::numeric_limits<double>::infinity();
+        Shoot(_dollName, _dollName + "_celebration");
+    }
+    _hand.Pause(LOOK_SECONDS);
 }
 
 void AutoPlayer::LeaveCheckOut(double now) {

@@ -58,6 +58,8 @@ private:
     bool RunErrand(IStep& step);
     // The check-out has been left: the doll is done.
     void LeaveCheckOut(double now);
+    // Looks at the moment between two dolls until it has gone; one picture once it announces.
+    void WatchCelebration(Component& celebration, bool announced, double now);
     void NoteDoll(int doll);
     static int ShownDoll();
     bool IsLastStep() const;
@@ -77,6 +79,8 @@ private:
     ShellPlayer _shell;
     std::unique_ptr<StepPlayer> _player;
     Ref<Component> _step;
+    Ref<Component> _celebration;
+    double _announcedAt = -1;
     std::string _stepName;
     double _screenSince = 0;
     double _overlaySince = -1;  // since when a popup or an ad has been in front

@@ -143,8 +143,10 @@ bool ScenarioRunner::Run(const Scenario::Action& action, int run) {
     const fs::path shots = _work / name;
     const fs::path log = _work / (name + ".log");
     // The disk's free space decides whether a photo is taken, so every machine tells the same;
-    // saves to the gallery stay in the work folder, out of the machine's Pictures folder.
-    std::vector<std::string> argv = {_game.string(), "--headless", "--ads", "none", "--seed", "7"};
+    // saves to the gallery stay in the work folder, out of the machine's Pictures folder. The
+    // whole log is kept, for whoever reads why a run differs.
+    std::vector<std::string> argv = {_game.string(), "--headless", "--verbose", "--ads",
+                                     "none",         "--seed",     "7"};
     const std::pair<const char*, std::string> options[] = {
         {"--size", action.first},
         {"--free-mb", std::to_string(FREE_MEGABYTES)},

@@ -48,14 +48,14 @@ struct CareCase {
     std::function<int(GameObject&)> count;
 };
 
-// Where a step ("Steps/Care/NAME" or "Steps/NAME") stands in doll 0's sequence (-1 when she
-// has none of it).
+// Where the first step named NAME (a template "Steps/NAME", or one of her own care steps
+// "Steps/Care/Doll_0/NAME") stands in doll 0's sequence (-1 when she has none of it).
 inline int SequenceIndex(const std::string& step) {
     std::ifstream in(std::string(VB_SOURCE_DIR) + "/content/Sequences/Doll_0.json");
     const auto steps = nlohmann::json::parse(in)["fields"]["_listStep"];
     for (size_t i = 0; i < steps.size(); ++i) {
         const std::string path = steps[i].get<std::string>();
-        if (path == "Steps/Care/" + step || path == "Steps/" + step) return static_cast<int>(i);
+        if (path.ends_with("/" + step)) return static_cast<int>(i);
     }
     return -1;
 }
@@ -69,7 +69,7 @@ inline std::vector<CareCase> CareCases() {
          [](GameObject& o) { return o.GetComponent<FaceCream>()->IsTouchEnabled(); },
          [](GameObject& o) { return o.GetComponent<FaceCream>()->Count(); }},
         {"SwellingReduction", SequenceIndex("SwellingReduction"), "Swab", 1.5f,
-         "completed_medicine", 3,
+         "completed_medicine", 2,
          [](GameObject& o) { return o.GetComponent<SwellingReduction>()->IsTouchEnabled(); },
          [](GameObject& o) { return o.GetComponent<SwellingReduction>()->PickCount(); }},
         {"Perfume", SequenceIndex("Perfume"), "Bottle", 3.0f, "completed_spray", 1,

@@ -244,7 +244,8 @@ TEST_F(CareStepsPlayTest, APointWhoseIndexLiesOutsideTheArraysDoesNothing) {
 TEST_F(CareStepsPlayTest, PimplesStayStillUntilPickedAndThenShrinkAway) {
     GameObject& step = Open(SequenceIndex("AcnePicker"));
     const auto points = Points(step);
-    for (int i = 0; i < 6; ++i) {
+    ASSERT_GT(points.size(), 3u);
+    for (int i = 0; i < static_cast<int>(points.size()); ++i) {
         auto* animation =
             Child(step, "Spots/Acne_" + std::to_string(i))->GetComponent<SkeletonAnimation>();
         EXPECT_FLOAT_EQ(animation->TimeScale(), 0) << i;
