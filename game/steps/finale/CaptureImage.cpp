@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Notifier.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/UserData.h"
@@ -24,11 +25,11 @@
 #include "game/play/CameraFocus.h"
 #include "game/play/GamePlay.h"
 #include "game/play/PictureKeeper.h"
+#include "game/play/StepHost.h"
 #include "game/services/AdsManager.h"
 #include "game/services/FirebaseManager.h"
 #include "game/services/SFXManager.h"
 #include "game/steps/finale/PhotoFiles.h"
-#include "game/ui/UIManager.h"
 
 namespace vb {
 
@@ -142,8 +143,7 @@ void CaptureImage::TakeScreenShot() {
         auto skip = [self] {
             if (CaptureImage* step = self.Get()) step->StartRoutine(step->SkipScreenShot());
         };
-        if (UIManager* ui = UIManager::Instance())
-            ui->ShowConfirmPopup(LOW_STORAGE_TEXT, retry, skip, "YES", "NO");
+        StepHost::AskConfirm(LOW_STORAGE_TEXT, retry, skip, "YES", "NO");
         return;
     }
     _isTaken = true;
@@ -231,8 +231,7 @@ Routine CaptureImage::EndFrame() {
     const bool saved = photo && PhotoFiles::Save(*photo);
     if (!photo) Log::Line("CaptureImage: no capture camera view to save; no photo is counted");
     FinishDoll(saved ? UserData::TotalScreenShot() - 1 : -1);
-    if (!saved)
-        if (UIManager* ui = UIManager::Instance()) ui->ShowToast(NOT_SAVED_TOAST);
+    if (!saved) Notifier::Tell(NOT_SAVED_TOAST);
     if (Camera* lens = cameraRef.Get()) {
         lens->GetGameObject().SetActive(false);
         if (const auto& target = lens->TargetTexture()) target->Release();
@@ -248,7 +247,7 @@ Routine CaptureImage::SkipScreenShot() {
     _photoPictures.Drop();
     if (Button* button = _btnCapture.Get()) button->SetInteractable(false);
     FinishDoll(-1);
-    if (UIManager* ui = UIManager::Instance()) ui->ShowToast(NOT_SAVED_TOAST);
+    Notifier::Tell(NOT_SAVED_TOAST);
     co_await Wait::Seconds(SKIP_DELAY);
     CompleteStep();
 }

@@ -13,10 +13,8 @@
 #include "game/doll/DollDataSO.h"
 #include "game/doll/ItemWearableSO.h"
 #include "game/play/GamePlay.h"
+#include "game/play/StepHost.h"
 #include "game/services/SFXManager.h"
-#include "game/ui/DollCelebration.h"
-#include "game/ui/MainView.h"
-#include "game/ui/UIManager.h"
 
 namespace vb {
 
@@ -66,8 +64,7 @@ void CheckOut::OnStart() {
     GenerateDolls();
     MoveIn();
     // Continue loads the next doll behind the overlay.
-    if (UserData::CurrentDoll() <= LAST_DOLL)
-        if (UIManager* ui = UIManager::Instance()) ui->PrepareLoading();
+    if (UserData::CurrentDoll() <= LAST_DOLL) StepHost::PrepareLoading();
 }
 
 DollController* CheckOut::Rival(int index) const {
@@ -153,7 +150,7 @@ void CheckOut::OnClickContinue() {
     _isLeaving = true;
     PlaySound(Configs::SOUND_INDEX::BUTTON);
     if (UserData::CurrentDoll() > LAST_DOLL) {
-        if (MainView* view = MainView::Instance()) view->ShowLobby();
+        StepHost::ShowLobby();
         return;
     }
     GamePlay* play = GamePlay::Instance();
@@ -165,7 +162,7 @@ void CheckOut::OnClickContinue() {
         return;
     }
     // The doll just photographed is celebrated while the next one loads behind.
-    if (play->DollPhoto() >= 0) DollCelebration::Show(play->DollPhoto());
+    if (play->DollPhoto() >= 0) StepHost::CelebrateDoll(play->DollPhoto());
     play->GenerateDoll();
 }
 
