@@ -178,6 +178,7 @@ Routine GamePlay::LoadDollData() {
     if (_currentDollData) {
         Resources::Unload(_currentDollData->ResourcePath());
         _currentDollData.reset();
+        _sequence = {};
     }
     const int dollIndex = UserData::CurrentDoll();
     const std::string path = DollRecordPath(dollIndex);
@@ -192,6 +193,7 @@ Routine GamePlay::LoadDollData() {
         progress += LOAD_STEP;
     }
     _currentDollData = load ? load->asset : nullptr;
+    _sequence = ReadSequence();
     Log::Info("====> Load Doll Complete " + std::to_string(dollIndex));
     _isSad = true;
     GameObject* doll = _prefDoll ? _prefDoll->Instantiate({}, {}) : nullptr;
@@ -242,16 +244,26 @@ Routine GamePlay::LoadDollData() {
     _loadRoutine = {};
 }
 
-void GamePlay::FindCheekStep() {
-    const auto& sequence = _currentDollData->Sequence();
-    if (!sequence) return;
-    for (int i = 0; i < sequence->TotalStep(); ++i) {
-        auto step = sequence->GetStep(i);
-        if (step && StepTemplates::SelectTypeOf(*step) == Slot::CHEEK) {
-            _cheeckStepIndex = i;
-            return;
+StepSequence GamePlay::ReadSequence() const {
+    const auto& sequence = _currentDollData ? _currentDollData->Sequence() : nullptr;
+    std::vector<StepSequence::Entry> entries;
+    for (int i = 0; sequence && i < sequence->TotalStep(); ++i) {
+        StepSequence::Entry entry;
+        if (auto step = sequence->GetStep(i)) {
+            entry.isPresent = true;
+            entry.hasStep = StepTemplates::HasStep(*step);
+            entry.phase = StepTemplates::PhaseOf(*step);
+            entry.isCheek = StepTemplates::SelectTypeOf(*step) == Slot::CHEEK;
+            entry.path = step->ResourcePath();
         }
+        entries.push_back(std::move(entry));
     }
+    return StepSequence(std::move(entries));
+}
+
+void GamePlay::FindCheekStep() {
+    // A sequence without one keeps the index of the doll before.
+    if (const int cheek = _sequence.CheekIndex(); cheek >= 0) _cheeckStepIndex = cheek;
 }
 
 void GamePlay::MarkPaintCheek() {
@@ -265,20 +277,15 @@ void GamePlay::MarkPaintCheek() {
 }
 
 void GamePlay::ClampSavedSteps() {
-    const auto& sequence = _currentDollData->Sequence();
-    const int last = sequence ? std::max(0, sequence->TotalStep() - 1) : 0;
-    const int current = UserData::CurrentStep();
-    const int latest = UserData::LatestStep();
-    // A counter outside the sequence would end it and wipe the choices: it is brought back
-    // onto the doll's own steps instead, and the choices stay.
-    const int clampedCurrent = std::clamp(current, 0, last);
-    const int clampedLatest = std::clamp(latest, clampedCurrent, last);
-    if (clampedCurrent == current && clampedLatest == latest) return;
-    Log::Line("GamePlay: saved steps " + std::to_string(current) + " and " +
-              std::to_string(latest) + " lie outside the doll's " + std::to_string(last + 1) +
-              " steps; resumed at " + std::to_string(clampedCurrent));
-    UserData::SetCurrentStep(clampedCurrent);
-    UserData::SetLatestStep(clampedLatest);
+    const StepSequence::Counters saved{UserData::CurrentStep(), UserData::LatestStep()};
+    const StepSequence::Counters clamped = _sequence.Clamped(saved);
+    if (clamped == saved) return;
+    Log::Line("GamePlay: saved steps " + std::to_string(saved.current) + " and " +
+              std::to_string(saved.latest) + " lie outside the doll's " +
+              std::to_string(std::max(1, _sequence.Count())) + " steps; resumed at " +
+              std::to_string(clamped.current));
+    UserData::SetCurrentStep(clamped.current);
+    UserData::SetLatestStep(clamped.latest);
 }
 
 void GamePlay::RestoreChoices() {
@@ -311,34 +318,25 @@ void GamePlay::RestoreChoices() {
 
 std::shared_ptr<const Template> GamePlay::SkipBrokenSteps(int direction) {
     const int start = UserData::CurrentStep();
-    int step = direction < 0 ? -1 : 1;
-    int index = start;
-    auto tmpl = StepAt(index);
-    while (tmpl && !StepTemplates::HasStep(*tmpl)) {
-        Log::Line(tmpl->ResourcePath() + ": the step template carries no step component; skipped");
-        index += step;
-        // Going back past the start of the sequence turns the search forward.
-        if (index < 0) {
-            step = 1;
-            index = start + 1;
-        }
-        tmpl = StepAt(index);
-    }
+    const int index = _sequence.FirstShowable(start, direction, [](const std::string& path) {
+        Log::Line(path + ": the step template carries no step component; skipped");
+    });
     if (index != start) {
         UserData::SetCurrentStep(index);
         UserData::SetLatestStep(std::max(index, UserData::LatestStep()));
     }
-    return tmpl;
+    return StepAt(index);
 }
 
 void GamePlay::ClampPastTheEnd() {
-    const auto& sequence = _currentDollData ? _currentDollData->Sequence() : nullptr;
-    const int last = sequence ? sequence->TotalStep() - 1 : -1;
-    if (last < 0 || UserData::CurrentStep() <= last) return;
-    Log::Line("GamePlay: step " + std::to_string(UserData::CurrentStep()) +
-              " lies past the end of the sequence; the play stays on step " + std::to_string(last));
-    UserData::SetCurrentStep(last);
-    UserData::SetLatestStep(std::min(UserData::LatestStep(), last));
+    const StepSequence::Counters counters{UserData::CurrentStep(), UserData::LatestStep()};
+    const StepSequence::Counters clamped = _sequence.ClampedPastTheEnd(counters);
+    if (clamped == counters) return;
+    Log::Line("GamePlay: step " + std::to_string(counters.current) +
+              " lies past the end of the sequence; the play stays on step " +
+              std::to_string(clamped.current));
+    UserData::SetCurrentStep(clamped.current);
+    UserData::SetLatestStep(clamped.latest);
 }
 
 void GamePlay::LoadStep(bool isLoad, int direction) {
@@ -360,7 +358,7 @@ void GamePlay::LoadStep(bool isLoad, int direction) {
             if (!child->IsDestroying()) GameObject::Destroy(*child);
     // The old step's tools and art are not drawn again.
     VectorArt::ReleaseUnusedSoon();
-    if (direction > 0 && _lastStepCatalog != Phase::UTILITIES && phase != _lastStepCatalog) {
+    if (StepSequence::OpensWithCompletion(_lastStepCatalog, phase, direction)) {
         ShowStepComplete();
         return;
     }
@@ -401,8 +399,8 @@ void GamePlay::LoadStep(bool isLoad, int direction) {
     // The next framing's pictures are made while this one plays: the completion screen's at
     // a phase's last step, else the next step's.
     auto next = StepAt(UserData::CurrentStep() + 1);
-    const bool completeNext = next && _lastStepCatalog != Phase::UTILITIES &&
-                              StepTemplates::PhaseOf(*next) != _lastStepCatalog;
+    const bool completeNext = next && StepSequence::OpensWithCompletion(
+                                          _lastStepCatalog, StepTemplates::PhaseOf(*next), 1);
     StartNextPrefetch(completeNext ? _stepComplete : next);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/resources/Resources.h"
 #include "game/core/Configs.h"
 #include "game/core/Singleton.h"
+#include "game/play/StepSequence.h"
 
 namespace vb {
 
@@ -118,6 +119,8 @@ private:
     void RestoreChoices();
     // The cheek step has been reached: cheek items show, the one worn now included.
     void MarkPaintCheek();
+    // The doll's sequence as the step order sees it.
+    StepSequence ReadSequence() const;
     void FindCheekStep();
     // The template at `index` of the sequence, or null.
     std::shared_ptr<const Template> StepAt(int index) const;
@@ -145,6 +148,7 @@ private:
     Ref<Button> _btnSetting;
 
     std::shared_ptr<const DollDataSO> _currentDollData;
+    StepSequence _sequence;
     Ref<DollController> _currentDoll;
     Ref<Component> _currentStep;
     bool _isPaintCheek = false;
