@@ -124,6 +124,9 @@ def item_record(item):
                                  'Scale': [1.0, 1.0, 1.0]} for p in item['subPieces']]
     if item.get('preview'):
         fields['_previewImg'] = item['preview']
+    if item.get('tucked'):
+        # The front of a hairdo with its locks behind the ears, one sprite per colour variant.
+        fields['_tuckedImg'] = list(item['tucked'])
     return {'type': 'ItemWearableSO', 'fields': fields}
 
 
