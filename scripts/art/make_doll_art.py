@@ -235,7 +235,9 @@ def tucked_front(slot, design, p, front):
         return None
     if min(design.get('left', 520), design.get('right', 520)) <= TUCK_Y:
         return None
-    tucked = H.make_hair(dict(design, left=TUCK_Y, right=TUCK_Y), p)[0]
+    # the strands down the locks go with them
+    lines = [ln for ln in design.get('strands', H.STRANDS) if max(y for _, y in ln) <= TUCK_Y]
+    tucked = H.make_hair(dict(design, left=TUCK_Y, right=TUCK_Y, strands=lines), p)[0]
     tucked.minx, tucked.miny, tucked.maxx, tucked.maxy = front.minx, front.miny, front.maxx, front.maxy
     return tucked
 

@@ -82,11 +82,14 @@ def gym():
         s.rect(x, 120, 120, 300, rx=20, fill="#ffffff", stroke="#a6cff2", stroke_width=6)
     # a climbing wall of holds, a ball and a mat
     s.rect(0, 560, W, 40, fill="#93d8b8")
-    for i in range(18):
-        x, y = 60 + (i * 157) % 1100, 700 + (i * 97) % 600
-        if 340 < x < 860:
+    for x0 in (0, 880):
+        s.rect(x0, 600, 320, 850, fill="#eaf6ff")
+    for i in range(24):
+        x, y = 40 + (i * 157) % 1120, 660 + (i * 97) % 720
+        if 320 < x < 880:
             continue
-        s.circle(x, y, 22, fill=("#f7a3c0", "#ffd66e", "#a6cff2", "#c9b5f2")[i % 4])
+        s.path(round_star_d(x, y, 34, 22, 5, -90 + i * 17), fill=("#f7a3c0", "#ffd66e", "#93d8b8", "#c9b5f2")[i % 4],
+               stroke="#ffffff", stroke_width=4)
     K.floor(s, 1450, "#ffe3c4", "#f5c79a", 7, "#ffffff")
     s.path("M100 1700 L1100 1700", stroke="#ffffff", stroke_width=14, opacity=0.7)
     s.ellipse(600, 1700, 260, 90, fill="none", stroke="#ffffff", stroke_width=12, opacity=0.7)
