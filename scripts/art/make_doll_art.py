@@ -33,9 +33,15 @@ SPRITES = os.path.join(CONTENT, 'Sprites')
 # The longer side of a catalog picture, in art pixels: about the size its card shows it at.
 PREVIEW_SIDE = 256
 
+# Blush is see-through and pale: its catalog picture shows one cheek on a patch of skin.
+CHEEK_PREVIEW = (A.CHEEK_L - 86, A.CHEEK_Y - 62, A.CHEEK_L + 86, A.CHEEK_Y + 62)
+PREVIEW_SKIN = ('#fbe3d6', '#f0c4ae')
+
+
 # Items whose pieces sit far apart show one part in their catalog picture, so it fills the card:
 # by slot, or by slot and design. Boxes are x0, y0, x1, y1 in canvas pixels.
 PREVIEW_FOCUS = {
+    'CHEEK': CHEEK_PREVIEW,
     'EARS': X.EAR_LOBE[0][0],  # the left earring
     'HAND': AC.WRISTS[0][0],  # one wrist: a pair of bands would show as two specks
     ('FACIAL', 'freckles'): (318, 525, 438, 590),  # the left cheek's freckles
@@ -195,6 +201,10 @@ def write_preview(front, back, filename, focus=None):
     """Catalog picture: the item alone, cropped to it with a small margin and drawn so that its
     longer side is PREVIEW_SIDE pixels (focus: a sub-rectangle to show)."""
     s = Svg()
+    if focus == CHEEK_PREVIEW:
+        x0, y0, x1, y1 = focus
+        s.ellipse((x0 + x1) / 2.0, (y0 + y1) / 2.0, (x1 - x0) / 2.0 - 6, (y1 - y0) / 2.0 - 6, PREVIEW_SKIN[0],
+                  PREVIEW_SKIN[1], 4)
     if back:
         s.extend(back)
     s.extend(front)
