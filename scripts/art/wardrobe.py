@@ -188,7 +188,7 @@ add('Top_14', 'BODY_UPPER', {'neck': 'wide', 'sleeve': 940, 'puff': 20, 'hem': 1
 add('Dress_05', 'BODY_UPPER', {'neck': 'strapless', 'hem': 1060, 'skirt': {'hem': 1300, 'flare': 60},
                                'details': [d_sparkles(7)]},
     [('#c02a8a', '#ffe070'), ('#1e2a5a', '#e8e8ff'), ('#e8c040', '#ffffff')], isSkirt=True, reward=True)
-add('Dress_06', 'BODY_UPPER', {'neck': 'square', 'hem': 1060, 'skirt': {'hem': 1880, 'flare': 130, 'wave': 14},
+add('Dress_06', 'BODY_UPPER', {'neck': 'square', 'hem': 1060, 'skirt': {'hem': 1790, 'flare': 124, 'wave': 14},
                                'details': [C.d_lace(900, 420, 580, 7)]},
     [('#f0b0c8', '#ffffff'), ('#6a2a5a', '#f0c0e0'), ('#a8d8f0', '#ffffff')], isSkirt=True, reward=True)
 add('Dress_07', 'BODY_UPPER', {'neck': 'crew', 'sleeve': 900, 'hem': 1060, 'skirt': {'hem': 1290, 'flare': 34},
