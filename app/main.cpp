@@ -35,6 +35,7 @@
 #include "engine/ui/UiLocator.h"
 #include "game/content/GameContentTypes.h"
 #include "game/core/UserData.h"
+#include "game/tools/CatalogCounts.h"
 #include "game/tools/StateReport.h"
 #include "game/tools/autoplay/AutoPlayer.h"
 
@@ -82,6 +83,7 @@ int CheckContent() {
     for (std::string& problem : vb::ServiceSettings::Check(vb::Resources::Root()))
         problems.push_back(std::move(problem));
     for (const std::string& problem : problems) vb::Log::Line(problem);
+    vb::Log::Report(vb::CatalogCounts::Read().Line());
     vb::Log::Report("content check: " + std::to_string(problems.size()) + " problem(s) in " +
                     vb::Resources::Root().string());
     return problems.empty() ? 0 : EXIT_CONTENT_ERRORS;

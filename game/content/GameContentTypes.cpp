@@ -115,7 +115,11 @@ void GameContentTypes::RegisterEnums(TypeRegistry& r) {
                                    {"SCREEN_SHOT", Focus::SCREEN_SHOT},
                                    {"CHECK_OUT", Focus::CHECK_OUT},
                                    {"DEFAULT", Focus::DEFAULT},
-                                   {"HEAD", Focus::HEAD}});
+                                   {"HEAD", Focus::HEAD},
+                                   {"FEET", Focus::FEET},
+                                   {"NECK", Focus::NECK},
+                                   {"WRISTS", Focus::WRISTS},
+                                   {"EAR", Focus::EAR}});
     using Button = C::SETTING_BUTTON;
     r.Enum<Button>(
         "SETTING_BUTTON",

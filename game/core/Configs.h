@@ -51,6 +51,11 @@ struct Configs {
         CHECK_OUT = 6,
         DEFAULT = 7,
         HEAD = 8,  // the head with room for hats and earrings, clear of the buttons
+        // Close-ups for the small items, so they are chosen at a size one can judge.
+        FEET = 9,
+        NECK = 10,
+        WRISTS = 11,
+        EAR = 12,
     };
     enum class SETTING_BUTTON { MUSIC = 0, SOUND = 1, VIBRATE = 2 };
     enum class SOUND_INDEX {

@@ -130,6 +130,7 @@ void DollController::CreateSlotVisual(const ItemPtr& data, bool isLock, bool isC
     object->GetTransform().SetParent(&slot, true);
     _slotCache[static_cast<size_t>(k)] = item;
     item->UpdateVisual(0);
+    if (data->Type() == Slot::HAIR) item->SetTucked(_hairTucked);
 
     if (isLock) item->SetLockItem();
     const Slot type = data->Type();
@@ -217,6 +218,11 @@ void DollController::ToggleFacialHair(bool isEnable) {
 }
 void DollController::ToggleFacialGel(bool isEnable) {
     SetActive(_facialGel, isEnable);
+}
+
+void DollController::TuckHair(bool isTucked) {
+    _hairTucked = isTucked;
+    if (ItemWearable* hair = GetCurrentItem(GetWearableSlot(Slot::HAIR))) hair->SetTucked(isTucked);
 }
 
 void DollController::LockDoll(bool isLock) {

@@ -59,6 +59,9 @@ public:
     void ToggleDirty(bool isEnable);
     void ToggleFacialHair(bool isEnable);
     void ToggleFacialGel(bool isEnable);
+    // Hair behind the ears (while earrings are chosen), kept for hairdos put on meanwhile.
+    void TuckHair(bool isTucked);
+    bool IsHairTucked() const { return _hairTucked; }
     void LockDoll(bool isLock);
     void ShowDollRandom();
     void SetDollOffset();
@@ -99,6 +102,7 @@ private:
     // each one meets the face items drawn in the shared geometry.
     float _headTop = 0;
     bool _hasHeadTop = false;
+    bool _hairTucked = false;
 };
 
 }  // namespace vb

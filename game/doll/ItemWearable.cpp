@@ -38,6 +38,12 @@ void ItemWearable::SetItemData(std::shared_ptr<const ItemWearableSO> data) {
     UpdateVisual(0);
 }
 
+void ItemWearable::SetTucked(bool tucked) {
+    if (tucked == _tucked) return;
+    _tucked = tucked;
+    UpdateVisual(_variant);
+}
+
 void ItemWearable::UpdateVisual(int variable) {
     _variant = variable;
     if (!_data) return;
@@ -48,7 +54,9 @@ void ItemWearable::UpdateVisual(int variable) {
                   std::to_string(variable) + " (" + std::to_string(images.size()) + " listed)");
         if (_img) _img->SetSprite(nullptr);
     } else if (_img) {
-        _img->SetSprite(images[static_cast<size_t>(variable)].Asset());
+        const auto& tucked = _data->TuckedImage();
+        const bool useTucked = _tucked && variable < static_cast<int>(tucked.size());
+        _img->SetSprite((useTucked ? tucked : images)[static_cast<size_t>(variable)].Asset());
     }
     Transform& transform = GetTransform();
     transform.SetLocalPosition(_data->Position());

@@ -29,6 +29,10 @@ public:
     void SetItemData(std::shared_ptr<const ItemWearableSO> data);
     // Shows colour variant `variable` and places the item and its pieces from the record.
     void UpdateVisual(int variable);
+    // Shows the record's tucked sprite (hair behind the ears) in place of the front one while
+    // set, where the record has one for the variant shown.
+    void SetTucked(bool tucked);
+    bool IsTucked() const { return _tucked; }
     // The item and its pieces drawn black (a locked preview), for the item's life.
     void SetLockItem();
     // The item and its pieces lifted FRONT_LIFT orders (the check-out), for the item's life.
@@ -45,6 +49,7 @@ private:
     int _variant = 0;
     // Orders added by SetItemFront; kept through later colour changes.
     int _lift = 0;
+    bool _tucked = false;
 };
 
 }  // namespace vb

@@ -17,7 +17,8 @@ void ItemWearableSO::DeclareFields(Fields<ItemWearableSO>& f) {
         .Field("_colorPalette", &ItemWearableSO::_colorPalette)
         .Field("_isSkirt", &ItemWearableSO::_isSkirt)
         .Field("_layeOffset", &ItemWearableSO::_layeOffset)
-        .Field("_previewImg", &ItemWearableSO::_previewImg);
+        .Field("_previewImg", &ItemWearableSO::_previewImg)
+        .Field("_tuckedImg", &ItemWearableSO::_tuckedImg);
 }
 
 const AssetRef<Sprite>& ItemWearableSO::PreviewImg() const {

@@ -26,6 +26,8 @@ public:
 
     const std::string& Name() const { return _name; }
     const std::vector<AssetRef<Sprite>>& Image() const { return _image; }
+    // A hairdo's front with the locks behind the ears, per colour variant; empty for the others.
+    const std::vector<AssetRef<Sprite>>& TuckedImage() const { return _tuckedImg; }
     Configs::WEARABLE_SLOT Type() const { return _type; }
     Vector3 Position() const { return _position; }
     Vector3 Scale() const { return _scale; }
@@ -58,6 +60,7 @@ private:
     bool _isSkirt = false;
     int _layeOffset = 0;
     AssetRef<Sprite> _previewImg;
+    std::vector<AssetRef<Sprite>> _tuckedImg;
 };
 
 }  // namespace vb

@@ -20,7 +20,7 @@ class Camera;
 // main camera's own object.
 class CameraFocus : public Singleton<CameraFocus> {
 public:
-    static constexpr int FRAMING_COUNT = static_cast<int>(Configs::CAMERA_FOCUS::HEAD) + 1;
+    static constexpr int FRAMING_COUNT = static_cast<int>(Configs::CAMERA_FOCUS::EAR) + 1;
     static constexpr float CAMERA_Z = -10;
     static constexpr float WIDE_SCREEN_OFFSET = 1.5f;
     // Reference pixels of the bar along the bottom (the catalog) that a banner pushes up, on

@@ -383,6 +383,7 @@ void GamePlay::LoadStep(bool isLoad, int direction) {
         doll->ToggleDirty(step->IsDirty());
         doll->ToggleFacialHair(step->IsFacialHair());
         doll->ToggleFacialGel(step->IsFacialGel());
+        doll->TuckHair(step->IsHairTucked());
     }
     // Play opens behind the loading screen at the step's framing: a glide there from the
     // lobby's view would only be seen in part, and would make all of the doll at every

@@ -36,6 +36,8 @@ public:
     virtual bool IsDirty() const = 0;
     virtual bool IsFacialHair() const = 0;
     virtual bool IsFacialGel() const = 0;
+    // Whether the doll wears her hair behind the ears during the step (earrings are chosen).
+    virtual bool IsHairTucked() const { return false; }
     virtual const AssetRef<Sprite>& GetIcon() const = 0;
 };
 

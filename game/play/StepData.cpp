@@ -15,6 +15,7 @@ void StepData::DeclareFields(Fields<StepData>& f) {
         .Field("_isDirty", &StepData::_isDirty)
         .Field("_isFacialHair", &StepData::_isFacialHair)
         .Field("_isFacialGel", &StepData::_isFacialGel)
+        .Field("_isHairTucked", &StepData::_isHairTucked)
         .Field("_icon", &StepData::_icon);
 }
 

@@ -31,6 +31,7 @@ public:
     bool IsDirty() const final { return _isDirty; }
     bool IsFacialHair() const final { return _isFacialHair; }
     bool IsFacialGel() const final { return _isFacialGel; }
+    bool IsHairTucked() const final { return _isHairTucked; }
     const AssetRef<Sprite>& GetIcon() const final { return _icon; }
 
     // Whether the player has been past the step on screen (current step below latest step).
@@ -48,6 +49,7 @@ protected:
     bool _isDirty = false;
     bool _isFacialHair = false;
     bool _isFacialGel = false;
+    bool _isHairTucked = false;
     bool _isComplete = false;
 
 private:

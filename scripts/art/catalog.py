@@ -157,11 +157,11 @@ add('Brow_02', 'EYE_BROW', 'straight', BROW_COL)
 add('Brow_03', 'EYE_BROW', 'thin', BROW_COL)
 add('Brow_04', 'EYE_BROW', 'soft', BROW_COL)
 
-add('Lip_01', 'LIP', 'full', [('#d8304a', ''), ('#b02a5a', ''), ('#e8503a', '')])
+add('Lip_01', 'LIP', 'full', [('#d8304a', ''), ('#b02a5a', ''), ('#f07040', '')])
 add('Lip_02', 'LIP', 'pout', [('#ff7aa8', ''), ('#f0a0b0', ''), ('#e070c0', '')])
-add('Lip_03', 'LIP', 'open', [('#f07a6a', ''), ('#e0607a', ''), ('#d87a90', '')])
-add('Lip_04', 'LIP', 'heart', [('#a02a5a', ''), ('#c0304a', ''), ('#7a3a7a', '')])
-add('Lip_05', 'LIP', 'grin', [('#d8907a', ''), ('#e8848a', ''), ('#c07070', '')])
+add('Lip_03', 'LIP', 'open', [('#f07a6a', ''), ('#c0305a', ''), ('#f0a0c0', '')])
+add('Lip_04', 'LIP', 'heart', [('#a02a5a', ''), ('#d83a3a', ''), ('#7a3a7a', '')])
+add('Lip_05', 'LIP', 'grin', [('#d8907a', ''), ('#b03a50', ''), ('#f07ab0', '')])
 
 add('Hair_01', 'HAIR', {'kind': 'std', 'bangs': 'swept', 'left': 800, 'right': 780, 'back': {'length': 1180}},
     HAIR_COL)
@@ -194,14 +194,14 @@ add('Top_01', 'BODY_UPPER', {'neck': 'crew', 'sleeve': 940, 'hem': 1110,
     [('#5a9be0', '#ffffff'), ('#e86a92', '#fff0d0'), ('#3aa080', '#fff8e0')])
 add('Top_02', 'BODY_UPPER', {'neck': 'crew', 'sleeve': 930, 'puff': 24, 'hem': 1100,
                              'details': [C.d_collar('round'), C.d_buttons([860, 920, 980, 1040])]},
-    [('#fff4f0', '#f07aa0'), ('#e8f0ff', '#6a8ae0'), ('#fff8e0', '#e0a040')])
+    [('#fff4f0', '#f07aa0'), ('#b0d0ff', '#4a6ac0'), ('#ffe080', '#e07a40')])
 add('Top_03', 'BODY_UPPER', {'neck': 'wide', 'sleeve': 1214, 'hem': 1060, 'pad': 14, 'cuff': 14,
                              'details': [C.d_hem_band(1044, 14), C.d_cuffs(1200)]},
     [('#c07ae0', '#f0d0ff'), ('#f0a060', '#ffe0c0'), ('#e05a6a', '#ffd0d8')])
 add('Top_04', 'BODY_UPPER', {'neck': 'v', 'hem': 1100, 'details': [C.d_lace(1092, 404, 596, 8)]},
     [('#f0d060', '#ffffff'), ('#7ad0b0', '#ffffff'), ('#ff9ab8', '#ffffff')])
 add('Top_05', 'BODY_UPPER', {'neck': 'scoop', 'sleeve': 920, 'hem': 1110, 'details': [C.d_heart(500, 960, 1.1)]},
-    [('#ffffff', '#ff5a8a'), ('#2a3050', '#ffd05a'), ('#ffd8e4', '#e0306a')])
+    [('#ffffff', '#ff5a8a'), ('#2a3050', '#ffd05a'), ('#ffb0c8', '#e0306a')])
 add('Top_06', 'BODY_UPPER', {'neck': 'pointed' if False else 'v', 'sleeve': 1214, 'hem': 1120, 'pad': 12,
                              'details': [C.d_collar('pointed'), C.d_buttons([900, 970, 1040]), C.d_cuffs(1200)]},
     [('#4a6ab0', '#ffffff'), ('#b04a5a', '#ffffff'), ('#4a8a6a', '#ffffff')])
@@ -235,14 +235,14 @@ add('Shorts_02', 'BODY_LOWER', {'kind': 'pants', 'hem': 1230, 'details': [C.d_ri
 
 add('Leg_01', 'LEG', {'top': 1100, 'tights': True, 'sheer': 0.75}, [('#3a2a3a', '#000000'), ('#e8c8c0', '#000000'),
                                                                        ('#c04a6a', '#000000')])
-add('Leg_02', 'LEG', {'top': 1330, 'band': True}, [('#fff8fa', '#ff8ab0'), ('#2a2a36', '#b06ae0'),
-                                                   ('#ffe8f0', '#6ab0e0')])
+add('Leg_02', 'LEG', {'top': 1330, 'band': True}, [('#ffffff', '#ff8ab0'), ('#2a2a36', '#b06ae0'),
+                                                   ('#c8b0f0', '#ffffff')])
 add('Leg_03', 'LEG', {'top': 1460, 'stripes': [1500, 1560, 1620, 1680, 1740]},
-    [('#ffffff', '#ff6a8a'), ('#ffffff', '#5a8ae0'), ('#2a2a3a', '#ffd05a')])
-add('Leg_04', 'LEG', {'top': 1770, 'band': True, 'dots': False}, [('#ffffff', '#ff9ab8'), ('#fff4d0', '#ffb05a'),
-                                                                  ('#e0f0ff', '#7ab0f0')])
+    [('#ffffff', '#ff6a8a'), ('#a8d0ff', '#3a5ab0'), ('#2a2a3a', '#ffd05a')])
+add('Leg_04', 'LEG', {'top': 1770, 'band': True, 'dots': False}, [('#ffffff', '#ff9ab8'), ('#ffb0c8', '#ffffff'),
+                                                                  ('#9ac8f0', '#ffffff')])
 
-add('Shoe_01', 'SHOE', {'kind': 'sneaker'}, [('#ffffff', '#e05a7a'), ('#ffffff', '#4a8ae0'), ('#2a2a36', '#f0f0f4')])
+add('Shoe_01', 'SHOE', {'kind': 'sneaker'}, [('#ffffff', '#e05a7a'), ('#ffb0c8', '#ffffff'), ('#2a2a36', '#f0f0f4')])
 add('Shoe_02', 'SHOE', {'kind': 'heel', 'bow': True, 'bow_y': 1880},
     [('#d8304a', '#ffd0e0'), ('#2a2a36', '#ffd05a'), ('#ff9ab8', '#ffffff')])
 add('Shoe_03', 'SHOE', {'kind': 'flat', 'bow': True, 'bow_y': 1890},
@@ -261,16 +261,16 @@ add('HeadFace_05', 'HEAD_FACE', 'hearts', [('#e83a7a', '#ff8ab8'), ('#7a3ae0', '
 
 add('Ears_01', 'EARS', 'studs', [('#f0c040', ''), ('#d0e8ff', ''), ('#ff7aa8', '')])
 add('Ears_02', 'EARS', 'hoops', [('#f0c040', ''), ('#d0d4e0', ''), ('#e0708a', '')])
-add('Ears_03', 'EARS', 'pearls', [('#f4ece4', '#f0c040'), ('#f8d8e4', '#d0d4e0'), ('#d8e0f0', '#f0c040')])
+add('Ears_03', 'EARS', 'pearls', [('#f4ece4', '#f0c040'), ('#f8b0cc', '#d0d4e0'), ('#a8b8e0', '#f0c040')])
 add('Ears_04', 'EARS', 'stars', [('#ffd040', '#ff7aa8'), ('#a0d8ff', '#ffffff'), ('#ff9ad0', '#ffd040')])
 
 add('Neck_01', 'NECK', 'choker', [('#2a2a36', '#ff5a8a'), ('#ff8ab0', '#ffffff'), ('#6a4ae0', '#ffd05a')])
 add('Neck_02', 'NECK', 'pendant', [('#f0c040', ''), ('#d0d4e0', ''), ('#e05a8a', '')])
-add('Neck_03', 'NECK', 'pearls', [('#f4ece4', ''), ('#f8d8e4', ''), ('#d8d0f0', '')])
+add('Neck_03', 'NECK', 'pearls', [('#f4ece4', ''), ('#f8b0cc', ''), ('#b8a8e8', '')])
 add('Neck_04', 'NECK', 'scarf', [('#e85a6a', '#ffffff'), ('#5a8ae0', '#ffd05a'), ('#f0c040', '#e05a6a')])
 add('Neck_05', 'NECK', 'ribbon', [('#d8304a', '#ffd05a'), ('#2a3a7a', '#ffffff'), ('#ff8ab0', '#ffffff')])
 
-add('Facial_01', 'FACIAL', 'freckles', [('#b07a5a', ''), ('#8a5a40', ''), ('#d0906a', '')])
+add('Facial_01', 'FACIAL', 'freckles', [('#b07a5a', ''), ('#6a3a28', ''), ('#f8c098', '')])
 add('Facial_02', 'FACIAL', 'hearts', [('#ff5a8a', ''), ('#a06ae0', ''), ('#ffb040', '')])
 add('Facial_03', 'FACIAL', 'stars', [('#ffd040', '#7ac0ff'), ('#ff8ab8', '#ffd040'), ('#a0e0ff', '#ff8ab8')])
 

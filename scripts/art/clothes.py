@@ -389,6 +389,22 @@ def draw_shoe(design, p):
             parts.append(('body', [(430, 1880), (466, 1868), (504, 1880), (510, 1920), (494, 1948), (440, 1950),
                                    (424, 1920)]))
             parts.append(('sole', [(426, 1934), (508, 1934), (498, 1952), (432, 1952)]))
+        elif kind == 'hightop':
+            parts.append(('body', [(440, 1780, 1), (490, 1780, 1), (496, 1860), (504, 1900), (506, 1930), (470, 1944),
+                                   (430, 1940), (428, 1880), (434, 1820)]))
+            parts.append(('cuff', [(438, 1778), (492, 1778), (493, 1800), (437, 1800)]))
+            parts.append(('sole', [(426, 1920), (508, 1920), (506, 1948), (428, 1950)]))
+            parts.append(('toe', [(438, 1900), (498, 1900), (502, 1922), (434, 1922)]))
+        elif kind == 'platform':
+            parts.append(('body', [(440, 1868), (466, 1884), (492, 1868, 1), (500, 1904), (490, 1926), (446, 1928),
+                                   (432, 1904)]))
+            parts.append(('strap', [(436, 1850), (496, 1850), (496, 1864), (436, 1864)]))
+            parts.append(('sole', [(428, 1918), (506, 1918), (504, 1956), (430, 1956)]))
+        elif kind == 'maryjane':
+            parts.append(('body', [(438, 1884), (466, 1900), (494, 1884, 1), (500, 1916), (488, 1944), (456, 1946),
+                                   (434, 1934), (432, 1906)]))
+            parts.append(('strap', [(436, 1872), (496, 1872), (496, 1884), (436, 1884)]))
+            parts.append(('sole', [(432, 1932), (502, 1932), (492, 1950), (438, 1950)]))
         elif kind == 'flipflop':
             parts.append(('sole', [(430, 1920), (504, 1920), (502, 1946), (434, 1950)]))
             parts.append(('strap', [(440, 1896), (466, 1880), (492, 1896), (486, 1904), (466, 1892), (446, 1904)]))
@@ -403,8 +419,8 @@ def draw_shoe(design, p):
             else:
                 svg.shape(pts, p['accent_dk'], p['accent_line'], 3, tension=0.7)
         cx = 466 if k == 1 else 534
-        if kind == 'sneaker':
-            for y in (1862, 1876, 1890):
+        if kind in ('sneaker', 'hightop'):
+            for y in ((1862, 1876, 1890) if kind == 'sneaker' else (1812, 1834, 1856, 1878)):
                 svg.stroke([(cx - 12, y), (cx + 12, y + 4)], '#ffffff', 3)
         if design.get('bow'):
             by = design.get('bow_y', 1892)
@@ -418,5 +434,7 @@ def draw_shoe(design, p):
         if kind == 'slipper' and design.get('fluff', True):
             for i in range(6):
                 svg.circle(cx - 30 + i * 12, 1878 + (i % 2) * 4, 9, p['light'])
-        svg.ellipse(cx - 12, 1900 if kind != 'boot' else 1700, 8, 4, '#ffffff', op=0.5)
+        # a shine on the toe, or on the shaft of a boot, below its top
+        shine_y = 1900 if kind != 'boot' else max(1700, design.get('top', 1640) + 50)
+        svg.ellipse(cx - 12, shine_y, 8, 4, '#ffffff', op=0.5)
     return svg

@@ -164,6 +164,12 @@ def back_shape(length, width=235, v=0.0, bottom='pointed', seed=1, spread=0):
     return pts
 
 
+# Strands that follow the flow: over the crown, and down the side locks.
+STRANDS = [[(430, 130), (380, 200), (340, 300)], [(560, 128), (620, 200), (660, 300)],
+           [(500, 120), (490, 220), (470, 320)], [(250, 420), (246, 480), (252, 540)],
+           [(750, 420), (754, 480), (748, 540)]]
+
+
 def make_hair(design, p):
     """design: dict describing the style; returns (front Svg, back Svg or None)."""
     kind = design['kind']
@@ -223,10 +229,7 @@ def make_hair(design, p):
         front.shape(pts, hair_fill(front, p, 90, max(design.get('left', 520), design.get('right', 520))),
                     p['line'], 5, tension=0.9)
         # bangs shadow on the upper forehead edge and strands that follow the flow
-        strands(front, p, design.get('strands', [
-            [(430, 130), (380, 200), (340, 300)], [(560, 128), (620, 200), (660, 300)],
-            [(500, 120), (490, 220), (470, 320)], [(250, 420), (246, 480), (252, 540)],
-            [(750, 420), (754, 480), (748, 540)]]))
+        strands(front, p, design.get('strands', STRANDS))
         shine(front, p, design.get('shine', [(318, 230), (380, 160), (470, 124)]), 18, 0.55)
     for extra in design.get('over', []):
         extra(front, p)

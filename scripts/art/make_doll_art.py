@@ -7,6 +7,7 @@ step reads (content/Sprites/art_manifest.json). Rerunnable; standard library onl
 """
 
 import json
+import math
 import os
 import re
 import sys
@@ -14,12 +15,14 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import accessories as AC  # noqa: E402
 import anatomy as A  # noqa: E402
 import catalog as K  # noqa: E402
 import clothes as C  # noqa: E402
 import extras as X  # noqa: E402
 import face as F  # noqa: E402
 import hair as H  # noqa: E402
+import wardrobe  # noqa: E402,F401  (adds the rest of the catalog to K.WARDROBE)
 from svgkit import (CANVAS_W, CANVAS_H, ORIGIN_X, ORIGIN_Y, PX_PER_UNIT, Svg, box_position,  # noqa: E402
                     darker, lighter, mix, rgba_floats, hex_rgb, rgb_hex)
 
@@ -30,12 +33,21 @@ SPRITES = os.path.join(CONTENT, 'Sprites')
 # The longer side of a catalog picture, in art pixels: about the size its card shows it at.
 PREVIEW_SIDE = 256
 
+# Blush is see-through and pale: its catalog picture shows one cheek on a patch of skin.
+CHEEK_PREVIEW = (A.CHEEK_L - 86, A.CHEEK_Y - 62, A.CHEEK_L + 86, A.CHEEK_Y + 62)
+PREVIEW_SKIN = ('#fbe3d6', '#f0c4ae')
+
+
 # Items whose pieces sit far apart show one part in their catalog picture, so it fills the card:
 # by slot, or by slot and design. Boxes are x0, y0, x1, y1 in canvas pixels.
 PREVIEW_FOCUS = {
-    'EARS': (200, 515, 295, 610),  # the left earring
+    'CHEEK': CHEEK_PREVIEW,
+    'EARS': X.EAR_LOBE[0][0],  # the left earring
+    'HAND': AC.WRISTS[0][0],  # one wrist: a pair of bands would show as two specks
     ('FACIAL', 'freckles'): (318, 525, 438, 590),  # the left cheek's freckles
     ('FACIAL', 'stars'): (655, 520, 740, 625),  # the stars by the right eye
+    ('FACIAL', 'mole'): (556, 606, 640, 690),  # the mark with the skin round it
+    ('FACIAL', 'paint'): (336, 532, 444, 596),  # the stripes under the left eye
 }
 
 SLOT_FOLDER = {'CHEEK': 'Cheek', 'EYES': 'Eyes', 'EYE_BROW': 'EyeBrow', 'LIP': 'Lip', 'HAIR': 'Hair',
@@ -113,6 +125,11 @@ def render(slot, design, p):
         if extras.get('glints') is None:
             extras.pop('glints', None)
         return F.draw_eyes(style, mood, p, extras), None
+    if slot == 'LIP' and isinstance(design, tuple):
+        return AC.lips(design, p), None
+    more = AC.draw(slot, design, p)
+    if more is not None:
+        return more, None
     draw = {'CHEEK': X.draw_cheek, 'EYE_BROW': F.draw_brows, 'LIP': F.draw_lips, 'BODY_UPPER': C.draw_top,
             'BODY_LOWER': C.draw_lower, 'LEG': C.draw_leg, 'SHOE': C.draw_shoe, 'HEAD_FACE': X.draw_headface,
             'EARS': X.draw_ears, 'NECK': X.draw_neck, 'FACIAL': X.draw_facial, 'HAND': X.draw_hand}[slot]
@@ -143,6 +160,34 @@ def write_variants(svg, svg_file, palettes, name_base, folder):
     return box, paths
 
 
+# How far apart (CIE 1976 colour difference) the main colours of two variants of an item must be,
+# so that their swatches are told apart at a glance.
+VARIANT_DISTANCE = 22
+
+
+def lab(c):
+    def linear(v):
+        return ((v + 0.055) / 1.055) ** 2.4 if v > 0.04045 else v / 12.92
+
+    r, g, b = [linear(v / 255.0) for v in hex_rgb(c)]
+    x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047
+    y = 0.2126 * r + 0.7152 * g + 0.0722 * b
+    z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883
+
+    def f(t):
+        return t ** (1 / 3.0) if t > 0.008856 else 7.787 * t + 16 / 116.0
+
+    return 116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))
+
+
+def check_variants(name, pairs):
+    mains = [lab(m) for m, _ in pairs]
+    for i in range(len(mains)):
+        for j in range(i + 1, len(mains)):
+            d = math.dist(mains[i], mains[j])
+            assert d >= VARIANT_DISTANCE, '%s: variants %d and %d look alike (%.0f)' % (name, i, j, d)
+
+
 def variant_palettes(slot, pairs):
     raw = [slot_palette(slot, m, a) for m, a in pairs]
     p0 = clean_palette(raw[0])
@@ -156,10 +201,22 @@ def write_preview(front, back, filename, focus=None):
     """Catalog picture: the item alone, cropped to it with a small margin and drawn so that its
     longer side is PREVIEW_SIDE pixels (focus: a sub-rectangle to show)."""
     s = Svg()
+    if focus == CHEEK_PREVIEW:
+        x0, y0, x1, y1 = focus
+        s.ellipse((x0 + x1) / 2.0, (y0 + y1) / 2.0, (x1 - x0) / 2.0 - 6, (y1 - y0) / 2.0 - 6, PREVIEW_SKIN[0],
+                  PREVIEW_SKIN[1], 4)
     if back:
         s.extend(back)
     s.extend(front)
-    if focus:
+    if isinstance(focus, (int, float)):
+        # One of a pair worn at x = focus and its mirror: the left one, or the right one when
+        # the item is worn on the right only, assumed about as wide on either side of its point.
+        if s.minx < ORIGIN_X:
+            s.maxx = min(s.maxx, max(2 * focus - s.minx, focus + 40))
+        else:
+            right = 2 * ORIGIN_X - focus
+            s.minx = max(s.minx, min(2 * right - s.maxx, right - 40))
+    elif focus:
         s.minx, s.miny, s.maxx, s.maxy = focus
     w, h = s.maxx - s.minx, s.maxy - s.miny
     pad = 0.06 * max(w, h)
@@ -176,7 +233,27 @@ def write_preview(front, back, filename, focus=None):
     return res_path(filename)
 
 
-def make_item(item_id, slot, design, palettes, owner=None, role='catalog', is_skirt=False, preview=True):
+# Where the side locks end when the hair is tucked behind the ears: above the lobes, so that
+# earrings show while they are chosen.
+TUCK_Y = 424
+
+
+def tucked_front(slot, design, p, front):
+    """The front piece of a hairdo with its side locks behind the ears, on the same crop as the
+    front piece so that it takes its place; None where no lock hides an ear."""
+    if slot != 'HAIR' or not isinstance(design, dict) or design.get('kind') != 'std':
+        return None
+    if min(design.get('left', 520), design.get('right', 520)) <= TUCK_Y:
+        return None
+    # the strands down the locks go with them
+    lines = [ln for ln in design.get('strands', H.STRANDS) if max(y for _, y in ln) <= TUCK_Y]
+    tucked = H.make_hair(dict(design, left=TUCK_Y, right=TUCK_Y, strands=lines), p)[0]
+    tucked.minx, tucked.miny, tucked.maxx, tucked.maxy = front.minx, front.miny, front.maxx, front.maxy
+    return tucked
+
+
+def make_item(item_id, slot, design, palettes, owner=None, role='catalog', is_skirt=False, preview=True,
+              is_reward=False):
     folder = os.path.join(SPRITES, 'Items', SLOT_FOLDER[slot])
     os.makedirs(folder, exist_ok=True)
     front, back = render(slot, design, palettes[0])
@@ -185,13 +262,17 @@ def make_item(item_id, slot, design, palettes, owner=None, role='catalog', is_sk
     rec = {'id': item_id, 'slot': slot, 'owner': owner, 'role': role, 'sprites': sprites, 'position': pos,
            'scale': [1, 1, 1], 'angle': [0, 0, 0], 'layerOffset': 0, 'subPieces': [],
            'palette': [rgba_floats(p['main']) for p in palettes], 'isSkirt': bool(is_skirt),
-           'isReward': False, 'preview': None}
+           'isReward': bool(is_reward), 'preview': None}
     if back:
         bname = item_id + '_Back'
         bbox, bsprites = write_variants(back, os.path.join(folder, bname + '.svg'), palettes, bname, folder)
         bpos = box_position(bbox)
         rec['subPieces'].append({'slot': 'HAIR_BACK', 'sprites': bsprites,
                                  'position': [round(bpos[0] - pos[0], 4), round(bpos[1] - pos[1], 4)]})
+    tucked = tucked_front(slot, design, palettes[0], front)
+    if tucked:
+        _, rec['tucked'] = write_variants(tucked, os.path.join(folder, item_id + '_Tucked.svg'), palettes,
+                                          item_id + '_Tucked', folder)
     if preview:
         kind = design if isinstance(design, str) else None
         focus = PREVIEW_FOCUS.get((slot, kind), PREVIEW_FOCUS.get(slot))
@@ -311,8 +392,10 @@ def main():
     items = []
     dolls = make_dolls(items)
     for w in K.WARDROBE:
+        check_variants(w['id'], w['pairs'])
         pals = variant_palettes(w['slot'], w['pairs'])
-        items.append(make_item(w['id'], w['slot'], w['design'], pals, None, 'catalog', w.get('isSkirt', False)))
+        items.append(make_item(w['id'], w['slot'], w['design'], pals, None, 'catalog', w.get('isSkirt', False),
+                               is_reward=w.get('isReward', False)))
     care = make_care()
     manifest = {
         'canvas': {'width': CANVAS_W, 'height': CANVAS_H, 'originX': ORIGIN_X, 'originY': ORIGIN_Y,

@@ -14,7 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import svglib  # noqa: E402
 
 MODULES = ["ui_buttons", "ui_panels", "ui_misc", "icons", "tools", "care_hands", "effects", "backgrounds",
-           "backgrounds2", "backgrounds3", "finale_ui"]
+           "backgrounds2", "backgrounds3", "backgrounds4", "finale_ui"]
 
 
 def main():

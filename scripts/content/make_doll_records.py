@@ -9,7 +9,7 @@
   (the play work fills them);
 - the doll template content/Prefabs/Doll/Doll.json (body, head, fourteen slot parents, the care
   overlays, the score label, the random-doll mark), the item template Prefabs/Doll/Item.json and
-  the sparkle Prefabs/Doll/BlinkEffect.json.
+  the sparkle Prefabs/Doll/BlinkEffect.json, each only where none exists.
 
 Brows: a doll arrives without them, as the art draws her, and chooses them as make-up. The
 play controller dresses a new doll only in the six default slots, so a brow listed first would
@@ -124,6 +124,9 @@ def item_record(item):
                                  'Scale': [1.0, 1.0, 1.0]} for p in item['subPieces']]
     if item.get('preview'):
         fields['_previewImg'] = item['preview']
+    if item.get('tucked'):
+        # The front of a hairdo with its locks behind the ears, one sprite per colour variant.
+        fields['_tuckedImg'] = list(item['tucked'])
     return {'type': 'ItemWearableSO', 'fields': fields}
 
 
@@ -253,9 +256,11 @@ def main():
                               {'type': 'SequenceSO', 'fields': {'_listStep': []}},
                               only_if_missing=True)
     assert len(MANIFEST['dolls']) == DOLL_COUNT
-    written += write_json('Prefabs/Doll/Doll', doll_template())
-    written += write_json('Prefabs/Doll/Item', item_template())
-    written += write_json('Prefabs/Doll/BlinkEffect', blink_template())
+    # The templates are tuned by hand once made (the doll's reactions, the sparkle's motion):
+    # a rerun for new items leaves them as they are.
+    written += write_json('Prefabs/Doll/Doll', doll_template(), only_if_missing=True)
+    written += write_json('Prefabs/Doll/Item', item_template(), only_if_missing=True)
+    written += write_json('Prefabs/Doll/BlinkEffect', blink_template(), only_if_missing=True)
     print('make_doll_records: %d item(s), %d doll(s), %d file(s) written' % (
         len(items), len(MANIFEST['dolls']), written))
 

@@ -100,4 +100,35 @@ TEST_F(ItemWearableTest, SparkleIsGoneOneSecondAfterItIsShown) {
     EXPECT_FALSE(effect);
 }
 
+TEST_F(ItemWearableTest, TuckedHairShowsItsTuckedFrontUntilLetDown) {
+    DollController& doll = MakeDoll();
+    doll.CreateSlotVisual(Item("Hair/HairBob"), false, false);
+    doll.TuckHair(true);
+    ItemWearable& hair = *doll.GetCurrentItem(4);
+    EXPECT_EQ(hair.Renderer()->GetSprite(), Art("BobTucked_0"));
+    EXPECT_EQ(Piece(hair, 0)->GetSprite(), Art("BobBack_0"));  // the back piece stays
+    // A colour change keeps the hair tucked; a variant without a tucked sprite shows its front.
+    const std::pair<int, const char*> cases[] = {
+        {1, "BobTucked_1"}, {2, "Bob_2"}, {0, "BobTucked_0"}};
+    for (const auto& [variant, sprite] : cases) {
+        doll.UpdateSlotVisual(4, variant);
+        EXPECT_EQ(hair.Renderer()->GetSprite(), Art(sprite)) << variant;
+    }
+    doll.TuckHair(false);
+    EXPECT_EQ(hair.Renderer()->GetSprite(), Art("Bob_0"));
+    EXPECT_FALSE(hair.IsTucked());
+}
+
+TEST_F(ItemWearableTest, HairPutOnWhileTuckedIsTuckedToo) {
+    DollController& doll = MakeDoll();
+    doll.TuckHair(true);  // no hair worn yet: nothing to tuck, the doll remembers
+    doll.CreateSlotVisual(Item("Hair/HairPlain"), false, false);
+    EXPECT_EQ(doll.GetCurrentItem(4)->Renderer()->GetSprite(), Art("Plain_0"));  // none to show
+    doll.CreateSlotVisual(Item("Hair/HairBob"), false, false);
+    EXPECT_EQ(doll.GetCurrentItem(4)->Renderer()->GetSprite(), Art("BobTucked_0"));
+    doll.TuckHair(false);
+    doll.CreateSlotVisual(Item("Hair/HairBob"), false, false);
+    EXPECT_EQ(doll.GetCurrentItem(4)->Renderer()->GetSprite(), Art("Bob_0"));
+}
+
 }  // namespace vb::test

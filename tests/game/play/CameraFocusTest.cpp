@@ -185,6 +185,41 @@ namespace vb::test {
 // On a tablet a shown catalog, scaled with the screen's width, covers more of it: the framing
 // keeps its top edge and takes in more, so what stood just above the catalog on the phone still
 // does. A step without the catalog keeps the plain framing.
+// The small items are chosen close up: each close-up shows where its items are worn (world
+// boxes of the shared doll geometry, the largest item of the slot included) whole, between the
+// top buttons and the catalog of the design phone, at least three times as large as the
+// full-body view shows them.
+TEST_F(CameraFocusTest, TheCloseUpsShowTheirItemsWholeAndLargeAboveTheCatalog) {
+    struct Case {
+        const char* name;
+        Focus focus;
+        Vector2 low, high;  // world corners of the items' box
+    };
+    const Case cases[] = {
+        {"shoes", Focus::FEET, {-0.76f, -9.56f}, {0.76f, -8.4f}},
+        {"necklaces and scarves", Focus::NECK, {-0.8f, 0.24f}, {0.8f, 2.55f}},
+        {"bracelets on both wrists and a bag", Focus::WRISTS, {-2.2f, -4.5f}, {2.85f, -1.8f}},
+        {"earrings down to big hoops", Focus::EAR, {2.04f, 3.4f}, {3.02f, 4.7f}},
+    };
+    constexpr float TOP_BUTTONS = 190;  // reference pixels of the home and setting buttons
+    const float catalogTop = CameraFocus::DESIGN_SCREEN.y - CameraFocus::BOTTOM_BAR;
+    CameraFocus& focus = MakeCamera({1080, 1920});
+    focus.SetCatalogShown(true);
+    const float bodyScale = 1 / focus.PoseOf(Focus::BODY_SHRINK, true).orthographicSize;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        focus.FocusCamera(c.focus, true);
+        for (const Vector2 corner : {c.low, c.high}) {
+            const Vector2 p = camera->WorldToScreen(Vector3(corner.x, corner.y, 0));
+            EXPECT_GE(p.x, 0);
+            EXPECT_LE(p.x, CameraFocus::DESIGN_SCREEN.x);
+            EXPECT_GE(p.y, TOP_BUTTONS);
+            EXPECT_LE(p.y, catalogTop);
+        }
+        EXPECT_GE(1 / camera->OrthographicSize(), 3 * bodyScale);
+    }
+}
+
 TEST_F(CameraFocusTest, ATabletKeepsWhatStoodAboveTheCatalogOnThePhoneInView) {
     CameraFocus& phone = MakeCamera({1080, 1920});
     phone.FocusCamera(Focus::BODY_SHRINK, true);

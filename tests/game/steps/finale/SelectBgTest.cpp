@@ -34,7 +34,7 @@ TEST_F(SelectBgTest, EveryBackgroundIsOfferedInNameOrderWithTheFirstBehindTheDol
     EXPECT_EQ(step.CurrentItem(), step.Cell(0));
     EXPECT_TRUE(step.Cell(0)->IsHighLighted());
     EXPECT_EQ(ShownBg(), all[0]->source.x);
-    EXPECT_EQ(step.AdsRequired().size(), 3u);
+    EXPECT_EQ(step.AdsRequired().size(), 5u);
     for (int i = 0; i < step.CellCount(); ++i) {
         EXPECT_EQ(step.Cell(i)->IsRequireAds(), IsLocked(step, i)) << i;
         EXPECT_EQ(step.Cell(i)->IsAdBadgeShown(), IsLocked(step, i)) << i;
