@@ -81,7 +81,7 @@ void StartGame(vb::Platform& platform, const vb::LaunchOptions& options) {
     InstallAdOverlay(settings);
     vb::TriggerSystem::Instance();
     vb::AnimationSystem::Instance();
-    engine.Scenes().SetLoader([&platform, content = vb::ContentScenes::Loader()](
+    engine.Scenes().SetLoader([platform, content = vb::ContentScenes::Loader()](
                                   const std::string& name, vb::Scene& scene) {
         if (name == vb::DEMO_SCENE_NAME)
             return vb::BuildDemoScene(scene, platform.sprites, platform.device);
@@ -102,7 +102,8 @@ void StartGame(vb::Platform& platform, const vb::LaunchOptions& options) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
-    vb::LaunchOptions options = vb::LaunchOptions::Parse(args, error);
+    // Static, as the hooks below refer to it: in a browser the frames run after main is gone.
+    static const vb::LaunchOptions options = vb::LaunchOptions::Parse(args, error);
     if (!error.empty()) {
         vb::Log::Line("velvetbloom: " + error);
         std::fprintf(stderr, "%s\n", vb::LaunchOptions::Usage());
@@ -118,7 +119,7 @@ int main(int argc, char** argv) {
     hooks.locate = [](const std::string& name) { return vb::TapCheck::Find(name); };
     hooks.stop = [] { vb::Services::Shutdown(); };
     if (options.autoplayDolls > 0) {
-        hooks.driver = [&options](vb::Runner::Hooks::Screenshot screenshot) {
+        hooks.driver = [](vb::Runner::Hooks::Screenshot screenshot) {
             vb::AutoPlayer::Settings settings;
             settings.dolls = options.autoplayDolls;
             settings.seed = options.seed;
@@ -127,7 +128,11 @@ int main(int argc, char** argv) {
         };
     }
     hooks.checksum = [] { return vb::StateReport::Line(); };
-    int status = static_cast<int>(vb::Runner(options, hooks).Run());
+    // Static too: a browser leaves main through its callers' clean-ups, the runner stays.
+    static std::unique_ptr<vb::Runner> runner;
+    runner = std::make_unique<vb::Runner>(options, std::move(hooks));
+    int status = static_cast<int>(runner->Run());
+    runner.reset();
     vb::AudioSystem::Instance().Shutdown();
     vb::FontLibrary::CloseAll();
     vb::Prefs::Close();

@@ -1,8 +1,8 @@
 #include "engine/app/StateChecksum.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <typeinfo>
 #include <vector>
@@ -32,7 +32,10 @@ void StateChecksum::AddNumber(int64_t value) {
 }
 
 void StateChecksum::AddFloat(float value) {
-    AddNumber(std::bit_cast<int32_t>(value));
+    int32_t bits = 0;
+    static_assert(sizeof bits == sizeof value);
+    std::memcpy(&bits, &value, sizeof bits);
+    AddNumber(bits);
 }
 
 void StateChecksum::AddPrefs() {

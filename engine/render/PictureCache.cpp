@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/platform/Threads.h"
 #include "engine/storage/AtomicFile.h"
 
 namespace vb {
@@ -195,6 +196,11 @@ void PictureCache::Store(uint64_t key, int width, int height, RgbaImage image) {
         std::string bytes = Encode(width, height, pixels);
         if (!bytes.empty()) (void)AtomicFile::Write(file, bytes);
     };
+    // Without threads the write is made now: nothing else would run it.
+    if constexpr (!Threads::Available()) {
+        write();
+        return;
+    }
     std::lock_guard lock(WritesMutex());
     Writes().push_back(std::async(std::launch::async, std::move(write)));
 }
