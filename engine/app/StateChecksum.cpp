@@ -20,9 +20,11 @@ void StateChecksum::AddBytes(std::string_view bytes) {
         _hash ^= c;
         _hash *= 1099511628211ull;
     }
-    // The length ends each piece, so "ab"+"c" and "a"+"bc" differ.
+    // The length ends each piece, so "ab"+"c" and "a"+"bc" differ: always eight bytes of it,
+    // also where a size has only four (shifting those by 32 or more is undefined).
+    const uint64_t length = bytes.size();
     for (int i = 0; i < 8; ++i) {
-        _hash ^= (bytes.size() >> (8 * i)) & 0xff;
+        _hash ^= (length >> (8 * i)) & 0xff;
         _hash *= 1099511628211ull;
     }
 }
