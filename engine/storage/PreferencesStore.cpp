@@ -375,6 +375,7 @@ bool PreferencesStore::Flush() {
         Log::Line(Where() + ": cannot flush: " + sqlite3_errmsg(_db));
         return false;
     }
+    StorageSync::FolderFlushed(_file.parent_path());
     return true;
 }
 
