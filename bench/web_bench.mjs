@@ -11,8 +11,10 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // Frames per second and the slowest frame over a few seconds of animation frames.
 async function frames(tab) {
-  await tab.evaluate(`window.vbFrames = []; (function tick(t) { vbFrames.push(t);
-                        requestAnimationFrame(tick); })(performance.now()); 0`);
+  // One sampler per page; each measurement starts a fresh list.
+  await tab.evaluate(`window.vbFrames = []; if (!window.vbSampling) { window.vbSampling = true;
+                        (function tick(t) { vbFrames.push(t); requestAnimationFrame(tick); })(
+                        performance.now()); } 0`);
   await sleep(SAMPLE_SECONDS * 1000);
   const times = await tab.evaluate('vbFrames.slice()');
   let slowest = 0;
