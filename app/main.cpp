@@ -110,7 +110,7 @@ void StartGame(vb::Platform& platform, const vb::LaunchOptions& options) {
     InstallAdOverlay(settings);
     vb::TriggerSystem::Instance();
     vb::AnimationSystem::Instance();
-    engine.Scenes().SetLoader([&platform, content = vb::ContentScenes::Loader()](
+    engine.Scenes().SetLoader([platform, content = vb::ContentScenes::Loader()](
                                   const std::string& name, vb::Scene& scene) {
         if (name == vb::DEMO_SCENE_NAME)
             return vb::BuildDemoScene(scene, platform.sprites, platform.device);
@@ -130,7 +130,8 @@ void StartGame(vb::Platform& platform, const vb::LaunchOptions& options) {
 
 int main(int argc, char** argv) {
     vb::QuitSignals::Install();
-    vb::CommandLine::Result command = vb::CommandLine::Parse({argv + 1, argv + argc});
+    // Static, as the hooks below refer to it: in a browser the frames run after main is gone.
+    static const vb::CommandLine::Result command = vb::CommandLine::Parse({argv + 1, argv + argc});
     if (command.outcome == vb::CommandLine::Outcome::BAD_ARGUMENTS) {
         std::fprintf(stderr, "velvetbloom: %s\n%s\n", command.text.c_str(),
                      vb::CommandLine::Usage());
@@ -140,7 +141,7 @@ int main(int argc, char** argv) {
         std::printf("%s\n", command.text.c_str());
         return 0;
     }
-    const vb::LaunchOptions& options = command.options;
+    static const vb::LaunchOptions& options = command.options;
     vb::Log::SetVerbose(options.verbose);
     if (!UseContent(options)) return EXIT_CONTENT_ERRORS;
     vb::EngineContentTypes::Register(vb::TypeRegistry::Global());
@@ -155,7 +156,7 @@ int main(int argc, char** argv) {
     hooks.locate = [](const std::string& name) { return vb::TapCheck::Find(name); };
     hooks.stop = [] { vb::Services::Shutdown(); };
     if (options.autoplayDolls > 0) {
-        hooks.driver = [&options](vb::Runner::Hooks::Screenshot screenshot) {
+        hooks.driver = [](vb::Runner::Hooks::Screenshot screenshot) {
             vb::AutoPlayer::Settings settings;
             settings.dolls = options.autoplayDolls;
             settings.seed = options.seed;
@@ -164,7 +165,11 @@ int main(int argc, char** argv) {
         };
     }
     hooks.checksum = [] { return vb::StateReport::Line(); };
-    int status = static_cast<int>(vb::Runner(options, hooks).Run());
+    // Static too: a browser leaves main through its callers' clean-ups, the runner stays.
+    static std::unique_ptr<vb::Runner> runner;
+    runner = std::make_unique<vb::Runner>(options, std::move(hooks));
+    int status = static_cast<int>(runner->Run());
+    runner.reset();
     vb::AudioSystem::Instance().Shutdown();
     vb::FontLibrary::CloseAll();
     vb::Prefs::Close();

@@ -11,6 +11,13 @@ play_data="$(mktemp -d)"
 trap 'rm -rf "$play_data"' EXIT
 SDL_AUDIODRIVER=dummy "$root/scripts/play.sh" --headless --frames 30 --data-dir "$play_data"
 ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)" --timeout 600
+# The browser build, in every run (VB_WEB_CHECKS=0 skips it): scripts/web.sh builds the
+# libraries only when its cache folder (VB_WEB_CACHE) lacks them, then the game in build-web/;
+# headless Chromium plays one doll against the desktop build and reloads in the middle of one.
+if [[ "${VB_WEB_CHECKS:-1}" != 0 ]]; then
+    "$root/scripts/web.sh"
+    "$root/tests/web/run.sh"
+fi
 # The sanitizer checks, in every run (VB_SANITIZER_CHECKS=0 skips them): the game and the fuzz
 # targets built with clang, ASan, LSan and UBSan in build-san/, each fuzz target for a fixed
 # number of runs from a fixed seed, and a five-minute (game time) monkey soak. Any finding or

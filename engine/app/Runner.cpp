@@ -19,8 +19,9 @@
 #include "engine/core/PhaseTimer.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/device/DesktopDeviceServices.h"
+#include "engine/device/BrowserDeviceServices.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/platform/MainLoop.h"
 #include "engine/platform/SdlContext.h"
 #include "engine/platform/ViewFit.h"
 #include "engine/render/ImageLoader.h"
@@ -46,6 +47,8 @@ constexpr const char* SHIPPED_PICTURES_FOLDER = "ShippedPictures";
 constexpr const char* WINDOW_ICON = "icon.png";
 // 2026-01-01 10:00:00 UTC: where the calendar of a headless run starts.
 constexpr int64_t FIXED_CALENDAR_START = 1767261600;
+// Where pictures are made on the main thread: what a frame may spend on them.
+constexpr double RASTER_BUDGET_SECONDS = 0.006;
 
 // For the memory benchmark: how much of the peak the pictures on the GPU were.
 void LogTextureTotals() {
@@ -271,7 +274,7 @@ void Runner::InstallDeviceServices() {
     device.freeMegabytes = _options.freeMegabytes;
     device.headless = _options.headless;
     device.window = _context->Window();
-    auto services = std::make_unique<DesktopDeviceServices>(device);
+    auto services = BrowserDeviceServices::ForThisPlatform(device);
     _deviceServices = services.get();
     DeviceServices::Install(std::move(services));
 }
@@ -456,49 +459,64 @@ Runner::Exit Runner::Run() {
         Log::Error("velvetbloom: " + error);
         return _context ? Exit::BAD_SCRIPT : Exit::PLATFORM_FAILED;
     }
-    FrameStats stats(FrameStats::Wanted() || _driver || _recording || _replaying);
+    _stats =
+        std::make_unique<FrameStats>(FrameStats::Wanted() || _driver || _recording || _replaying);
     _reportsMemory = MemoryReport::Wanted();
     VectorArt::SetWatchPeak(FrameStats::ListsPeakPictures());
-    while (!_quit && !Application::QuitRequested() && !QuitSignals::Requested() &&
-           !LimitReached(_frame)) {
-        // Headless keeps to its fixed step and never looks at the clock.
-        float delta = _options.headless ? _options.fixedDelta : _pacer.Delta();
-        stats.BeginFrame();
-        _device->SetTarget(nullptr);
-        _render->SetScreenOffset(_deviceServices->ViewShake());
-        _engine->Frame(delta);
-        Present();
-        stats.EndFrame(_render->ScreenPass());
-        if (_reportsMemory && _memoryPeak.Sample(MemoryReport::ResidentKilobytes()))
-            _peakMemoryLine = MemoryLine("peak") + "; frame " + std::to_string(_frame) + ", " +
-                              std::to_string(Time::UnscaledTime()) + " s";
-        ++_frame;
-        Exit exit = Exit::DONE;
-        if (CheckInputEnd(exit)) {
-            if (exit != Exit::DONE) {
-                (void)FinishScreenshots();
-                return exit;
-            }
-            break;
+    MainLoop::Run([this] { return Frame(); }, [this] { End(); }, _options.headless);
+    return _exit;
+}
+
+bool Runner::Frame() {
+    if (_quit || Application::QuitRequested() || QuitSignals::Requested() || LimitReached(_frame))
+        return false;
+    // Without threads the pictures asked for are made here, a few milliseconds a frame.
+    RasterWorker::RunQueued(RASTER_BUDGET_SECONDS);
+    // Headless keeps to its fixed step and never looks at the clock.
+    float delta = _options.headless ? _options.fixedDelta : _pacer.Delta();
+    _stats->BeginFrame();
+    _device->SetTarget(nullptr);
+    _render->SetScreenOffset(_deviceServices->ViewShake());
+    _engine->Frame(delta);
+    Present();
+    _stats->EndFrame(_render->ScreenPass());
+    if (_reportsMemory && _memoryPeak.Sample(MemoryReport::ResidentKilobytes()))
+        _peakMemoryLine = MemoryLine("peak") + "; frame " + std::to_string(_frame) + ", " +
+                          std::to_string(Time::UnscaledTime()) + " s";
+    ++_frame;
+    Exit exit = Exit::DONE;
+    if (CheckInputEnd(exit)) {
+        if (exit != Exit::DONE) {
+            (void)FinishScreenshots();
+            _exit = exit;
+            _endedByFailure = true;
         }
-        if (!_options.headless) _pacer.Sleep(Application::TargetFrameRate());
+        return false;
     }
+    if (!_options.headless && !MainLoop::PacedByHost())
+        _pacer.Sleep(Application::TargetFrameRate());
+    return true;
+}
+
+void Runner::End() {
+    if (_endedByFailure) return;
     if (QuitSignals::Requested())
         Log::Line("velvetbloom: signal " + std::to_string(QuitSignals::Signal()) +
                   ": saving and quitting (a second one ends the game at once)");
     if (!FinishScreenshots()) {
         Log::Error("velvetbloom: screenshot failed");
         Stop();
-        return Exit::BAD_SCRIPT;
+        _exit = Exit::BAD_SCRIPT;
+        return;
     }
     Stop();
     Finish();
     // Measured for the report only: play never reads the wall clock.
-    stats.Report(_frame, Time::UnscaledTimePrecise());
+    _stats->Report(_frame, Time::UnscaledTimePrecise());
     if (FrameStats::Wanted()) LogTextureTotals();
     if (_reportsMemory && !_peakMemoryLine.empty()) Log::Report(_peakMemoryLine);
     if (FrameStats::ListsPeakPictures()) LogPeakPictures();
-    return Exit::DONE;
+    _exit = Exit::DONE;
 }
 
 }  // namespace vb

@@ -21,6 +21,7 @@ namespace vb {
 class DesktopDeviceServices;
 class Engine;
 class EventSystem;
+class FrameStats;
 class ImageLoader;
 class RenderDevice;
 class RenderSystem;
@@ -66,9 +67,15 @@ public:
     static void FixCalendarWhenHeadless(const LaunchOptions& options);
     ~Runner();
 
+    // Runs the game to its end. On the desktop it returns the exit status; in a browser the
+    // page calls the frames and this never returns.
     Exit Run();
 
 private:
+    // One frame of the game; false when the run ends before it.
+    bool Frame();
+    // After the last frame: saves, reports and the exit status.
+    void End();
     bool Start(std::string& error);
     void InstallDeviceServices();
     void PumpEvents();
@@ -116,6 +123,9 @@ private:
     MemoryPeak _memoryPeak;
     std::string _peakMemoryLine;  // the breakdown nearest the highest resident at a frame's end
     bool _quit = false;
+    std::unique_ptr<FrameStats> _stats;
+    Exit _exit = Exit::DONE;
+    bool _endedByFailure = false;  // a failed script or player: no quit hooks, no report
     std::atomic<bool> _backgrounded{false};
     std::atomic<int> _pendingFocus{0};  // 1 gained, -1 lost, 0 nothing
 };

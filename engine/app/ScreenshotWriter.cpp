@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Threads.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/storage/AtomicFile.h"
 
@@ -29,8 +30,10 @@ void ScreenshotWriter::MakeRoom() {
 void ScreenshotWriter::Write(std::filesystem::path file, RgbaImage image) {
     MakeRoom();
     // Encoding takes longer than a frame: it runs beside the next ones.
-    _writes.push_back(std::async(
-        std::launch::async, [file = std::move(file), image = std::move(image)]() mutable {
+    // Without threads it is made when taken.
+    constexpr auto launch = Threads::Available() ? std::launch::async : std::launch::deferred;
+    _writes.push_back(
+        std::async(launch, [file = std::move(file), image = std::move(image)]() mutable {
             // The task keeps its captures until the result is taken: let the pixels go now.
             RgbaImage pixels = std::move(image);
             std::vector<unsigned char> png = ImageCodec::EncodePng(pixels);

@@ -1,8 +1,9 @@
 #include "engine/app/StateChecksum.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <typeinfo>
 #include <vector>
 
@@ -20,9 +21,11 @@ void StateChecksum::AddBytes(std::string_view bytes) {
         _hash ^= c;
         _hash *= 1099511628211ull;
     }
-    // The length ends each piece, so "ab"+"c" and "a"+"bc" differ.
+    // The length ends each piece, so "ab"+"c" and "a"+"bc" differ: always eight bytes of it,
+    // also where a size has only four (shifting those by 32 or more is undefined).
+    const uint64_t length = bytes.size();
     for (int i = 0; i < 8; ++i) {
-        _hash ^= (bytes.size() >> (8 * i)) & 0xff;
+        _hash ^= (length >> (8 * i)) & 0xff;
         _hash *= 1099511628211ull;
     }
 }
@@ -32,7 +35,10 @@ void StateChecksum::AddNumber(int64_t value) {
 }
 
 void StateChecksum::AddFloat(float value) {
-    AddNumber(std::bit_cast<int32_t>(value));
+    int32_t bits = 0;
+    static_assert(sizeof bits == sizeof value);
+    std::memcpy(&bits, &value, sizeof bits);
+    AddNumber(bits);
 }
 
 void StateChecksum::AddPrefs() {

@@ -77,14 +77,15 @@ ContentLoader::Found ContentLoader::Parse(const std::string& path) {
 
     std::string file = FileOf(path);
     // Decoding recurses once per level; no content file of ours comes near the cap.
-    if (!JsonText::WithinDepth(bytes.view())) {
+    const std::string text = bytes.str();
+    if (!JsonText::WithinDepth(text)) {
         Report(ProblemLine(
             file, "", "nested more than " + std::to_string(JsonText::MAX_DEPTH) + " levels deep"));
         return fail("\"" + path + "\": nested too deep", true);
     }
     json j;
     try {
-        j = json::parse(bytes.str());
+        j = json::parse(text);
     } catch (const json::exception& e) {
         std::string what = e.what();
         if (size_t close = what.find("] "); close != std::string::npos)

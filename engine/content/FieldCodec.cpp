@@ -1,10 +1,10 @@
 #include "engine/content/FieldCodec.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
 #include "engine/content/Template.h"
+#include "engine/platform/DecimalText.h"
 #include "engine/resources/ResourcePath.h"
 
 namespace vb {
@@ -19,11 +19,7 @@ std::string Wrong(const nlohmann::json& j, const char* expected) {
 
 Out WriteFloat(float value) {
     if (!std::isfinite(value)) return {};
-    char text[32];
-    auto [end, error] = std::to_chars(text, text + sizeof text - 1, value);
-    if (error != std::errc()) return static_cast<double>(value);
-    *end = '\0';
-    return std::strtod(text, nullptr);
+    return std::strtod(DecimalText::Shortest(value).c_str(), nullptr);
 }
 
 Out WriteEnum(const TypeRegistry& registry, std::type_index type, int value) {

@@ -19,6 +19,13 @@ std::optional<PlatformEvent::Type> EventTranslator::LifecycleType(const SDL_Even
             return T::LOW_MEMORY;
         case SDL_APP_TERMINATING:
             return T::TERMINATING;
+#ifdef __EMSCRIPTEN__
+        // A page hidden is an app in the background: it may be closed without another frame.
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_HIDDEN) return T::WILL_ENTER_BACKGROUND;
+            if (event.window.event == SDL_WINDOWEVENT_SHOWN) return T::DID_ENTER_FOREGROUND;
+            return std::nullopt;
+#endif
         default:
             return std::nullopt;
     }

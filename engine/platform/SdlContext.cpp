@@ -17,6 +17,15 @@ std::string SdlError(std::string_view what) {
 }
 }  // namespace
 
+namespace {
+// A browser has one video driver, the page's canvas: a headless run draws there too.
+#ifdef __EMSCRIPTEN__
+constexpr bool HAS_OFFSCREEN_DRIVER = false;
+#else
+constexpr bool HAS_OFFSCREEN_DRIVER = true;
+#endif
+}  // namespace
+
 std::unique_ptr<SdlContext> SdlContext::Create(const SdlContextOptions& options,
                                                std::string& error) {
     assert(!g_contextAlive && "one SdlContext at a time");
@@ -27,7 +36,8 @@ std::unique_ptr<SdlContext> SdlContext::Create(const SdlContextOptions& options,
 
     // Overrides win over SDL_VIDEODRIVER and friends in the environment: headless means
     // offscreen whatever the shell says.
-    if (options.headless) {
+    const bool offscreen = options.headless && HAS_OFFSCREEN_DRIVER;
+    if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     } else {
@@ -52,7 +62,7 @@ std::unique_ptr<SdlContext> SdlContext::Create(const SdlContextOptions& options,
     }
     g_contextAlive = true;  // from here on the destructor undoes what was started
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (options.headless && (driver == nullptr || std::strcmp(driver, "offscreen") != 0)) {
+    if (offscreen && (driver == nullptr || std::strcmp(driver, "offscreen") != 0)) {
         error = std::string("SDL offscreen video driver did not start (got ") +
                 (driver ? driver : "none") + "): " + SDL_GetError();
         return nullptr;
@@ -63,7 +73,7 @@ std::unique_ptr<SdlContext> SdlContext::Create(const SdlContextOptions& options,
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.headless) windowFlags |= SDL_WINDOW_HIDDEN;
+    if (offscreen) windowFlags |= SDL_WINDOW_HIDDEN;
     context->_window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          options.windowWidth, options.windowHeight, windowFlags);

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/platform/Threads.h"
 #include "engine/render/PictureCacheFolder.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
@@ -258,6 +259,11 @@ void PictureCache::Store(uint64_t key, int width, int height, RgbaImage image) {
         if (state.bytes > state.limit)
             state.bytes = PictureCacheFolder::Trim(file.parent_path(), state.limit);
     };
+    // Without threads the write is made now: nothing else would run it.
+    if constexpr (!Threads::Available()) {
+        write();
+        return;
+    }
     std::lock_guard lock(WritesMutex());
     Writes().push_back(std::async(std::launch::async, std::move(write)));
 }

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#include "engine/platform/Threads.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/SvgRaster.h"
 
@@ -111,7 +113,7 @@ std::shared_ptr<RasterWorker::Job> RasterWorker::SubmitPart(std::shared_ptr<cons
     {
         std::lock_guard lock(pool.mutex);
         pool.queue.push_back(job);
-        while (static_cast<int>(pool.threads.size()) < ThreadCount()) {
+        while (Threads::Available() && static_cast<int>(pool.threads.size()) < ThreadCount()) {
             pool.threads.emplace_back([&pool] {
                 std::unique_lock lock(pool.mutex);
                 for (;;) {
@@ -162,6 +164,26 @@ void RasterWorker::Cancel(Job& job) {
 
 int64_t RasterWorker::Rasterisations() {
     return ThePool().rasterisations.load();
+}
+
+void RasterWorker::RunQueued(double budgetSeconds) {
+    if constexpr (Threads::Available()) return;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    Pool& pool = ThePool();
+    std::unique_lock lock(pool.mutex);
+    while (!pool.queue.empty()) {
+        std::shared_ptr<Job> next = std::move(pool.queue.front());
+        pool.queue.pop_front();
+        if (next->_state != Job::State::QUEUED) continue;
+        next->_state = Job::State::RUNNING;
+        lock.unlock();
+        next->Run();
+        lock.lock();
+        next->_state = Job::State::DONE;
+        if (next->_abandoned) next->KeepAbandoned();
+        if (std::chrono::duration<double>(Clock::now() - start).count() >= budgetSeconds) break;
+    }
 }
 
 void RasterWorker::Stop() {

@@ -73,6 +73,9 @@ public:
     static void Cancel(Job& job);
     // How many drawings were rasterised from SVG so far, on any thread (cache reads not counted).
     static int64_t Rasterisations();
+    // Where there are no threads, makes queued pictures on this thread until `budgetSeconds`
+    // have gone (at least one, when any waits); with threads it does nothing.
+    static void RunQueued(double budgetSeconds);
     // Ends the threads after the jobs under way; queued jobs are dropped (process exit).
     static void Stop();
 };

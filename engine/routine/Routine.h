@@ -1,8 +1,8 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <functional>
+#include "engine/platform/Coroutine.h"
 
 namespace vb {
 

@@ -2,6 +2,7 @@
 
 #include "engine/app/AppPaths.h"
 #include "engine/core/Log.h"
+#include "engine/platform/StorageSync.h"
 #include "engine/storage/DataFolder.h"
 
 #include <cerrno>
@@ -153,6 +154,7 @@ bool AtomicFile::SyncFolder(const fs::path& folder) {
     bool ok = ::fsync(fd) == 0;
     if (!ok) LogError(name, "cannot flush folder", errno);
     ::close(fd);
+    if (ok) StorageSync::FolderFlushed(name);
     return ok;
 }
 
@@ -257,7 +259,12 @@ std::optional<fs::path> AtomicFile::KeepAside(const fs::path& path, std::string_
         fs::path aside = path;
         aside += std::string(suffix) + (n == 1 ? std::string() : "-" + std::to_string(n));
         // No-replace rename: two keepers never pick the same name and overwrite each other.
+#ifdef RENAME_NOREPLACE
         int done = ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE);
+#else
+        int done = -1;
+        errno = ENOSYS;
+#endif
         if (done != 0 && (errno == EINVAL || errno == ENOSYS)) {
             // A file system without it: main thread only, so a look first is enough.
             struct stat info {};

@@ -2,6 +2,7 @@
 
 #include "engine/core/LocalClock.h"
 #include "engine/core/Log.h"
+#include "engine/platform/StorageSync.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
 
@@ -383,7 +384,10 @@ bool PreferencesStore::RunWrite(sqlite3_stmt* PreferencesStore::*statement, std:
         std::string message = sqlite3_errmsg(_db);
         sqlite3_reset(current);
         sqlite3_clear_bindings(current);
-        if (code == SQLITE_DONE) return true;
+        if (code == SQLITE_DONE) {
+            StorageSync::FolderFlushed(_file.parent_path());
+            return true;
+        }
         if (attempt == 0 && ((code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB)) {
             Recover(message);
             continue;
@@ -482,6 +486,7 @@ bool PreferencesStore::Flush() {
         Log::Line(Where() + ": cannot flush: " + sqlite3_errmsg(_db));
         return false;
     }
+    StorageSync::FolderFlushed(_file.parent_path());
     return true;
 }
 

@@ -1,10 +1,10 @@
 #include "game/services/AdsManager.h"
 
-#include <charconv>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/DecimalText.h"
 #include "engine/services/Services.h"
 #include "game/services/FirebaseData.h"
 #include "game/services/IronSourceManager.h"
@@ -26,9 +26,7 @@ std::string MapText(const AdsManager::EventValues& values) {
 
 // The shortest text that reads back as the same double.
 std::string NumberText(double value) {
-    char text[64];
-    auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
+    return DecimalText::Shortest(value);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "game/services/IronSourceManager.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/core/Log.h"
+#include "engine/platform/DecimalText.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Notifier.h"
 #include "game/services/AdsManager.h"
@@ -20,9 +20,7 @@ AdMediation* Sdk() {
 }
 
 std::string NumberText(double value) {
-    char text[64];
-    auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
+    return DecimalText::Shortest(value);
 }
 
 // Takes a stored one-shot action out before running it, so that the action may store a new one.

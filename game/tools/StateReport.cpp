@@ -16,13 +16,19 @@ std::string StateReport::Line() {
     const int photos = UserData::TotalScreenShot();
     saved.AddNumber(photos);
     saved.AddPath(data / "CaptureImage", data);
+    // The player's progress alone: what every build of the game must agree on. Photos and
+    // scene hold pixels and placements that differ with the GPU and the maths library.
+    StateChecksum progress;
+    progress.AddPrefs();
+    progress.AddPath(data / "UserData" / "PlayData.json", data);
+    progress.AddNumber(photos);
     StateChecksum scene;
     scene.AddScenes();
     StateChecksum both;
     both.AddNumber(static_cast<int64_t>(saved.Value()));
     both.AddNumber(static_cast<int64_t>(scene.Value()));
     return "state checksum " + both.Hex() + " (saved " + saved.Hex() + ", scene " + scene.Hex() +
-           ", photos " + std::to_string(photos) + ")";
+           ", photos " + std::to_string(photos) + ", progress " + progress.Hex() + ")";
 }
 
 }  // namespace vb

@@ -58,6 +58,8 @@ Routine GameManager::LoadAsynch(Configs::SCENE_INDEX sceneIndex) {
         if (LoadingScreen* loading = ui ? ui->GetLoadingScreen() : nullptr)
             loading->ShowProgress(progress);
     } while (progress < 1);
+    // The start-up benchmarks time the way to here.
+    Log::Line("Lobby ready");
 }
 
 void GameManager::ShowLogBugSnag(const std::string& mess) {

@@ -142,7 +142,8 @@ void AutoPlayer::LeaveCheckOut(double now) {
     if (!_onCheckOut) return;
     _onCheckOut = false;
     ++_dollsDone;
-    Log::Report("autoplay: doll " + std::to_string(_doll) + " done at " + Seconds(now));
+    Log::Report("autoplay: doll " + std::to_string(_doll) + " done at " + Seconds(now) +
+                "; dolls unlocked " + std::to_string(UserData::DollUnlocked()));
     if (_dollsDone >= _settings.dolls && _finishAt < 0) _finishAt = now + END_SETTLE_SECONDS;
 }
 

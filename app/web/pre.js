@@ -1,0 +1,90 @@
+// The page side of the browser build: the command line from the page's address, the player's
+// folder on IndexedDB, the log kept for tests, and the loading bar. Runs before the game starts.
+var Module = typeof Module !== 'undefined' ? Module : {};
+(function () {
+  'use strict';
+  // ?autoplay=1&seed=5&headless -> --autoplay 1 --seed 5 --headless
+  var args = [];
+  new URLSearchParams(window.location.search).forEach(function (value, key) {
+    args.push('--' + key);
+    if (value !== '') args.push(value);
+  });
+  Module.arguments = args;
+
+  // Every line the game logs, for the page's tests.
+  var log = window.vbLog = [];
+  function keep(line) {
+    log.push(line);
+    console.log(line);
+  }
+  Module.print = keep;
+  Module.printErr = keep;
+
+  // The player's folder lives in IndexedDB. Each save asks for a sync; syncs never overlap,
+  // and one asked for while another runs follows it, so the stored copy is always a whole save.
+  var PLAYER_FOLDER = '/libsdl';
+  var syncing = false, again = false;
+  window.vbSyncs = 0;
+  Module.vbPersist = function () {
+    if (syncing) {
+      again = true;
+      return;
+    }
+    syncing = true;
+    FS.syncfs(false, function (error) {
+      syncing = false;
+      if (error) keep('storage sync failed: ' + error);
+      else window.vbSyncs++;
+      if (again) {
+        again = false;
+        Module.vbPersist();
+      }
+    });
+  };
+  // True when no save is waiting to reach IndexedDB.
+  window.vbSynced = function () { return !syncing && !again; };
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(function () {
+    FS.mkdir(PLAYER_FOLDER);
+    FS.mount(IDBFS, {}, PLAYER_FOLDER);
+    addRunDependency('player-folder');
+    FS.syncfs(true, function (error) {
+      if (error) keep('storage load failed: ' + error);
+      removeRunDependency('player-folder');
+    });
+  });
+
+  // The loading bar follows the download of the game's files.
+  Module.setStatus = function (text) {
+    var bar = document.getElementById('bar');
+    var box = document.getElementById('loading');
+    if (!bar || !box) return;
+    var m = text.match(/\((\d+(?:\.\d+)?)\/(\d+)\)/);
+    if (m) bar.style.width = (100 * Number(m[1]) / Number(m[2])).toFixed(1) + '%';
+    if (text === '') box.style.display = 'none';
+  };
+  Module.onRuntimeInitialized = function () {
+    Module.setStatus('');
+  };
+
+  // The canvas fills a portrait screen; a landscape one shows the portrait game centred. Its
+  // pixels are the screen's (the device pixel ratio): the game sizes its drawing from them.
+  var canvas = document.getElementById('canvas');
+  Module.canvas = canvas;
+  function fit() {
+    var h = window.innerHeight, w = window.innerWidth;
+    if (w > h) w = Math.round(h * 9 / 16);
+    canvas.style.width = w + 'px';
+    canvas.style.height = h + 'px';
+    return [w, h];
+  }
+  var size = fit();
+  window.addEventListener('resize', fit);
+  if (args.indexOf('--size') < 0) args.push('--size', size[0] + 'x' + size[1]);
+  // No long-press menu, no page scroll or zoom: every touch is the game's.
+  canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+  ['touchstart', 'touchmove', 'touchend', 'gesturestart'].forEach(function (type) {
+    document.addEventListener(type, function (e) { if (e.cancelable) e.preventDefault(); },
+                              {passive: false});
+  });
+})();
