@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Puts every Debian package the build needs on this machine, when one is missing.
+#   scripts/install.sh [--web]    (--web: also what the browser build needs)
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$here/packages.txt")
+lists=("$here/packages.txt")
+[[ "${1:-}" == --web ]] && lists+=("$here/packages-web.txt")
+mapfile -t wanted < <(cat "${lists[@]}" | grep -v -E '^\s*(#|$)')
 missing=()
 for pkg in "${wanted[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)

@@ -24,7 +24,7 @@ while [[ $# -gt 0 ]]; do
     esac
     shift
 done
-"$root/scripts/install.sh"
+"$root/scripts/install.sh" --web
 export VB_WEB_CACHE="${VB_WEB_CACHE:-$HOME/.cache/velvetbloom-web}"
 mkdir -p "$VB_WEB_CACHE"
 # This machine's Node is not Debian's: emscripten's tools need Debian's Node modules.
