@@ -26,6 +26,10 @@ vb_web_library(nlohmann_json::nlohmann_json)
 vb_web_library(glm::glm)
 set(TWEENY_INCLUDE_DIR "${VB_WEB_DEPS}/include")
 set(ZLIB_FOUND TRUE)
+# The command-line parser is headers only: the desktop build finds it in /usr/include, which
+# the browser compiler does not look in, so a copy of its folder goes beside the build.
+file(COPY /usr/include/CLI DESTINATION ${CMAKE_BINARY_DIR}/web-include)
+include_directories(SYSTEM ${CMAKE_BINARY_DIR}/web-include)
 
 # Coroutines that hand over to each other need tail calls; the content loader and the lobby
 # catch exceptions.
