@@ -41,6 +41,19 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       }
     });
   };
+  // What IndexedDB gave back, before the game opens any of it (opening the store may fold its
+  // log into it): the page's tests compare it with what was saved.
+  function keepRestored() {
+    var files = window.vbRestored = {};
+    (function walk(dir) {
+      FS.readdir(dir).forEach(function (name) {
+        if (name === '.' || name === '..') return;
+        var path = dir + '/' + name;
+        if (FS.isDir(FS.stat(path).mode)) walk(path);
+        else files[path] = Array.from(FS.readFile(path)).join(',');
+      });
+    })(PLAYER_FOLDER);
+  }
   // True when no save is waiting to reach IndexedDB.
   window.vbSynced = function () { return !syncing && !again; };
   Module.preRun = Module.preRun || [];
@@ -50,6 +63,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     addRunDependency('player-folder');
     FS.syncfs(true, function (error) {
       if (error) keep('storage load failed: ' + error);
+      keepRestored();
       removeRunDependency('player-folder');
     });
   });

@@ -15,9 +15,9 @@ Log::Sink& ExtraSink() {
 
 std::atomic<bool> g_verbose{false};
 
-#if !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
-// A desktop's standard error gets each line as it was given, without SDL's "INFO: " prefix:
-// tools read these lines.
+#if !defined(__ANDROID__)
+// Standard error gets each line as it was given, without SDL's "INFO: " prefix: tools read
+// these lines, and a page hands them to its console and its tests (Android keeps its log).
 void WritePlain(void* /*userdata*/, int /*category*/, SDL_LogPriority /*priority*/,
                 const char* message) {
     std::fprintf(stderr, "%s\n", message);
@@ -27,7 +27,7 @@ void WritePlain(void* /*userdata*/, int /*category*/, SDL_LogPriority /*priority
 void Send(SDL_LogPriority priority, std::string_view line, bool shown = true) {
     if (ExtraSink()) ExtraSink()(line);
     if (!shown) return;
-#if !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+#if !defined(__ANDROID__)
     static const bool plain = (SDL_LogSetOutputFunction(WritePlain, nullptr), true);
     (void)plain;
 #endif

@@ -9,11 +9,15 @@ import {Browser} from './Browser.mjs';
 const [site, seed, desktopProgress] = process.argv.slice(2);
 const PLAYER_FOLDER = '/libsdl/Corvamint/VelvetBloom';
 // The player's saved files as text (bytes as numbers for the store), picture cache aside.
-const SAVED_FILES = `JSON.stringify(['UserData/PlayData.json', 'prefs.sqlite3', 'prefs.sqlite3-wal']
-    .map((name) => '${PLAYER_FOLDER}/' + name)
+const SAVED_NAMES = `['UserData/PlayData.json', 'prefs.sqlite3', 'prefs.sqlite3-wal']
+    .map((name) => '${PLAYER_FOLDER}/' + name)`;
+const SAVED_FILES = `JSON.stringify(${SAVED_NAMES}
     .map((path) => FS.analyzePath(path).exists ? Array.from(FS.readFile(path)).join(',') : null))`;
+// The same files as the page found them in IndexedDB, before the game opened any of them.
+const RESTORED_FILES = `JSON.stringify(${SAVED_NAMES}.map((path) => window.vbRestored[path] ?? null))`;
 const page = (query) => `${site}?${query}`;
-const autoplay = `autoplay=1&headless&seed=${seed}`;
+// Verbose: the reload test reads the step lines, which a quiet log leaves out.
+const autoplay = `autoplay=1&headless&verbose&seed=${seed}`;
 
 function lines(log, pattern) {
   return log.filter((line) => pattern.test(line));
@@ -52,11 +56,13 @@ async function reloadMidDoll(browser) {
   let log = await tab.log();
   const stepBefore = lines(log, /^Current Step \d+$/).pop();
   await tab.reload();
-  // What IndexedDB gave back, before the game writes anything.
-  const restored = await tab.waitFor(
-      `typeof FS !== 'undefined' && Module.calledRun && ${SAVED_FILES}`, 60,
-      'the game to start again');
-  assert.equal(restored, saved, 'the preferences and the play file came back from IndexedDB');
+  // What IndexedDB gave back, before the game opened anything.
+  const restored = await tab.waitFor(`window.vbRestored && ${RESTORED_FILES}`, 60,
+                                     'the player\'s folder to come back from IndexedDB');
+  // The play file byte for byte; the store by what the game reads from it (the step it resumes
+  // at, below): its raw pages may be laid out differently between its file and its log.
+  assert.equal(JSON.parse(restored)[0], JSON.parse(saved)[0],
+               'the play file came back from IndexedDB');
   log = await waitForLine(tab, /^Current Step \d+$/, 120);
   const stepAfter = lines(log, /^Current Step \d+$/)[0];
   assert.equal(stepAfter, stepBefore, 'the doll resumed at the step it was left on');
