@@ -1,38 +1,27 @@
 #include "engine/ui/Notifier.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/RunSlot.h"
 
 namespace vb {
 
 namespace {
-
-// The sink of the engine run it was set in: tests start many runs in one process.
-struct Current {
-    Notifier::Sink sink;
-    const void* owner = nullptr;
-    uint64_t generation = 0;
-};
-
-Current& Held() {
-    static Current current;
-    if (current.generation != Engine::Generation()) current = {{}, nullptr, Engine::Generation()};
-    return current;
+RunSlot<Notifier::Sink>& Held() {
+    static RunSlot<Notifier::Sink> slot;
+    return slot;
 }
-
 }  // namespace
 
 void Notifier::Tell(const std::string& message) {
     // A copy: the sink may set another sink while it runs.
-    if (Sink sink = Held().sink) sink(message);
+    if (Sink sink = Held().Get()) sink(message);
 }
 
 void Notifier::SetSink(Sink sink, const void* owner) {
-    Held().sink = std::move(sink);
-    Held().owner = owner;
+    Held().Set(std::move(sink), owner);
 }
 
 void Notifier::ClearSink(const void* owner) {
-    if (Held().owner == owner) Held() = {{}, nullptr, Engine::Generation()};
+    Held().Clear(owner);
 }
 
 }  // namespace vb

@@ -6,6 +6,7 @@
 #include "engine/content/Template.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunSlot.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -153,41 +154,29 @@ void DollController::CreateSlotVisual(const ItemPtr& data, bool isLock, bool isC
 }
 
 namespace {
-
-// The rules of the engine run they were set in: tests start many runs in one process.
-struct SceneRules {
-    DollController::PlayRules rules;
-    const void* owner = nullptr;
-    uint64_t generation = 0;
-};
-
-SceneRules& CurrentSceneRules() {
-    static SceneRules current;
-    if (current.generation != Engine::Generation()) current = {{}, nullptr, Engine::Generation()};
-    return current;
+RunSlot<DollController::PlayRules>& SceneRules() {
+    static RunSlot<DollController::PlayRules> slot;
+    return slot;
 }
-
 }  // namespace
 
 void DollController::SetSceneRules(PlayRules rules, const void* owner) {
-    CurrentSceneRules().rules = std::move(rules);
-    CurrentSceneRules().owner = owner;
+    SceneRules().Set(std::move(rules), owner);
 }
 
 void DollController::ClearSceneRules(const void* owner) {
-    if (CurrentSceneRules().owner == owner)
-        CurrentSceneRules() = {{}, nullptr, Engine::Generation()};
+    SceneRules().Clear(owner);
 }
 
 bool DollController::IsPaintCheek() const {
     if (_rules.isPaintCheek) return _rules.isPaintCheek();
-    const PlayRules& scene = CurrentSceneRules().rules;
+    const PlayRules& scene = SceneRules().Get();
     return scene.isPaintCheek && scene.isPaintCheek();
 }
 
 bool DollController::IsDefaultItem(const ItemPtr& item) const {
     if (_rules.isDefaultItem) return _rules.isDefaultItem(item);
-    const PlayRules& scene = CurrentSceneRules().rules;
+    const PlayRules& scene = SceneRules().Get();
     return scene.isDefaultItem && scene.isDefaultItem(item);
 }
 
