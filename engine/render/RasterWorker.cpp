@@ -89,6 +89,17 @@ void RasterWorker::Job::Run() {
         _image = SvgRaster::TryRasterizePart(*_svg, _width, _height, _part, _error);
 }
 
+bool RasterWorker::Job::RunTaken(std::unique_lock<std::mutex>& lock) {
+    if (_state != State::QUEUED) return false;
+    _state = State::RUNNING;
+    lock.unlock();
+    Run();
+    lock.lock();
+    _state = State::DONE;
+    if (_abandoned) KeepAbandoned();
+    return true;
+}
+
 void RasterWorker::Job::KeepAbandoned() {
     if (_fromCache || !_image || _image->Empty()) return;
     PictureCache::Store(_key, _part.w, _part.h, std::move(*_image));
@@ -123,14 +134,7 @@ std::shared_ptr<RasterWorker::Job> RasterWorker::SubmitPart(std::shared_ptr<cons
                     if (pool.stopping) return;
                     std::shared_ptr<Job> next = std::move(pool.queue.front());
                     pool.queue.pop_front();
-                    if (next->_state != Job::State::QUEUED) continue;
-                    next->_state = Job::State::RUNNING;
-                    lock.unlock();
-                    next->Run();
-                    lock.lock();
-                    next->_state = Job::State::DONE;
-                    if (next->_abandoned) next->KeepAbandoned();
-                    pool.changed.notify_all();
+                    if (next->RunTaken(lock)) pool.changed.notify_all();
                 }
             });
         }
@@ -175,13 +179,7 @@ void RasterWorker::RunQueued(double budgetSeconds) {
     while (!pool.queue.empty()) {
         std::shared_ptr<Job> next = std::move(pool.queue.front());
         pool.queue.pop_front();
-        if (next->_state != Job::State::QUEUED) continue;
-        next->_state = Job::State::RUNNING;
-        lock.unlock();
-        next->Run();
-        lock.lock();
-        next->_state = Job::State::DONE;
-        if (next->_abandoned) next->KeepAbandoned();
+        if (!next->RunTaken(lock)) continue;
         if (std::chrono::duration<double>(Clock::now() - start).count() >= budgetSeconds) break;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -32,6 +33,9 @@ public:
         friend class RasterWorker;
         enum class State { QUEUED, RUNNING, DONE, CANCELLED };
         void Run();
+        // Taken off the queue under the worker's lock, which `lock` holds: runs outside it if
+        // it still waits (not cancelled meanwhile) and is marked done; false when it did not.
+        bool RunTaken(std::unique_lock<std::mutex>& lock);
         // A picture made from SVG that its asker let go is still kept for later starts.
         void KeepAbandoned();
 
