@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
-#include "engine/app/AppPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/storage/AppPaths.h"
 #include "engine/storage/Prefs.h"
 #include "game/core/UserData.h"
 

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "bench/HeadlessContext.h"
-#include "engine/app/AppPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -25,6 +24,7 @@
 #include "engine/scene2d/RenderSystem.h"
 #include "engine/scene2d/SpriteCache.h"
 #include "engine/scene2d/SpriteRenderer.h"
+#include "engine/storage/AppPaths.h"
 #include "engine/storage/Prefs.h"
 #include "game/core/UserData.h"
 #include "game/steps/finale/CaptureImage.h"

@@ -11,7 +11,6 @@
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/app/AppPaths.h"
 #include "engine/app/ContentAssets.h"
 #include "engine/content/EngineContentTypes.h"
 #include "engine/core/Engine.h"
@@ -21,6 +20,7 @@
 #include "engine/render/ImageLoader.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene2d/SpriteCache.h"
+#include "engine/storage/AppPaths.h"
 #include "engine/storage/Prefs.h"
 #include "game/content/GameContentTypes.h"
 #include "game/core/UserData.h"

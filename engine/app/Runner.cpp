@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/app/AllocatorSettings.h"
-#include "engine/app/AppPaths.h"
 #include "engine/app/Application.h"
 #include "engine/app/FrameStats.h"
 #include "engine/app/MemoryReport.h"
@@ -20,6 +19,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/device/BrowserDeviceServices.h"
+#include "engine/files/ShippedFiles.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/SdlContext.h"
@@ -30,9 +30,9 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/VectorArt.h"
 #include "engine/resources/Resources.h"
-#include "engine/resources/ShippedFiles.h"
 #include "engine/scene2d/RenderSystem.h"
 #include "engine/scene2d/SpriteCache.h"
+#include "engine/storage/AppPaths.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Canvas.h"

@@ -7,7 +7,7 @@
 #include "engine/content/ContentLoader.h"
 #include "engine/content/Record.h"
 #include "engine/content/Template.h"
-#include "engine/resources/NaturalOrder.h"
+#include "engine/files/NaturalOrder.h"
 
 namespace vb {
 

@@ -16,7 +16,7 @@
 #include "engine/content/TemplateParser.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/resources/ResourcePath.h"
+#include "engine/files/ResourcePath.h"
 #include "engine/storage/JsonText.h"
 
 namespace vb {

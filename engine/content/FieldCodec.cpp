@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "engine/content/Template.h"
+#include "engine/files/ResourcePath.h"
 #include "engine/platform/DecimalText.h"
-#include "engine/resources/ResourcePath.h"
 
 namespace vb {
 

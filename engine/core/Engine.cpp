@@ -24,7 +24,8 @@ Engine::Engine() {
 }
 
 Engine::~Engine() {
-    _tweens.Clear();
+    // Systems go before the scenes: one may keep what scene objects refer to (the tweens).
+    _systems.clear();
     _scenes.DestroyAllScenes();
     g_engine = nullptr;
 }
@@ -55,7 +56,7 @@ void Engine::Frame(float unscaledDelta) {
     PhaseTimer::Mark("update");
     _routines.ResumeTimed();
     PhaseTimer::Mark("routines");
-    _tweens.Advance(Time::DeltaTime(), Time::UnscaledDeltaTime());
+    RunSystems(FramePhase::TWEENS);
     RunSystems(FramePhase::ANIMATION);
     ForEachStarted([](Component& c) { c.OnLateUpdate(); });
     PhaseTimer::Mark("late update");

@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
-#include "engine/routine/RoutineScheduler.h"
-#include "engine/tween/TweenManager.h"
 
 namespace vb {
 
@@ -16,10 +15,10 @@ class Component;
 class GameObject;
 
 // Where the platform's systems plug into the frame.
-enum class FramePhase { INPUT, TRIGGERS, ANIMATION, RENDER };
+enum class FramePhase { INPUT, TRIGGERS, TWEENS, ANIMATION, RENDER };
 
-// The running game: scenes, the component registry, routines and tweens, and the frame in its
-// fixed order:
+// The running game: scenes, the component registry, routines, the systems that plug in (the
+// tweens among them), and the frame in its fixed order:
 //  1 input and app events, 2 trigger overlaps, 3 before-first-frame hooks, 4 every-frame hooks,
 //  5 timed routines, 6 tweens, 7 animations, 8 late hooks, 9 render, 10 end-of-frame routines,
 //  11 deferred destroys.
@@ -38,7 +37,6 @@ public:
 
     SceneManager& Scenes() { return _scenes; }
     RoutineScheduler& Routines() { return _routines; }
-    TweenManager& Tweens() { return _tweens; }
 
     // Runs one frame that covers the given seconds of real time.
     void Frame(float unscaledDelta);
@@ -78,7 +76,6 @@ private:
 
     SceneManager _scenes;
     RoutineScheduler _routines;
-    TweenManager _tweens;
     std::vector<Component*> _registry;
     size_t _holes = 0;
     std::vector<Ref<Component>> _startQueue;

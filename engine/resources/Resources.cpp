@@ -8,8 +8,8 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/resources/ResourcePath.h"
-#include "engine/resources/ShippedFiles.h"
+#include "engine/files/ResourcePath.h"
+#include "engine/files/ShippedFiles.h"
 
 namespace vb {
 

@@ -1,8 +1,5 @@
 #include "engine/routine/Routine.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/Time.h"
-
 namespace vb {
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle done) noexcept {
@@ -16,7 +13,7 @@ std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle done) noexce
 }
 
 void Routine::promise_type::unhandled_exception() {
-    Log::Line("Routine: an exception left a routine; the routine ends");
+    if (state) ++state->exceptions;
 }
 
 Routine& Routine::operator=(Routine&& other) noexcept {
@@ -44,10 +41,8 @@ void WaitRequest::await_suspend(Routine::Handle waiter) const {
     RoutineState& state = *waiter.promise().state;
     state.kind = kind;
     state.leaf = waiter;
-    state.suspendFrame = Time::FrameCount();
+    state.seconds = seconds;
     state.condition = condition;
-    if (kind == WaitKind::SECONDS) state.deadline = Time::TimeSinceStartPrecise() + seconds;
-    if (kind == WaitKind::REAL_SECONDS) state.deadline = Time::UnscaledTimePrecise() + seconds;
 }
 
 }  // namespace vb

@@ -9,14 +9,17 @@ namespace vb {
 // What a suspended routine waits for before it resumes.
 enum class WaitKind { NONE, SECONDS, REAL_SECONDS, NEXT_FRAME, END_OF_FRAME, UNTIL };
 
-// The wait state shared by a routine and every routine it awaits (the chain runs as one).
+// The wait state shared by a routine and every routine it awaits (the chain runs as one). The
+// routine says what it waits for; the scheduler that resumed it stamps when, once it suspends.
 struct RoutineState {
     WaitKind kind = WaitKind::NONE;
+    float seconds = 0;
     double deadline = 0;
     int64_t suspendFrame = 0;
     std::function<bool()> condition;
     std::coroutine_handle<> leaf;
     bool finished = false;
+    int exceptions = 0;  // exceptions that left a routine of the chain since it was resumed
 };
 
 // A timed routine: a C++20 coroutine started by a component (StartRoutine). Inside it,

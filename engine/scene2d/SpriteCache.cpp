@@ -3,7 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/core/Log.h"
-#include "engine/resources/ResourcePath.h"
+#include "engine/files/ResourcePath.h"
 
 namespace vb {
 

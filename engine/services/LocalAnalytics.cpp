@@ -1,12 +1,12 @@
 #include "engine/services/LocalAnalytics.h"
 
-#include "engine/app/AppPaths.h"
 #include "engine/core/LocalClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/services/JsonLines.h"
 #include "engine/services/RemoteConfigFile.h"
 #include "engine/services/ServiceQueue.h"
+#include "engine/storage/AppPaths.h"
 #include "engine/storage/AtomicFile.h"
 
 namespace vb {

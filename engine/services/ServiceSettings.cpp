@@ -1,7 +1,7 @@
 #include "engine/services/ServiceSettings.h"
 
 #include "engine/core/Log.h"
-#include "engine/resources/ResourcePath.h"
+#include "engine/files/ResourcePath.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/JsonText.h"
 

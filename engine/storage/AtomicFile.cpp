@@ -1,8 +1,8 @@
 #include "engine/storage/AtomicFile.h"
 
-#include "engine/app/AppPaths.h"
 #include "engine/core/Log.h"
 #include "engine/platform/StorageSync.h"
+#include "engine/storage/AppPaths.h"
 #include "engine/storage/DataFolder.h"
 
 #include <cerrno>

@@ -2,7 +2,32 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+
 namespace vb {
+
+namespace {
+// Expires with the engine, which keeps the manager in its tween step.
+std::weak_ptr<TweenManager>& Current() {
+    static std::weak_ptr<TweenManager> current;
+    return current;
+}
+}  // namespace
+
+TweenManager& TweenManager::Running() {
+    if (TweenManager* running = RunningIfAny()) return *running;
+    auto made = std::make_shared<TweenManager>();
+    Engine::Instance().AddSystem(FramePhase::TWEENS, [made] {
+        made->Advance(Time::DeltaTime(), Time::UnscaledDeltaTime());
+    });
+    Current() = made;
+    return *made;
+}
+
+TweenManager* TweenManager::RunningIfAny() {
+    return Current().lock().get();
+}
 
 void TweenManager::Add(std::shared_ptr<Tween> tween) {
     if (tween) _tweens.push_back(std::move(tween));

@@ -1,8 +1,8 @@
 #include "engine/tween/Tweens.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/tween/TweenManager.h"
 
 namespace vb::Tweens {
 
@@ -27,7 +27,7 @@ void ShortestAngles(Vector3& from, Vector3& to) {
 }  // namespace
 
 void Register(std::shared_ptr<Tween> tween) {
-    Engine::Instance().Tweens().Add(std::move(tween));
+    TweenManager::Running().Add(std::move(tween));
 }
 
 TweenHandle Move(Transform& t, Vector3 to, float d) {
@@ -163,11 +163,13 @@ SequenceHandle NewSequence(const Object* target) {
 }
 
 int Kill(const Object& target, bool complete) {
-    return Engine::Instance().Tweens().Kill(target, complete);
+    TweenManager* running = TweenManager::RunningIfAny();
+    return running ? running->Kill(target, complete) : 0;
 }
 
 bool IsTweening(const Object& target) {
-    return Engine::Instance().Tweens().IsTweening(target);
+    TweenManager* running = TweenManager::RunningIfAny();
+    return running && running->IsTweening(target);
 }
 
 }  // namespace vb::Tweens

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/resources/ShippedFiles.h"
+#include "engine/files/ShippedFiles.h"
 
 namespace vb {
 

@@ -4,8 +4,8 @@
 #include <climits>
 #include <filesystem>
 
-#include "engine/app/AppPaths.h"
 #include "engine/core/Log.h"
+#include "engine/storage/AppPaths.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"

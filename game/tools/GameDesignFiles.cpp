@@ -8,7 +8,7 @@
 #include "engine/content/RecordWriter.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
-#include "engine/resources/ResourcePath.h"
+#include "engine/files/ResourcePath.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/AtomicFile.h"
 #include "game/core/Utils.h"

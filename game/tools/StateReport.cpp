@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "engine/app/AppPaths.h"
 #include "engine/app/StateChecksum.h"
+#include "engine/storage/AppPaths.h"
 #include "game/core/UserData.h"
 
 namespace vb {

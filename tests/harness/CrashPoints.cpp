@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/AppPaths.h"
 #include "engine/core/Engine.h"
+#include "engine/storage/AppPaths.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Prefs.h"
 #include "game/core/UserData.h"

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <string_view>
 
-#include "engine/app/AppPaths.h"
 #include "engine/core/Log.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/storage/AppPaths.h"
 #include "engine/storage/AtomicFile.h"
 #include "game/core/UserData.h"
 

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "engine/content/ContentLoader.h"
-#include "engine/content/ContentScenes.h"
 #include "engine/core/Transform.h"
+#include "engine/resources/ContentScenes.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/LogCapture.h"
 #include "engine/storage/TempDir.h"

@@ -1,3 +1,7 @@
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "support/EngineFixture.h"
 
@@ -24,6 +28,19 @@ public:
         log.push_back("parent begins");
         co_await Child(log);
         log.push_back("parent ends");
+    }
+    // A frame later, waits for game seconds inside an awaited routine.
+    Routine LaterChildWaits(float seconds) {
+        co_await Wait::NextFrame();
+        co_await WaitOnce(Wait::Seconds(seconds));
+    }
+    Routine Throws() {
+        co_await Wait::NextFrame();
+        throw std::runtime_error("broken");
+    }
+    Routine ParentOfThrower(std::vector<std::string>& log) {
+        co_await Throws();
+        log.push_back("parent goes on");
     }
     Routine Forever(int& ticks) {
         for (;;) {
@@ -87,6 +104,29 @@ TEST_F(RoutineTest, AwaitingARoutineRunsItToItsEndFirst) {
     EXPECT_EQ(log, (std::vector<std::string>{"parent begins", "child begins"}));
     Frames(1);
     EXPECT_EQ(log.back(), "parent ends");
+}
+
+TEST_F(RoutineTest, AWaitInsideAnAwaitedRoutineCountsFromTheFrameItBegan) {
+    Frames(1);
+    runner.StartRoutine(runner.LaterChildWaits(0.1f));
+    Frames(1);         // frame 2: the child starts waiting
+    Frames(1, 0.06f);  // 0.06 s into the wait: not yet
+    EXPECT_EQ(runner.frames, (std::vector<int64_t>{2}));
+    Frames(1, 0.06f);
+    EXPECT_EQ(runner.frames, (std::vector<int64_t>{2, 4}));
+}
+
+TEST_F(RoutineTest, AnExceptionEndsItsRoutineWithOneLineAndTheAwaitingRoutineGoesOn) {
+    std::vector<std::string> lines;
+    Log::SetSink([&](std::string_view line) { lines.emplace_back(line); });
+    std::vector<std::string> log;
+    runner.StartRoutine(runner.ParentOfThrower(log));
+    Frames(2);
+    Log::SetSink(nullptr);
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"Routine: an exception left a routine; the routine ends"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"parent goes on"}));
+    EXPECT_EQ(engine->Routines().Count(), 0u);
 }
 
 TEST_F(RoutineTest, StopDisableAndDestroyEndRoutines) {

@@ -2,11 +2,11 @@
 
 #include <fstream>
 
-#include "engine/app/AppPaths.h"
 #include "engine/core/LocalClock.h"
 #include "engine/core/Time.h"
 #include "engine/services/JsonLines.h"
 #include "engine/services/ServiceQueue.h"
+#include "engine/storage/AppPaths.h"
 #include "support/EngineFixture.h"
 #include "tests/engine/storage/LogCapture.h"
 #include "tests/engine/storage/TempDir.h"

@@ -1,9 +1,9 @@
 #include "engine/services/LocalAttribution.h"
 
-#include "engine/app/AppPaths.h"
 #include "engine/services/JsonLines.h"
 #include "engine/services/LocalCrashReporter.h"
 #include "engine/services/ServiceQueue.h"
+#include "engine/storage/AppPaths.h"
 #include "support/EngineFixture.h"
 #include "tests/engine/storage/TempDir.h"
 

@@ -1,5 +1,5 @@
-#include "engine/app/AppPaths.h"
 #include "engine/services/JsonLines.h"
+#include "engine/storage/AppPaths.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileCheck.h"

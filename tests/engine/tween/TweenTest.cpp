@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "support/CaseName.h"
 #include "support/EngineFixture.h"
@@ -48,7 +49,7 @@ TEST_F(TweenTest, MoveUsesTheDefaultEaseAndStartsFromTheCurrentValue) {
     EXPECT_NEAR(t.LocalPosition().x, 2 + 2 * EaseValue(DEFAULT_EASE, 0.5f), 1e-3f);
     Seconds(0.6f);
     EXPECT_FLOAT_EQ(t.LocalPosition().x, 4);
-    EXPECT_EQ(engine->Tweens().Count(), 0u);
+    EXPECT_EQ(TweenManager::Running().Count(), 0u);
 }
 
 TEST_F(TweenTest, DelayReadsTheStartValueWhenTheTweenBegins) {
@@ -124,7 +125,7 @@ TEST_F(TweenTest, TweenOfADestroyedTargetStopsQuietly) {
     GameObject::DestroyImmediate(t.GetGameObject());
     Seconds(1);
     EXPECT_EQ(done, 0);
-    EXPECT_EQ(engine->Tweens().Count(), 0u);
+    EXPECT_EQ(TweenManager::Running().Count(), 0u);
 }
 
 TEST_F(TweenTest, UnscaledTweensIgnoreTheTimeScale) {

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <map>
 
-#include "engine/app/AppPaths.h"
 #include "engine/core/Log.h"
+#include "engine/storage/AppPaths.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Prefs.h"
 #include "game/core/Configs.h"

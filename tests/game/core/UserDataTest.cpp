@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "engine/app/AppPaths.h"
 #include "engine/core/Log.h"
+#include "engine/storage/AppPaths.h"
 #include "engine/storage/Prefs.h"
 #include "game/core/Configs.h"
 #include "support/EngineFixture.h"

@@ -7,13 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/app/AppPaths.h"
 #include "engine/content/AssetLoaders.h"
 #include "engine/content/EngineContentTypes.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene2d/SpriteRenderer.h"
+#include "engine/storage/AppPaths.h"
 #include "engine/storage/LogCapture.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/TempDir.h"

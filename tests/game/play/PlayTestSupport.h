@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/AppPaths.h"
 #include "engine/content/AssetLoaders.h"
 #include "engine/content/EngineContentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
+#include "engine/storage/AppPaths.h"
 #include "engine/storage/Prefs.h"
 #include "game/content/GameContentTypes.h"
 #include "game/core/UserData.h"

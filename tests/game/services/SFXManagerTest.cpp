@@ -2,13 +2,13 @@
 
 #include <fstream>
 
-#include "engine/app/AppPaths.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SineWav.h"
 #include "engine/content/AssetLoaders.h"
 #include "engine/content/EngineContentTypes.h"
 #include "engine/resources/Resources.h"
+#include "engine/storage/AppPaths.h"
 #include "engine/storage/LogCapture.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/TempDir.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/AppPaths.h"
 #include "engine/services/JsonLines.h"
 #include "engine/services/Services.h"
+#include "engine/storage/AppPaths.h"
 #include "engine/storage/Prefs.h"
 #include "support/EngineFixture.h"
 #include "tests/engine/storage/LogCapture.h"

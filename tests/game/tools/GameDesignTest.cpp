@@ -8,7 +8,6 @@
 #include <limits>
 #include <sstream>
 
-#include "engine/app/AppPaths.h"
 #include "engine/content/AssetLoaders.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/content/EngineContentTypes.h"
@@ -18,6 +17,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
+#include "engine/storage/AppPaths.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/TempDir.h"
 #include "engine/ui/Button.h"

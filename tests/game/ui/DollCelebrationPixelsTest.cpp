@@ -1,12 +1,12 @@
 #include <fstream>
 #include <memory>
 
-#include "engine/app/AppPaths.h"
 #include "engine/content/AssetLoaders.h"
 #include "engine/content/EngineContentTypes.h"
 #include "engine/content/Template.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/resources/Resources.h"
+#include "engine/storage/AppPaths.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"

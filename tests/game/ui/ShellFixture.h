@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/AppPaths.h"
 #include "engine/content/AssetLoaders.h"
 #include "engine/content/EngineContentTypes.h"
 #include "engine/content/Template.h"
@@ -16,6 +15,7 @@
 #include "engine/device/DeviceServices.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
+#include "engine/storage/AppPaths.h"
 #include "engine/storage/Prefs.h"
 #include "game/content/GameContentTypes.h"
 #include "game/ui/UIManager.h"

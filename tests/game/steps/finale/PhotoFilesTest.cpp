@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/AppPaths.h"
 #include "engine/core/Log.h"
+#include "engine/storage/AppPaths.h"
 #include "engine/storage/Prefs.h"
 #include "game/core/UserData.h"
 #include "support/CaseName.h"

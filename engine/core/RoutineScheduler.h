@@ -39,6 +39,8 @@ private:
 
     bool IsDue(const Record& record, bool endOfFrame) const;
     void Resume(Record& record);
+    // When the wait the routine suspended on began, and the exceptions it reported.
+    static void Stamp(RoutineState& state);
     void Compact();
     static void DestroyFrame(Record& record);
 

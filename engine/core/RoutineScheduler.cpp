@@ -1,8 +1,9 @@
-#include "engine/routine/RoutineScheduler.h"
+#include "engine/core/RoutineScheduler.h"
 
 #include <algorithm>
 
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace vb {
@@ -76,6 +77,19 @@ void RoutineScheduler::Resume(Record& record) {
     ++_resumeDepth;
     record.state.leaf.resume();
     --_resumeDepth;
+    Stamp(record.state);
+}
+
+void RoutineScheduler::Stamp(RoutineState& state) {
+    for (; state.exceptions > 0; --state.exceptions)
+        Log::Line("Routine: an exception left a routine; the routine ends");
+    if (state.kind == WaitKind::NONE) return;
+    // The clock stands still while routines run, so this is the time the wait began.
+    state.suspendFrame = Time::FrameCount();
+    if (state.kind == WaitKind::SECONDS)
+        state.deadline = Time::TimeSinceStartPrecise() + state.seconds;
+    if (state.kind == WaitKind::REAL_SECONDS)
+        state.deadline = Time::UnscaledTimePrecise() + state.seconds;
 }
 
 void RoutineScheduler::ResumeTimed() {

@@ -1,4 +1,4 @@
-#include "engine/content/ContentScenes.h"
+#include "engine/resources/ContentScenes.h"
 
 #include "engine/content/Template.h"
 #include "engine/core/Engine.h"

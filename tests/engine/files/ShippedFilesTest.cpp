@@ -1,4 +1,4 @@
-#include "engine/resources/ShippedFiles.h"
+#include "engine/files/ShippedFiles.h"
 
 #include <SDL2/SDL_filesystem.h>
 #include <SDL2/SDL_stdinc.h>

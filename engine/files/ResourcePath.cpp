@@ -1,7 +1,7 @@
-#include "engine/resources/ResourcePath.h"
+#include "engine/files/ResourcePath.h"
 
 #include "engine/core/Log.h"
-#include "engine/resources/NaturalOrder.h"
+#include "engine/files/NaturalOrder.h"
 
 #include <algorithm>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "engine/resources/ResourcePath.h"
+#include "engine/files/ResourcePath.h"
 
 #include "tests/engine/storage/LogCapture.h"
 #include "tests/engine/storage/TempDir.h"

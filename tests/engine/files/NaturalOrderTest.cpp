@@ -1,4 +1,4 @@
-#include "engine/resources/NaturalOrder.h"
+#include "engine/files/NaturalOrder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/app/AppPaths.h"
+#include "engine/storage/AppPaths.h"
 
 namespace vb {
 
