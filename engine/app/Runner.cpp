@@ -159,12 +159,12 @@ bool Runner::Start(std::string& error) {
     // World art is rasterised when drawn, at the density the screen shows it.
     _loader = std::make_unique<ImageLoader>(_context->Renderer(),
                                             SpriteCache::ContentResolver(Resources::Root()),
-                                            ImageLoader::DEFAULT_OVERSAMPLING, true);
+                                            ImageLoader::DEFAULT_OVERSAMPLING);
     // Interface art too, but never beyond its own size: what is hidden costs nothing and
     // what is gone is released like the rest.
     _flatLoader = std::make_unique<ImageLoader>(_context->Renderer(),
                                                 SpriteCache::ContentResolver(Resources::Root()),
-                                                1.0f, true, ImageLoader::PIXELS_PER_UNIT);
+                                                1.0f, ImageLoader::PIXELS_PER_UNIT);
     _sprites = std::make_unique<SpriteCache>(*_loader);
     _engine = std::make_unique<Engine>();
     _render = std::make_unique<RenderSystem>();

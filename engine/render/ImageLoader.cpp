@@ -11,8 +11,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/render/PictureCache.h"
-#include "engine/render/SvgRaster.h"
 
 namespace vb {
 
@@ -66,11 +64,10 @@ const Vector2 CENTRE{0.5f, 0.5f};
 }  // namespace
 
 ImageLoader::ImageLoader(SDL_Renderer* renderer, ResolvePath resolve, float oversampling,
-                         bool onDemand, float maxDensity)
+                         float maxDensity)
     : _renderer(renderer),
       _resolve(std::move(resolve)),
       _oversampling(oversampling),
-      _onDemand(onDemand),
       _maxDensity(maxDensity) {}
 
 std::shared_ptr<Texture> ImageLoader::LoadBitmap(const std::string& filePath) {
@@ -90,44 +87,8 @@ std::shared_ptr<Texture> ImageLoader::LoadBitmap(const std::string& filePath) {
     return texture;
 }
 
-std::shared_ptr<Texture> ImageLoader::LoadSvg(const std::string& filePath, float scale,
-                                              const SvgColorMap& colors) {
-    auto text = ReadFile(filePath);
-    if (!text) return nullptr;
-    auto size = SvgText::IntrinsicSize(*text);
-    if (!size) {
-        Log::Line(filePath +
-                  ":svg: not an SVG drawing (no <svg> root with a width and height or a viewBox)");
-        return nullptr;
-    }
-    std::string svg = SvgText::ApplyColorMap(*text, colors);
-    int w = std::max(1, static_cast<int>(std::lround(size->x * scale)));
-    int h = std::max(1, static_cast<int>(std::lround(size->y * scale)));
-    uint64_t key = PictureCache::ContentKey(svg);
-    std::optional<RgbaImage> image = PictureCache::Load(key, w, h);
-    bool fresh = !image;
-    if (fresh) image = SvgRaster::Rasterize(svg, w, h, filePath);
-    if (!image) return nullptr;
-    auto texture = Texture::FromImage(_renderer, *image, filePath.c_str());
-    if (texture && fresh) PictureCache::Store(key, w, h, std::move(*image));
-    return texture;
-}
-
 std::optional<Sprite> ImageLoader::SvgSprite(const std::string& filePath, const SvgColorMap& colors,
                                              Vector2 pivot, float maxDensity) {
-    if (_onDemand) return VectorSprite(filePath, colors, pivot, maxDensity);
-    auto texture = LoadSvg(filePath, _oversampling, colors);
-    if (!texture) return std::nullopt;
-    // World size follows the art, not the oversampled texture.
-    float ppu = PIXELS_PER_UNIT * _oversampling;
-    Vector2 size(static_cast<float>(texture->Width()) / ppu,
-                 static_cast<float>(texture->Height()) / ppu);
-    return WholeTexture(std::move(texture), size, pivot, ppu);
-}
-
-std::optional<Sprite> ImageLoader::VectorSprite(const std::string& filePath,
-                                                const SvgColorMap& colors, Vector2 pivot,
-                                                float maxDensity) {
     auto text = ReadFile(filePath);
     if (!text) return std::nullopt;
     auto size = SvgText::IntrinsicSize(*text);

@@ -18,30 +18,25 @@ namespace vb {
 // there is none. Given by the resource layer.
 using ResolvePath = std::function<std::optional<std::string>(std::string_view resourcePath)>;
 
-// Loads pictures from files into textures and sprites: PNG and JPEG as they are, SVG
-// rasterised (recoloured first when asked), and .sprite.json files that name an SVG by resource
-// path with a colour map, a pivot and a maximum density (drawn on demand, never made sharper).
-// Owned by the resource layer; borrows the renderer.
-// Failures log one "file:field: what is wrong" line and give null.
+// Loads pictures from files into sprites: PNG and JPEG into textures as they are, SVG into
+// vector art that is rasterised when drawn, at the density it is drawn at (recoloured first
+// when asked), and .sprite.json files that name an SVG by resource path with a colour map, a
+// pivot and a maximum density (never made sharper). Owned by the resource layer; borrows the
+// renderer. Failures log one "file:field: what is wrong" line and give null.
 class ImageLoader {
 public:
     static constexpr float PIXELS_PER_UNIT = 100;  // art pixels in one world unit
     static constexpr float DEFAULT_OVERSAMPLING = 2;
 
-    // SVGs are rasterised at `oversampling` texture pixels per art pixel, so sprites stay crisp
-    // when the camera zooms in; `onDemand` instead leaves each SVG sprite to be rasterised when
-    // drawn, at the density it is drawn at, never denser than `maxDensity` texture pixels per
-    // world unit.
+    // An SVG sprite names `oversampling` texture pixels per art pixel as its density at rest
+    // and is never made denser than `maxDensity` texture pixels per world unit.
     ImageLoader(SDL_Renderer* renderer, ResolvePath resolve,
-                float oversampling = DEFAULT_OVERSAMPLING, bool onDemand = false,
+                float oversampling = DEFAULT_OVERSAMPLING,
                 float maxDensity = VectorArt::MAX_DENSITY);
 
     float Oversampling() const { return _oversampling; }
 
     [[nodiscard]] std::shared_ptr<Texture> LoadBitmap(const std::string& filePath);
-    // `scale` texture pixels per art pixel.
-    [[nodiscard]] std::shared_ptr<Texture> LoadSvg(const std::string& filePath, float scale,
-                                                   const SvgColorMap& colors = {});
     // Any of .svg, .png, .jpg, .jpeg and .sprite.json, chosen by the file's extension.
     [[nodiscard]] std::optional<Sprite> LoadSprite(const std::string& filePath);
     // Resolves the resource path first.
@@ -49,15 +44,12 @@ public:
 
 private:
     std::optional<Sprite> LoadSpriteJson(const std::string& filePath);
-    std::optional<Sprite> VectorSprite(const std::string& filePath, const SvgColorMap& colors,
-                                       Vector2 pivot, float maxDensity);
     std::optional<Sprite> SvgSprite(const std::string& filePath, const SvgColorMap& colors,
                                     Vector2 pivot, float maxDensity = VectorArt::MAX_DENSITY);
 
     SDL_Renderer* _renderer;
     ResolvePath _resolve;
     float _oversampling;
-    bool _onDemand;
     float _maxDensity;
 };
 

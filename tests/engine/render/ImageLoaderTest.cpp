@@ -69,23 +69,26 @@ protected:
     std::unique_ptr<ImageLoader> _loader;
 };
 
-TEST_F(ImageLoaderTest, SvgIsRasterisedAtTheOversamplingWithWorldSizeFromTheArt) {
+TEST_F(ImageLoaderTest, SvgIsRasterisedAtTheDensityItIsDrawnAtWithWorldSizeFromTheArt) {
     auto sprite = _loader->LoadSprite(Write("Sprites/Hair.svg", HAIR_SVG));
     ASSERT_TRUE(sprite);
-    EXPECT_EQ(sprite->texture->Width(), 80);  // default oversampling 2
-    EXPECT_EQ(sprite->texture->Height(), 40);
-    EXPECT_EQ(sprite->source, (PixelRect{0, 0, 80, 40}));
+    ASSERT_TRUE(sprite->art);
+    EXPECT_FALSE(sprite->texture) << "nothing is made before it is drawn";
     EXPECT_FLOAT_EQ(sprite->size.x, 0.4f);
     EXPECT_FLOAT_EQ(sprite->size.y, 0.2f);
-    EXPECT_FLOAT_EQ(sprite->pixelsPerUnit, 200);
+    EXPECT_FLOAT_EQ(sprite->pixelsPerUnit, 200);  // default oversampling 2
     EXPECT_EQ(sprite->pivot, Vector2(0.5f, 0.5f));
-    RgbaImage pixels = Draw(*sprite->texture);
+    SpriteFrame frame = sprite->FrameAt(200);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame.texture->Width(), 80);
+    EXPECT_EQ(frame.texture->Height(), 40);
+    RgbaImage pixels = Draw(*frame.texture);
     EXPECT_TRUE(PixelNear(pixels, 20, 20, PINK));
     EXPECT_TRUE(PixelNear(pixels, 60, 20, GREEN));
 }
 
 TEST_F(ImageLoaderTest, InterfaceArtOnDemandIsMadeWhenDrawnAndNeverBeyondItsOwnSize) {
-    ImageLoader flat(Renderer(), nullptr, 1, true, ImageLoader::PIXELS_PER_UNIT);
+    ImageLoader flat(Renderer(), nullptr, 1, ImageLoader::PIXELS_PER_UNIT);
     auto sprite = flat.LoadSprite(Write("Sprites/UI/Hair.svg", HAIR_SVG));
     ASSERT_TRUE(sprite);
     ASSERT_TRUE(sprite->art);
@@ -103,11 +106,15 @@ TEST_F(ImageLoaderTest, InterfaceArtOnDemandIsMadeWhenDrawnAndNeverBeyondItsOwnS
 }
 
 TEST_F(ImageLoaderTest, ColourMapRecoloursOnlyTheNamedColour) {
-    std::string file = Write("Sprites/Hair.svg", HAIR_SVG);
-    auto texture = _loader->LoadSvg(file, 1, {{"#e86a92", "#6a9be8"}});
-    ASSERT_TRUE(texture);
-    EXPECT_EQ(texture->Width(), 40);
-    RgbaImage pixels = Draw(*texture);
+    Write("Sprites/Hair.svg", HAIR_SVG);
+    auto sprite =
+        _loader->LoadSprite(Write("Sprites/Hair_Blue.sprite.json",
+                                  R"({"svg": "Sprites/Hair", "colors": {"#e86a92": "#6a9be8"}})"));
+    ASSERT_TRUE(sprite);
+    SpriteFrame frame = sprite->FrameAt(100);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame.texture->Width(), 40);
+    RgbaImage pixels = Draw(*frame.texture);
     Dump(pixels, "svg_recoloured");
     EXPECT_TRUE(PixelNear(pixels, 10, 10, BLUE));
     EXPECT_TRUE(PixelNear(pixels, 30, 10, GREEN));
@@ -122,7 +129,9 @@ TEST_F(ImageLoaderTest, SpriteJsonNamesAnSvgWithColoursAndAPivot) {
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->pivot, Vector2(0.25f, 1));
     EXPECT_FLOAT_EQ(sprite->size.x, 0.4f);
-    RgbaImage pixels = Draw(*sprite->texture);
+    SpriteFrame frame = sprite->FrameAt(200);
+    ASSERT_TRUE(frame);
+    RgbaImage pixels = Draw(*frame.texture);
     EXPECT_TRUE(PixelNear(pixels, 20, 20, BLUE));
 
     auto byResource = _loader->LoadSpriteResource("Sprites/Items/Hair/Hair_03_Blue");
@@ -152,7 +161,7 @@ TEST_F(ImageLoaderTest, SoftArtIsNeverMadeBeyondTheMaximumItsSpriteNames) {
         [this](std::string_view resource) -> std::optional<std::string> {
             return (_root / (std::string(resource) + ".svg")).string();
         },
-        1, true);
+        1);
     Write("Sprites/Effects/Glow.svg", HAIR_SVG);
     auto sprite = world.LoadSprite(Write("Sprites/Effects/Soft.sprite.json",
                                          R"({"svg": "Sprites/Effects/Glow", "maxDensity": 50})"));

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/ImageLoader.h"
 #include "engine/render/SvgRaster.h"
+#include "engine/render/VectorArt.h"
 #include "tests/engine/render/RenderTestFixture.h"
 #include "tests/engine/storage/LogCapture.h"
 #include "tests/engine/storage/TempDir.h"
@@ -55,10 +55,11 @@ protected:
         RenderTest::TearDown();
     }
 
-    std::string WriteSvg(const std::string& name, const std::string& text) {
-        fs::path file = _dir.Path() / name;
-        std::ofstream(file, std::ios::binary) << text;
-        return file.string();
+    // Draws the 40 x 20 drawing as the game does, at `density` texture pixels per world unit:
+    // the pixels come from the cache, else are rasterised and stored.
+    bool Draw(const std::string& svg, float density) {
+        VectorArt art(Renderer(), "art", svg, Vector2(40, 20));
+        return art.TextureFor(density) != nullptr;
     }
 
     TempDir _dir;
@@ -93,29 +94,37 @@ TEST_F(PictureCacheTest, APictureMadeSmallerThanAskedIsFoundUnderTheAskedSize) {
 }
 
 // Such pictures were rasterised again on every start: stored under the made size, looked up
-// under the asked one.
+// under the asked one. The rasteriser keeps a drawing's shape, so at some densities a thin
+// drawing comes out a row or a column short of what its density asks.
 TEST_F(PictureCacheTest, AThinDrawingIsReadBackUnderItsAskedSize) {
-    const std::string thin = R"(<svg xmlns="http://www.w3.org/2000/svg" width="39" height="167">)"
-                             R"(<rect width="39" height="167" fill="#40a060"/></svg>)";
-    std::string file = WriteSvg("thin.svg", thin);
-    ImageLoader loader(Renderer(), nullptr, 1.0f);
-    std::shared_ptr<Texture> texture = loader.LoadSvg(file, 1.01f);  // asks 39 x 169
-    ASSERT_TRUE(texture);
-    EXPECT_EQ(texture->Height(), 167) << "the rasteriser keeps the drawing's shape";
-    PictureCache::Flush();
-    std::optional<RgbaImage> cached = PictureCache::Load(PictureCache::ContentKey(thin), 39, 169);
-    ASSERT_TRUE(cached);
-    EXPECT_EQ(cached->height, 167);
+    const std::string thin = R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="100">)"
+                             R"(<rect width="20" height="100" fill="#40a060"/></svg>)";
+    const uint64_t key = PictureCache::ContentKey(thin);
+    VectorArt art(Renderer(), "thin", thin, Vector2(20, 100));
+    int shortOnes = 0;
+    for (float density = VectorArt::MIN_DENSITY; density <= VectorArt::MAX_DENSITY;
+         density = VectorArt::DensityStep(density * 1.2f)) {
+        SCOPED_TRACE(density);
+        const int w = VectorArt::PixelsFor(20, density);
+        const int h = VectorArt::PixelsFor(100, density);
+        const Texture* texture = art.TextureFor(density);
+        ASSERT_NE(texture, nullptr);
+        PictureCache::Flush();
+        std::optional<RgbaImage> cached = PictureCache::Load(key, w, h);
+        ASSERT_TRUE(cached) << "found under the asked " << w << " x " << h;
+        EXPECT_EQ(cached->width, texture->Width());
+        EXPECT_EQ(cached->height, texture->Height());
+        if (texture->Width() != w || texture->Height() != h) ++shortOnes;
+        if (density >= VectorArt::MAX_DENSITY) break;
+    }
+    EXPECT_GT(shortOnes, 0) << "no density made the drawing smaller than asked";
 }
 
 TEST_F(PictureCacheTest, AChangedDrawingGetsANewEntryAndTheOldOneStays) {
-    std::string file = WriteSvg("art.svg", DISC);
-    ImageLoader loader(Renderer(), nullptr, 1.0f);
-    ASSERT_TRUE(loader.LoadSvg(file, 1.0f));
+    ASSERT_TRUE(Draw(DISC, 100));
     std::string changed = DISC;
     changed.replace(changed.find("#d04080"), 7, "#20a040");
-    WriteSvg("art.svg", changed);
-    ASSERT_TRUE(loader.LoadSvg(file, 1.0f));
+    ASSERT_TRUE(Draw(changed, 100));
     PictureCache::Flush();
     fs::path before = PictureCache::EntryPath(PictureCache::ContentKey(DISC), 40, 20);
     fs::path after = PictureCache::EntryPath(PictureCache::ContentKey(changed), 40, 20);
@@ -134,9 +143,7 @@ class PictureCacheBrokenEntryTest : public PictureCacheTest,
 
 // Whatever happened to the entry, the drawing is rasterised afresh and the entry rewritten.
 TEST_P(PictureCacheBrokenEntryTest, IsRebuiltAndNeverDrawn) {
-    std::string file = WriteSvg("art.svg", DISC);
-    ImageLoader loader(Renderer(), nullptr, 1.0f);
-    ASSERT_TRUE(loader.LoadSvg(file, 2.0f));
+    ASSERT_TRUE(Draw(DISC, 200));
     PictureCache::Flush();
     uint64_t key = PictureCache::ContentKey(DISC);
     fs::path entry = PictureCache::EntryPath(key, 80, 40);
@@ -144,8 +151,9 @@ TEST_P(PictureCacheBrokenEntryTest, IsRebuiltAndNeverDrawn) {
     GetParam().spoil(entry);
     EXPECT_FALSE(PictureCache::Load(key, 80, 40));
 
-    std::shared_ptr<Texture> texture = loader.LoadSvg(file, 2.0f);
-    ASSERT_TRUE(texture);
+    VectorArt art(Renderer(), "art", DISC, Vector2(40, 20));
+    const Texture* texture = art.TextureFor(200);
+    ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->Width(), 80);
     PictureCache::Flush();
     std::optional<RgbaImage> rebuilt = PictureCache::Load(key, 80, 40);
@@ -324,8 +332,7 @@ TEST_F(ShippedPicturesTest, AShippedEntryIsReadAndNotCopiedToThePlayersFolder) {
     ASSERT_TRUE(loaded);
     EXPECT_EQ(MaxDifference(*loaded, Filled(80, 40, 7)), 0);
 
-    ImageLoader loader(Renderer(), nullptr, 1.0f);
-    ASSERT_TRUE(loader.LoadSvg(WriteSvg("art.svg", DISC), 2.0f));
+    ASSERT_TRUE(Draw(DISC, 200));
     PictureCache::Flush();
     EXPECT_FALSE(fs::exists(PictureCache::EntryPath(_key, 80, 40)));
 }
@@ -337,8 +344,7 @@ TEST_F(ShippedPicturesTest, TheRebuiltPictureOfADamagedShippedEntryGoesToThePlay
     std::ofstream(shipped, std::ios::binary | std::ios::trunc) << bytes;
     EXPECT_FALSE(PictureCache::Load(_key, 80, 40));
 
-    ImageLoader loader(Renderer(), nullptr, 1.0f);
-    ASSERT_TRUE(loader.LoadSvg(WriteSvg("art.svg", DISC), 2.0f));
+    ASSERT_TRUE(Draw(DISC, 200));
     PictureCache::Flush();
     EXPECT_EQ(ReadBytes(shipped), bytes) << "the shipped folder is never written";
     std::optional<RgbaImage> rebuilt = PictureCache::Load(_key, 80, 40);
