@@ -37,6 +37,7 @@
 #include "game/core/UserData.h"
 #include "game/tools/CatalogCounts.h"
 #include "game/tools/StateReport.h"
+#include "game/tools/ToolsContentTypes.h"
 #include "game/tools/autoplay/AutoPlayer.h"
 
 namespace {
@@ -146,6 +147,7 @@ int main(int argc, char** argv) {
     if (!UseContent(options)) return EXIT_CONTENT_ERRORS;
     vb::EngineContentTypes::Register(vb::TypeRegistry::Global());
     vb::GameContentTypes::Register();
+    vb::ToolsContentTypes::Register(vb::TypeRegistry::Global());
     if (options.checkContent) return CheckContent();
     vb::Runner::FixCalendarWhenHeadless(options);
     if (int status = OpenPlayerData(options)) return status;

@@ -12,6 +12,7 @@
 #include "engine/content/EngineContentTypes.h"
 #include "engine/content/TypeRegistry.h"
 #include "game/content/GameContentTypes.h"
+#include "game/tools/ToolsContentTypes.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ const std::filesystem::path& Root() {
         std::filesystem::create_directories(path / "Fuzz");
         vb::EngineContentTypes::Register(vb::TypeRegistry::Global());
         vb::GameContentTypes::Register();
+        vb::ToolsContentTypes::Register(vb::TypeRegistry::Global());
         return path;
     }();
     return root;

@@ -21,6 +21,7 @@ FORBIDDEN = {
     "game/steps": {"ui", "tools", "content"},
     "game/play": {"tools", "content"},
     "game/ui": {"tools", "content"},
+    "game/content": {"tools"},
 }
 
 # The engine's folders from the bottom up. A folder includes folders of lower levels only, never

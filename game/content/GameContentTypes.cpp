@@ -17,7 +17,6 @@
 #include "game/steps/care/CareContentTypes.h"
 #include "game/steps/finale/FinaleContentTypes.h"
 #include "game/steps/paint/MaskTextureBase.h"
-#include "game/tools/ToolsContentTypes.h"
 #include "game/ui/ShellContentTypes.h"
 
 namespace vb {
@@ -70,7 +69,6 @@ void GameContentTypes::Register(TypeRegistry& registry) {
     RegisterStepRules(registry);
     ShellContentTypes::Register(registry);
     FinaleContentTypes::Register(registry);
-    ToolsContentTypes::Register(registry);
 }
 
 void GameContentTypes::RegisterEnums(TypeRegistry& r) {

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "game/content/GameContentTypes.h"
 #include "game/core/Configs.h"
+#include "game/tools/ToolsContentTypes.h"
 
 namespace vb {
 namespace {
@@ -27,6 +28,7 @@ const TypeRegistry& CheckRegistry() {
     static TypeRegistry registry = [] {
         TypeRegistry r;
         GameContentTypes::Register(r);
+        ToolsContentTypes::Register(r);
         Fields<FakeStepData>("StepData", r)
             .Field("_stepCatalog", &FakeStepData::_stepCatalog)
             .Field("_isEnableCatalog", &FakeStepData::_isEnableCatalog)

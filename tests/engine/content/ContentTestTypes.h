@@ -14,6 +14,7 @@
 #include "game/content/GameContentTypes.h"
 #include "game/core/Configs.h"
 #include "game/doll/ItemWearableSO.h"
+#include "game/tools/ToolsContentTypes.h"
 
 namespace vb::test {
 
@@ -77,6 +78,7 @@ inline void RegisterContentTestTypes() {
     static bool done = [] {
         TypeRegistry& r = TypeRegistry::Global();
         GameContentTypes::Register(r);
+        ToolsContentTypes::Register(r);
         Fields<Probe>("Probe", r)
             .Field("flag", &Probe::flag)
             .Field("count", &Probe::count)

@@ -30,6 +30,7 @@
 #include "game/doll/ItemWearableSO.h"
 #include "game/tools/GameDesign.h"
 #include "game/tools/ItemWearablePreview.h"
+#include "game/tools/ToolsContentTypes.h"
 #include "support/EngineFixture.h"
 
 namespace vb::test {
@@ -50,6 +51,7 @@ protected:
         EXPECT_TRUE(Prefs::Open(data.Path()));
         EngineContentTypes::Register(TypeRegistry::Global());
         GameContentTypes::Register();
+        ToolsContentTypes::Register(TypeRegistry::Global());
         AssetLoaders::Register("sprite", {".svg"}, [](const fs::path& file) {
             auto sprite = std::make_shared<Sprite>();
             std::ifstream in(file);
