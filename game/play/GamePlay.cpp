@@ -3,11 +3,9 @@
 #include <algorithm>
 
 #include "engine/content/Fields.h"
-#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/PictureSet.h"
-#include "engine/render/VectorArt.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -18,10 +16,8 @@
 #include "game/doll/DollReaction.h"
 #include "game/doll/ItemWearable.h"
 #include "game/doll/SequenceSO.h"
-#include "game/play/CameraFocus.h"
 #include "game/play/IStep.h"
 #include "game/play/NavigationButton.h"
-#include "game/play/PlayPictures.h"
 #include "game/play/ProgressBar.h"
 #include "game/play/StepTemplates.h"
 #include "game/services/FirebaseData.h"
@@ -40,12 +36,6 @@ using Slot = Configs::WEARABLE_SLOT;
 
 constexpr float LOAD_STEP = 0.2f;
 constexpr float LOAD_POLL = 0.5f;
-
-IStep* StepOf(GameObject& object) {
-    for (const auto& component : object.Components())
-        if (auto* step = dynamic_cast<IStep*>(component.get())) return step;
-    return nullptr;
-}
 
 void PlayButtonSound() {
     if (SFXManager* sound = SFXManager::Instance())
@@ -110,6 +100,11 @@ void GamePlay::OnDestroyed() {
 void GamePlay::OnCreated() {
     _isCompleteDoll = false;
     ShareRulesWithDolls();
+    Ref<GamePlay> self(*this);
+    _stage.Attach(*this, _stepParent, [self] {
+        const GamePlay* play = self.Get();
+        return play ? play->CurrentDoll() : nullptr;
+    });
     BindButton(_btnNext ? _btnNext->GetComponent<Button>() : nullptr,
                [this] { OnClickNavigate(1); });
     BindButton(_btnPrev ? _btnPrev->GetComponent<Button>() : nullptr,
@@ -140,8 +135,7 @@ DollController* GamePlay::CurrentDoll() const {
 }
 
 IStep* GamePlay::CurrentStep() const {
-    Component* step = _currentStep.Get();
-    return step ? dynamic_cast<IStep*>(step) : nullptr;
+    return _stage.Current();
 }
 
 std::shared_ptr<const Template> GamePlay::StepAt(int index) const {
@@ -160,7 +154,7 @@ void GamePlay::GenerateDoll() {
         GameObject::Destroy(*parent->Children().front());
     // The doll before (and her check-out) are gone: their pictures go before the next doll's
     // are made.
-    VectorArt::ReleaseUnusedSoon();
+    PlayStage::ReleaseUnusedPictures();
     // A doll asked for while another loads replaces it.
     if (_loadRoutine) StopRoutine(_loadRoutine);
     _loadRoutine = StartRoutine(LoadDollData());
@@ -230,7 +224,7 @@ Routine GamePlay::LoadDollData() {
     }
     if (!_currentDollData) Log::Line(path + ": not a doll record; the doll is not built");
     // The doll's and the step's pictures come in a share a frame behind the overlay.
-    std::unique_ptr<PictureSet> pictures = PlayPictures::Gather(GetGameObject());
+    std::unique_ptr<PictureSet> pictures = PlayStage::GatherPictures(GetGameObject());
     co_await Wait::EndOfFrame();
     const float base = _loadReports.empty() ? 0 : _loadReports.back();
     while (pictures && !pictures->IsDone()) {
@@ -353,27 +347,17 @@ void GamePlay::LoadStep(bool isLoad, int direction) {
     const Phase phase = StepTemplates::PhaseOf(*tmpl);
     // A resumed doll never opens on a completion screen.
     if (isLoad) _lastStepCatalog = phase;
-    if (GameObject* parent = _stepParent.Get())
-        for (const auto& child : parent->Children())
-            if (!child->IsDestroying()) GameObject::Destroy(*child);
-    // The old step's tools and art are not drawn again.
-    VectorArt::ReleaseUnusedSoon();
+    _stage.Clear();
     if (StepSequence::OpensWithCompletion(_lastStepCatalog, phase, direction)) {
         ShowStepComplete();
         return;
     }
-    GameObject* object = tmpl->Instantiate({}, {});
-    IStep* step = object ? StepOf(*object) : nullptr;
+    IStep* step = _stage.Create(tmpl);
     if (!step) {
         Log::Line(tmpl->ResourcePath() + ": no step on the instance; nothing is shown");
-        if (object) GameObject::DestroyImmediate(*object);
-        _currentStep.Reset();
+        _stage.ForgetCurrent();
         return;
     }
-    _currentStep = dynamic_cast<Component*>(step);
-    // A finger still down from the step before (rubbing as it completed) would drive this
-    // step's tool: the new step waits for a press of its own.
-    Input::IgnoreHeldPointer();
     _lastStepCatalog = step->GetStepCatalog();
     if (_lastStepCatalog != Phase::SKIN_CARE) {
         if (_isSad) CleanUpFace();
@@ -388,8 +372,7 @@ void GamePlay::LoadStep(bool isLoad, int direction) {
     // Play opens behind the loading screen at the step's framing: a glide there from the
     // lobby's view would only be seen in part, and would make all of the doll at every
     // density it passes through.
-    PlaceStep(*object, *step, isLoad);
-    if (!isLoad) KeepGlidePictures();
+    _stage.Frame(*step, isLoad);
     if (step->IsEnableCatalog())
         ShowCatalog();
     else if (Catalog* catalog = _catalog.Get(); catalog && catalog->IsEnable())
@@ -402,68 +385,18 @@ void GamePlay::LoadStep(bool isLoad, int direction) {
     auto next = StepAt(UserData::CurrentStep() + 1);
     const bool completeNext = next && StepSequence::OpensWithCompletion(
                                           _lastStepCatalog, StepTemplates::PhaseOf(*next), 1);
-    StartNextPrefetch(completeNext ? _stepComplete : next);
-}
-
-void GamePlay::StartNextPrefetch(std::shared_ptr<const Template> next) {
-    _nextFraming = std::move(next);
-    RestartNextPrefetch();
-}
-
-void GamePlay::RestartNextPrefetch() {
-    if (_prefetchRoutine) StopRoutine(_prefetchRoutine);
-    if (_nextFraming) _prefetchRoutine = StartRoutine(PrefetchNextFraming());
-}
-
-Routine GamePlay::PrefetchNextFraming() {
-    // Asked once the step change has let go of what this framing does not draw (at the end of
-    // the next frame), and once an item put on has its picture for this framing.
-    co_await Wait::NextFrame();
-    co_await Wait::NextFrame();
-    _prefetchRoutine = {};
-    const CameraFocus* camera = CameraFocus::Instance();
-    if (!camera || !_nextFraming) co_return;
-    // What the next framing shows, at its own density, and every view of the glide there:
-    // zooming in then draws what is made already, sharp and without a wait.
-    const CameraPose to = camera->PoseOf(StepTemplates::FocusOf(*_nextFraming),
-                                         StepTemplates::ShowsCatalog(*_nextFraming));
-    PlayPictures::Prefetch(*_nextFraming, PlayPictures::DensityAt(to));
-    if (DollController* doll = _currentDoll.Get())
-        PlayPictures::PrefetchGlide(doll->GetGameObject(), camera->TargetPose(), to);
-}
-
-void GamePlay::KeepGlidePictures() {
-    // Asked while the step before played; what of it is on the GPU already must outlive the
-    // release this step change asked for, and what an item put on since needs is asked now.
-    const CameraFocus* focus = CameraFocus::Instance();
-    const Camera* camera = Camera::Main();
-    if (DollController* doll = _currentDoll.Get(); doll && focus && camera)
-        PlayPictures::PrefetchGlide(doll->GetGameObject(), camera->Pose(), focus->TargetPose());
-}
-
-void GamePlay::PlaceStep(GameObject& object, IStep& step, bool snap) {
-    if (GameObject* parent = _stepParent.Get())
-        object.GetTransform().SetParent(&parent->GetTransform(), true);
-    object.GetTransform().SetPosition(step.GetDesignatedPosition());
-    if (CameraFocus* camera = CameraFocus::Instance()) {
-        camera->SetCatalogShown(step.IsEnableCatalog());
-        camera->FocusCamera(step.GetFocusPoint(), snap);
-    }
+    _stage.PrefetchNext(completeNext ? _stepComplete : next);
 }
 
 void GamePlay::ShowStepComplete() {
-    GameObject* object = _stepComplete ? _stepComplete->Instantiate({}, {}) : nullptr;
-    IStep* step = object ? StepOf(*object) : nullptr;
+    IStep* step = _stage.Create(_stepComplete);
     if (!step) {
         Log::Line("GamePlay:_stepComplete: no completion screen template with a step");
-        if (object) GameObject::DestroyImmediate(*object);
         // Without the screen the play goes on at the step it would have interrupted.
         _lastStepCatalog = Phase::UTILITIES;
         LoadStep(false, 1);
         return;
     }
-    _currentStep = dynamic_cast<Component*>(step);
-    Input::IgnoreHeldPointer();
     _lastStepCatalog = step->GetStepCatalog();
     if (_isSad) CleanUpFace();
     _isSad = false;
@@ -472,12 +405,11 @@ void GamePlay::ShowStepComplete() {
         doll->ToggleFacialHair(false);
         doll->ToggleFacialGel(false);
     }
-    PlaceStep(*object, *step, false);
-    KeepGlidePictures();
+    _stage.Frame(*step, false);
     if (Catalog* catalog = _catalog.Get()) catalog->EnableCatalog(false);
     HideNavigateButtons();
     // The counter already names the step after the screen.
-    StartNextPrefetch(StepAt(UserData::CurrentStep()));
+    _stage.PrefetchNext(StepAt(UserData::CurrentStep()));
 }
 
 void GamePlay::CompleteStep(bool isUtils) {
@@ -563,7 +495,7 @@ void GamePlay::CheckSelectCatalog(ItemCatalog& item, bool isEnableEffect) {
         doll->CreateSlotVisual(item.Data(), false, sparkle);
         if (isEnableEffect) PopWornItem(item.Data()->Type());
         // The item put on now is in the next framing too.
-        RestartNextPrefetch();
+        _stage.RestartPrefetch();
     }
     CheckNavigateButton();
 }
@@ -574,7 +506,7 @@ void GamePlay::CheckSelectVariable(const std::shared_ptr<const ItemWearableSO>& 
     if (!doll || !data) return;
     doll->UpdateSlotVisual(DollController::GetWearableSlot(data->Type()), index);
     if (isEnableEffect) PopWornItem(data->Type());
-    RestartNextPrefetch();
+    _stage.RestartPrefetch();
 }
 
 void GamePlay::PopWornItem(Slot type) {

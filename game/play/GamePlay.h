@@ -11,6 +11,7 @@
 #include "engine/resources/Resources.h"
 #include "game/core/Configs.h"
 #include "game/core/Singleton.h"
+#include "game/play/PlayStage.h"
 #include "game/play/StepSequence.h"
 
 namespace vb {
@@ -102,19 +103,9 @@ private:
     Routine LoadDollData();
     void LoadStep(bool isLoad, int direction);
     void ShowStepComplete();
-    // Makes the pictures of the framing that comes next while this step plays.
-    Routine PrefetchNextFraming();
-    // The step or completion screen that comes next; null: none.
-    void StartNextPrefetch(std::shared_ptr<const Template> next);
-    // Again, as the doll changed (an item put on).
-    void RestartNextPrefetch();
     void CleanUpFace();
     // The worn item of that slot pops, when the doll has a reaction.
     void PopWornItem(Configs::WEARABLE_SLOT type);
-    // Keeps and asks for what the glide into the step just placed draws of the doll.
-    void KeepGlidePictures();
-    // Puts the step in place and frames it, gliding there unless `snap`.
-    void PlaceStep(GameObject& object, IStep& step, bool snap);
     void ClampSavedSteps();
     void RestoreChoices();
     // The cheek step has been reached: cheek items show, the one worn now included.
@@ -150,7 +141,7 @@ private:
     std::shared_ptr<const DollDataSO> _currentDollData;
     StepSequence _sequence;
     Ref<DollController> _currentDoll;
-    Ref<Component> _currentStep;
+    PlayStage _stage;
     bool _isPaintCheek = false;
     int _cheeckStepIndex = 0;
     bool _isSad = false;
@@ -160,8 +151,6 @@ private:
 
     bool _isLoading = false;
     RoutineHandle _loadRoutine;
-    RoutineHandle _prefetchRoutine;
-    std::shared_ptr<const Template> _nextFraming;  // what comes after the step in play
     std::vector<float> _loadReports;
     DollLoader _dollLoader;
 };
