@@ -105,24 +105,13 @@ void GamePlay::OnCreated() {
         const GamePlay* play = self.Get();
         return play ? play->CurrentDoll() : nullptr;
     });
-    BindButton(_btnNext ? _btnNext->GetComponent<Button>() : nullptr,
-               [this] { OnClickNavigate(1); });
-    BindButton(_btnPrev ? _btnPrev->GetComponent<Button>() : nullptr,
-               [this] { OnClickNavigate(-1); });
-    BindButton(_btnHome.Get(), [this] { OnClickHome(); });
-    BindButton(_btnSetting.Get(), [this] { OnClickSetting(); });
+    _buttons.Attach(*this, {_btnNext, _btnPrev, _btnHome, _btnSetting, _progressBar},
+                    {[this] { OnClickNavigate(1); }, [this] { OnClickNavigate(-1); },
+                     [this] { OnClickHome(); }, [this] { OnClickSetting(); }});
     // The photo's backdrop is for the capture camera alone.
     Canvas* photoCanvas =
         _screenShotBg ? _screenShotBg->GetGameObject().GetComponentInParent<Canvas>() : nullptr;
     if (photoCanvas && _captureCamera) photoCanvas->SetCamera(_captureCamera.Get());
-}
-
-void GamePlay::BindButton(Button* button, std::function<void()> action) {
-    if (!button) return;
-    Ref<GamePlay> self(*this);
-    button->OnClick().AddListener([self, action = std::move(action)] {
-        if (self) action();
-    });
 }
 
 void GamePlay::OnAppQuit() {
@@ -378,8 +367,7 @@ void GamePlay::LoadStep(bool isLoad, int direction) {
     else if (Catalog* catalog = _catalog.Get(); catalog && catalog->IsEnable())
         catalog->EnableCatalog(false);
     CheckNavigateButton();
-    if (ProgressBar* bar = _progressBar.Get())
-        bar->SetProgress(step->GetIcon(), step->GetStepCatalog());
+    _buttons.ShowProgress(step->GetIcon(), step->GetStepCatalog());
     // The next framing's pictures are made while this one plays: the completion screen's at
     // a phase's last step, else the next step's.
     auto next = StepAt(UserData::CurrentStep() + 1);
@@ -454,7 +442,7 @@ void GamePlay::CheckNavigateButton() {
     const int current = UserData::CurrentStep();
     const int latest = UserData::LatestStep();
     const bool next = (step && step->IsComplete()) || current < latest;
-    if (NavigationButton* button = _btnNext.Get()) button->EnableButton(next);
+    _buttons.EnableNext(next);
     if (next && latest >= _cheeckStepIndex) MarkPaintCheek();
     bool back = false;
     if (current - 1 >= 0) {
@@ -467,12 +455,11 @@ void GamePlay::CheckNavigateButton() {
         back = phase == Phase::SKIN_CARE || !before ||
                StepTemplates::PhaseOf(*before) != Phase::SKIN_CARE;
     }
-    if (NavigationButton* button = _btnPrev.Get()) button->EnableButton(back);
+    _buttons.EnableBack(back);
 }
 
 void GamePlay::HideNavigateButtons() {
-    if (NavigationButton* button = _btnNext.Get()) button->EnableButton(false);
-    if (NavigationButton* button = _btnPrev.Get()) button->EnableButton(false);
+    _buttons.HideArrows();
 }
 
 void GamePlay::ShowCatalog() {
@@ -558,14 +545,10 @@ void GamePlay::OnClickSetting() {
 }
 
 void GamePlay::OnBack() {
-    NavigationButton* back = _btnPrev.Get();
-    Button* button = back ? back->GetComponent<Button>() : nullptr;
-    if (back && back->IsEnabled() && back->GetGameObject().ActiveInHierarchy() && button &&
-        button->IsInteractable()) {
+    if (_buttons.IsBackOffered())
         OnClickNavigate(-1);
-        return;
-    }
-    OnClickHome();
+    else
+        OnClickHome();
 }
 
 void GamePlay::OnClickHome() {

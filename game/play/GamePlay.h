@@ -11,6 +11,7 @@
 #include "engine/resources/Resources.h"
 #include "game/core/Configs.h"
 #include "game/core/Singleton.h"
+#include "game/play/PlayButtons.h"
 #include "game/play/PlayStage.h"
 #include "game/play/StepSequence.h"
 
@@ -120,7 +121,6 @@ private:
     void ReportProgress(float percent);
     // A counter past the end of the sequence goes back to its last step.
     void ClampPastTheEnd();
-    void BindButton(Button* button, std::function<void()> action);
 
     std::shared_ptr<const Template> _prefDoll;
     Ref<GameObject> _dollParent;
@@ -142,6 +142,7 @@ private:
     StepSequence _sequence;
     Ref<DollController> _currentDoll;
     PlayStage _stage;
+    PlayButtons _buttons;
     bool _isPaintCheek = false;
     int _cheeckStepIndex = 0;
     bool _isSad = false;
