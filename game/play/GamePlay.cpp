@@ -13,11 +13,10 @@
 #include "game/core/UserData.h"
 #include "game/doll/DollController.h"
 #include "game/doll/DollDataSO.h"
-#include "game/doll/DollReaction.h"
-#include "game/doll/ItemWearable.h"
 #include "game/doll/SequenceSO.h"
 #include "game/play/IStep.h"
 #include "game/play/NavigationButton.h"
+#include "game/play/PlayDressing.h"
 #include "game/play/ProgressBar.h"
 #include "game/play/StepTemplates.h"
 #include "game/services/FirebaseData.h"
@@ -191,11 +190,7 @@ Routine GamePlay::LoadDollData() {
         if (DollController* dress = _currentDoll.Get()) {
             dress->CreateDollSkin(_currentDollData->HeadImg(), _currentDollData->BodyImg());
             UpdateGamePlayBg(_defaultBg);
-            for (Slot slot : Configs::DEFAULT_SLOT) {
-                const auto& list = _currentDollData->GetListItem(slot);
-                if (!list.empty() && list.front())
-                    dress->CreateSlotVisual(list.front(), false, false);
-            }
+            PlayDressing::PutOnDefaults(dress, *_currentDollData);
         } else {
             UpdateGamePlayBg(_defaultBg);
         }
@@ -252,11 +247,7 @@ void GamePlay::FindCheekStep() {
 void GamePlay::MarkPaintCheek() {
     if (_isPaintCheek) return;
     _isPaintCheek = true;
-    // A blush put on before the cheek was painted was hidden; from now on it shows.
-    DollController* doll = _currentDoll.Get();
-    const int cheek = DollController::GetWearableSlot(Slot::CHEEK);
-    if (ItemWearable* blush = doll ? doll->GetCurrentItem(cheek) : nullptr)
-        blush->GetGameObject().SetActive(true);
+    PlayDressing::ShowWornBlush(_currentDoll.Get());
 }
 
 void GamePlay::ClampSavedSteps() {
@@ -276,27 +267,7 @@ void GamePlay::RestoreChoices() {
     if (!data || data->ListPlayData().empty()) return;
     _isSad = false;
     CleanUpFace();
-    DollController* dress = _currentDoll.Get();
-    const auto& saved = data->ListPlayData();
-    for (int s = 0; s < static_cast<int>(saved.size()); ++s) {
-        const auto& list = _currentDollData->GetListItem(static_cast<Slot>(s));
-        if (list.empty()) continue;
-        const SelectItemData choice = saved[s];
-        // A padded gap (-1) or an index past the list is no choice: the slot is skipped.
-        if (choice.SelectIndex < 0 || choice.SelectIndex >= static_cast<int>(list.size())) {
-            if (choice.SelectIndex >= 0)
-                Log::Line("GamePlay: saved choice " + std::to_string(choice.SelectIndex) +
-                          " of slot " + std::to_string(s) + " lies past its " +
-                          std::to_string(list.size()) + " items; the slot is skipped");
-            continue;
-        }
-        if (!dress || !list[choice.SelectIndex]) continue;
-        const auto& item = list[choice.SelectIndex];
-        dress->CreateSlotVisual(item, false, false);
-        // The look the catalog will show for this choice; what was saved stays as it is.
-        const int variant = Catalog::ShownVariant(*item, choice.SelectVariable);
-        if (variant != 0) dress->UpdateSlotVisual(s, variant);
-    }
+    PlayDressing::RestoreChoices(_currentDoll.Get(), *_currentDollData, data->ListPlayData());
 }
 
 std::shared_ptr<const Template> GamePlay::SkipBrokenSteps(int direction) {
@@ -352,12 +323,7 @@ void GamePlay::LoadStep(bool isLoad, int direction) {
         if (_isSad) CleanUpFace();
         _isSad = false;
     }
-    if (DollController* doll = _currentDoll.Get()) {
-        doll->ToggleDirty(step->IsDirty());
-        doll->ToggleFacialHair(step->IsFacialHair());
-        doll->ToggleFacialGel(step->IsFacialGel());
-        doll->TuckHair(step->IsHairTucked());
-    }
+    PlayDressing::ShowOverlays(_currentDoll.Get(), *step);
     // Play opens behind the loading screen at the step's framing: a glide there from the
     // lobby's view would only be seen in part, and would make all of the doll at every
     // density it passes through.
@@ -388,11 +354,7 @@ void GamePlay::ShowStepComplete() {
     _lastStepCatalog = step->GetStepCatalog();
     if (_isSad) CleanUpFace();
     _isSad = false;
-    if (DollController* doll = _currentDoll.Get()) {
-        doll->ToggleDirty(false);
-        doll->ToggleFacialHair(false);
-        doll->ToggleFacialGel(false);
-    }
+    PlayDressing::ClearOverlays(_currentDoll.Get());
     _stage.Frame(*step, false);
     if (Catalog* catalog = _catalog.Get()) catalog->EnableCatalog(false);
     HideNavigateButtons();
@@ -480,7 +442,7 @@ void GamePlay::CheckSelectCatalog(ItemCatalog& item, bool isEnableEffect) {
         // The sparkle only for a click that leaves the step complete.
         const bool sparkle = isEnableEffect && step && step->IsComplete();
         doll->CreateSlotVisual(item.Data(), false, sparkle);
-        if (isEnableEffect) PopWornItem(item.Data()->Type());
+        if (isEnableEffect) PlayDressing::PopWornItem(doll, item.Data()->Type());
         // The item put on now is in the next framing too.
         _stage.RestartPrefetch();
     }
@@ -492,37 +454,16 @@ void GamePlay::CheckSelectVariable(const std::shared_ptr<const ItemWearableSO>& 
     DollController* doll = _currentDoll.Get();
     if (!doll || !data) return;
     doll->UpdateSlotVisual(DollController::GetWearableSlot(data->Type()), index);
-    if (isEnableEffect) PopWornItem(data->Type());
+    if (isEnableEffect) PlayDressing::PopWornItem(doll, data->Type());
     _stage.RestartPrefetch();
 }
 
-void GamePlay::PopWornItem(Slot type) {
-    DollController* doll = _currentDoll.Get();
-    DollReaction* reaction = doll ? doll->GetComponent<DollReaction>() : nullptr;
-    ItemWearable* item =
-        reaction ? doll->GetCurrentItem(DollController::GetWearableSlot(type)) : nullptr;
-    if (item) reaction->PopItem(*item);
-}
-
 bool GamePlay::CheckDefaultItem(const std::shared_ptr<const ItemWearableSO>& item) const {
-    if (!_currentDollData || !item) return false;
-    const auto& list = _currentDollData->GetListItem(item->Type());
-    return !list.empty() && list.front() == item;
+    return PlayDressing::IsDefaultItem(_currentDollData.get(), item);
 }
 
 void GamePlay::CleanUpFace() {
-    DollController* doll = _currentDoll.Get();
-    if (!doll || !_currentDollData) return;
-    for (Slot slot : {Slot::EYES, Slot::LIP}) {
-        const auto& list = _currentDollData->GetListItem(slot);
-        if (list.empty()) continue;
-        if (list.size() < 2 || !list[1]) {
-            Log::Line(_currentDollData->ResourcePath() +
-                      ": a face list holds one item; the normal face is not put on");
-            continue;
-        }
-        doll->CreateSlotVisual(list[1], false, false);
-    }
+    PlayDressing::CleanUpFace(_currentDoll.Get(), _currentDollData.get());
 }
 
 void GamePlay::UpdateGamePlayBg(const AssetRef<Sprite>& sprite) {

@@ -105,8 +105,6 @@ private:
     void LoadStep(bool isLoad, int direction);
     void ShowStepComplete();
     void CleanUpFace();
-    // The worn item of that slot pops, when the doll has a reaction.
-    void PopWornItem(Configs::WEARABLE_SLOT type);
     void ClampSavedSteps();
     void RestoreChoices();
     // The cheek step has been reached: cheek items show, the one worn now included.
