@@ -13,7 +13,6 @@
 #include "game/core/UserData.h"
 #include "game/doll/DollController.h"
 #include "game/doll/DollDataSO.h"
-#include "game/doll/SequenceSO.h"
 #include "game/play/IStep.h"
 #include "game/play/NavigationButton.h"
 #include "game/play/PlayDressing.h"
@@ -127,8 +126,7 @@ IStep* GamePlay::CurrentStep() const {
 }
 
 std::shared_ptr<const Template> GamePlay::StepAt(int index) const {
-    if (!_currentDollData || !_currentDollData->Sequence()) return nullptr;
-    return _currentDollData->Sequence()->GetStep(index);
+    return _counters.StepAt(index);
 }
 
 void GamePlay::GenerateDoll() {
@@ -160,7 +158,7 @@ Routine GamePlay::LoadDollData() {
     if (_currentDollData) {
         Resources::Unload(_currentDollData->ResourcePath());
         _currentDollData.reset();
-        _sequence = {};
+        _counters = {};
     }
     const int dollIndex = UserData::CurrentDoll();
     const std::string path = DollRecordPath(dollIndex);
@@ -175,7 +173,7 @@ Routine GamePlay::LoadDollData() {
         progress += LOAD_STEP;
     }
     _currentDollData = load ? load->asset : nullptr;
-    _sequence = ReadSequence();
+    _counters.Read(_currentDollData);
     Log::Info("====> Load Doll Complete " + std::to_string(dollIndex));
     _isSad = true;
     GameObject* doll = _prefDoll ? _prefDoll->Instantiate({}, {}) : nullptr;
@@ -195,7 +193,7 @@ Routine GamePlay::LoadDollData() {
             UpdateGamePlayBg(_defaultBg);
         }
         FindCheekStep();
-        ClampSavedSteps();
+        _counters.ClampSaved();
         if (UserData::CurrentStep() > _cheeckStepIndex) MarkPaintCheek();
         if (DollController* dress = _currentDoll.Get()) dress->LockDoll(false);
         RestoreChoices();
@@ -222,44 +220,15 @@ Routine GamePlay::LoadDollData() {
     _loadRoutine = {};
 }
 
-StepSequence GamePlay::ReadSequence() const {
-    const auto& sequence = _currentDollData ? _currentDollData->Sequence() : nullptr;
-    std::vector<StepSequence::Entry> entries;
-    for (int i = 0; sequence && i < sequence->TotalStep(); ++i) {
-        StepSequence::Entry entry;
-        if (auto step = sequence->GetStep(i)) {
-            entry.isPresent = true;
-            entry.hasStep = StepTemplates::HasStep(*step);
-            entry.phase = StepTemplates::PhaseOf(*step);
-            entry.isCheek = StepTemplates::SelectTypeOf(*step) == Slot::CHEEK;
-            entry.path = step->ResourcePath();
-        }
-        entries.push_back(std::move(entry));
-    }
-    return StepSequence(std::move(entries));
-}
-
 void GamePlay::FindCheekStep() {
     // A sequence without one keeps the index of the doll before.
-    if (const int cheek = _sequence.CheekIndex(); cheek >= 0) _cheeckStepIndex = cheek;
+    if (const int cheek = _counters.CheekIndex(); cheek >= 0) _cheeckStepIndex = cheek;
 }
 
 void GamePlay::MarkPaintCheek() {
     if (_isPaintCheek) return;
     _isPaintCheek = true;
     PlayDressing::ShowWornBlush(_currentDoll.Get());
-}
-
-void GamePlay::ClampSavedSteps() {
-    const StepSequence::Counters saved{UserData::CurrentStep(), UserData::LatestStep()};
-    const StepSequence::Counters clamped = _sequence.Clamped(saved);
-    if (clamped == saved) return;
-    Log::Line("GamePlay: saved steps " + std::to_string(saved.current) + " and " +
-              std::to_string(saved.latest) + " lie outside the doll's " +
-              std::to_string(std::max(1, _sequence.Count())) + " steps; resumed at " +
-              std::to_string(clamped.current));
-    UserData::SetCurrentStep(clamped.current);
-    UserData::SetLatestStep(clamped.latest);
 }
 
 void GamePlay::RestoreChoices() {
@@ -270,36 +239,13 @@ void GamePlay::RestoreChoices() {
     PlayDressing::RestoreChoices(_currentDoll.Get(), *_currentDollData, data->ListPlayData());
 }
 
-std::shared_ptr<const Template> GamePlay::SkipBrokenSteps(int direction) {
-    const int start = UserData::CurrentStep();
-    const int index = _sequence.FirstShowable(start, direction, [](const std::string& path) {
-        Log::Line(path + ": the step template carries no step component; skipped");
-    });
-    if (index != start) {
-        UserData::SetCurrentStep(index);
-        UserData::SetLatestStep(std::max(index, UserData::LatestStep()));
-    }
-    return StepAt(index);
-}
-
-void GamePlay::ClampPastTheEnd() {
-    const StepSequence::Counters counters{UserData::CurrentStep(), UserData::LatestStep()};
-    const StepSequence::Counters clamped = _sequence.ClampedPastTheEnd(counters);
-    if (clamped == counters) return;
-    Log::Line("GamePlay: step " + std::to_string(counters.current) +
-              " lies past the end of the sequence; the play stays on step " +
-              std::to_string(clamped.current));
-    UserData::SetCurrentStep(clamped.current);
-    UserData::SetLatestStep(clamped.latest);
-}
-
 void GamePlay::LoadStep(bool isLoad, int direction) {
     Log::Info("Current Step " + std::to_string(UserData::CurrentStep()));
-    std::shared_ptr<const Template> tmpl = SkipBrokenSteps(direction);
+    std::shared_ptr<const Template> tmpl = _counters.SkipBroken(direction);
     if (UserData::CurrentStep() > _cheeckStepIndex) MarkPaintCheek();
     if (!tmpl) {
         // Run past the end: the choices and counters are kept, never cleared on this guess.
-        ClampPastTheEnd();
+        _counters.ClampPastTheEnd();
         auto last = StepAt(UserData::CurrentStep());
         if (!CurrentStep() && last && StepTemplates::HasStep(*last)) LoadStep(isLoad, direction);
         return;
@@ -386,8 +332,7 @@ void GamePlay::OnClickNavigate(int direction) {
         Log::Line("GamePlay: no step before the first one");
         return;
     }
-    UserData::SetCurrentStep(target);
-    UserData::SetLatestStep(std::max(target, UserData::LatestStep()));
+    PlayCounters::MoveTo(target);
     LoadStep(false, direction);
     CheckNavigateButton();
 }

@@ -12,8 +12,8 @@
 #include "game/core/Configs.h"
 #include "game/core/Singleton.h"
 #include "game/play/PlayButtons.h"
+#include "game/play/PlayCounters.h"
 #include "game/play/PlayStage.h"
-#include "game/play/StepSequence.h"
 
 namespace vb {
 
@@ -31,12 +31,12 @@ class ItemWearableSO;
 class NavigationButton;
 class ProgressBar;
 
-// The play controller: loads the doll in play behind the loading overlay, builds and dresses
-// her (default items, then the saved choices), and walks her step sequence: it creates each
-// step, places and frames it, sets the doll's overlays, opens the catalog for selection steps,
-// keeps the saved step counters, enables the next and back buttons and inserts a completion
-// screen when the play moves forward into a new phase. The one manager of the play view; it
-// owns the doll and the step on screen.
+// The play controller: loads the doll in play behind the loading overlay, builds her and has
+// her dressed (PlayDressing), and walks her step sequence: it has each step put on the stage
+// (PlayStage), dresses her for it, opens the catalog for selection steps, moves the saved step
+// counters (PlayCounters), decides which arrows the buttons offer (PlayButtons) and inserts a
+// completion screen when the play moves forward into a new phase. The one manager of the play
+// view; it owns the doll, and through its stage the step on screen.
 class GamePlay : public Singleton<GamePlay> {
 public:
     using DollLoad = std::shared_ptr<AsyncLoad<DollDataSO>>;
@@ -105,20 +105,13 @@ private:
     void LoadStep(bool isLoad, int direction);
     void ShowStepComplete();
     void CleanUpFace();
-    void ClampSavedSteps();
     void RestoreChoices();
     // The cheek step has been reached: cheek items show, the one worn now included.
     void MarkPaintCheek();
-    // The doll's sequence as the step order sees it.
-    StepSequence ReadSequence() const;
     void FindCheekStep();
     // The template at `index` of the sequence, or null.
     std::shared_ptr<const Template> StepAt(int index) const;
-    // Moves the counter past templates that carry no step component, in the direction of play.
-    std::shared_ptr<const Template> SkipBrokenSteps(int direction);
     void ReportProgress(float percent);
-    // A counter past the end of the sequence goes back to its last step.
-    void ClampPastTheEnd();
 
     std::shared_ptr<const Template> _prefDoll;
     Ref<GameObject> _dollParent;
@@ -137,7 +130,7 @@ private:
     Ref<Button> _btnSetting;
 
     std::shared_ptr<const DollDataSO> _currentDollData;
-    StepSequence _sequence;
+    PlayCounters _counters;
     Ref<DollController> _currentDoll;
     PlayStage _stage;
     PlayButtons _buttons;
