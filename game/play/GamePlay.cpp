@@ -5,7 +5,6 @@
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/render/PictureSet.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -31,9 +30,6 @@ namespace vb {
 namespace {
 using Phase = Configs::STEP_CATALOG;
 using Slot = Configs::WEARABLE_SLOT;
-
-constexpr float LOAD_STEP = 0.2f;
-constexpr float LOAD_POLL = 0.5f;
 
 void PlayButtonSound() {
     if (SFXManager* sound = SFXManager::Instance())
@@ -146,15 +142,8 @@ void GamePlay::GenerateDoll() {
     _loadRoutine = StartRoutine(LoadDollData());
 }
 
-void GamePlay::ReportProgress(float percent) {
-    _loadReports.push_back(percent);
-    if (UIManager* ui = UIManager::Instance()) ui->UpdatePercent(percent);
-}
-
 Routine GamePlay::LoadDollData() {
-    _isLoading = true;
-    _loadReports.clear();
-    if (UIManager* ui = UIManager::Instance()) ui->ShowManualLoading(true);
+    _loading.Begin();
     if (_currentDollData) {
         Resources::Unload(_currentDollData->ResourcePath());
         _currentDollData.reset();
@@ -164,14 +153,7 @@ Routine GamePlay::LoadDollData() {
     const std::string path = DollRecordPath(dollIndex);
     DollLoad load = _dollLoader ? _dollLoader(path) : Resources::LoadAsync<DollDataSO>(path);
     co_await Wait::NextFrame();
-    // Not capped: a load slower than 2 s reports values above 1, the overlay decides.
-    float progress = LOAD_STEP;
-    for (;;) {
-        ReportProgress(progress);
-        if (!load || load->isDone) break;
-        co_await Wait::Seconds(LOAD_POLL);
-        progress += LOAD_STEP;
-    }
+    co_await _loading.WaitForRecord(load);
     _currentDollData = load ? load->asset : nullptr;
     _counters.Read(_currentDollData);
     Log::Info("====> Load Doll Complete " + std::to_string(dollIndex));
@@ -205,18 +187,7 @@ Routine GamePlay::LoadDollData() {
         }
     }
     if (!_currentDollData) Log::Line(path + ": not a doll record; the doll is not built");
-    // The doll's and the step's pictures come in a share a frame behind the overlay.
-    std::unique_ptr<PictureSet> pictures = PlayStage::GatherPictures(GetGameObject());
-    co_await Wait::EndOfFrame();
-    const float base = _loadReports.empty() ? 0 : _loadReports.back();
-    while (pictures && !pictures->IsDone()) {
-        co_await Wait::NextFrame();
-        pictures->Advance();
-        const float shown = base + (1 - base) * pictures->Progress();
-        if (!pictures->IsDone() && shown > _loadReports.back()) ReportProgress(shown);
-    }
-    ReportProgress(1);
-    _isLoading = false;
+    co_await _loading.WaitForPictures(GetGameObject());
     _loadRoutine = {};
 }
 

@@ -13,6 +13,7 @@
 #include "game/core/Singleton.h"
 #include "game/play/PlayButtons.h"
 #include "game/play/PlayCounters.h"
+#include "game/play/PlayLoading.h"
 #include "game/play/PlayStage.h"
 
 namespace vb {
@@ -39,7 +40,7 @@ class ProgressBar;
 // view; it owns the doll, and through its stage the step on screen.
 class GamePlay : public Singleton<GamePlay> {
 public:
-    using DollLoad = std::shared_ptr<AsyncLoad<DollDataSO>>;
+    using DollLoad = PlayLoading::DollLoad;
     using DollLoader = std::function<DollLoad(const std::string& path)>;
 
     static void DeclareFields(Fields<GamePlay>& fields);
@@ -83,9 +84,9 @@ public:
     Configs::STEP_CATALOG LastStepCatalog() const { return _lastStepCatalog; }
     bool IsSad() const { return _isSad; }
     int CheekStepIndex() const { return _cheeckStepIndex; }
-    bool IsLoading() const { return _isLoading; }
+    bool IsLoading() const { return _loading.IsLoading(); }
     // The values told to the loading overlay during the last doll load, in order.
-    const std::vector<float>& LoadReports() const { return _loadReports; }
+    const std::vector<float>& LoadReports() const { return _loading.Reports(); }
     // How the doll record is fetched; the resources' asynchronous load unless replaced.
     void SetDollLoader(DollLoader loader) { _dollLoader = std::move(loader); }
     // The discard table: leading entries of a slot's list the catalog never offers.
@@ -111,7 +112,6 @@ private:
     void FindCheekStep();
     // The template at `index` of the sequence, or null.
     std::shared_ptr<const Template> StepAt(int index) const;
-    void ReportProgress(float percent);
 
     std::shared_ptr<const Template> _prefDoll;
     Ref<GameObject> _dollParent;
@@ -134,6 +134,7 @@ private:
     Ref<DollController> _currentDoll;
     PlayStage _stage;
     PlayButtons _buttons;
+    PlayLoading _loading;
     bool _isPaintCheek = false;
     int _cheeckStepIndex = 0;
     bool _isSad = false;
@@ -141,9 +142,7 @@ private:
     int _dollPhoto = -1;
     Configs::STEP_CATALOG _lastStepCatalog = Configs::STEP_CATALOG::SKIN_CARE;
 
-    bool _isLoading = false;
     RoutineHandle _loadRoutine;
-    std::vector<float> _loadReports;
     DollLoader _dollLoader;
 };
 

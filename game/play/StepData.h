@@ -13,8 +13,9 @@ class Fields;
 class Transform;
 
 // Base of every step component: the values each step template sets (phase, framing,
-// placement, overlays, catalog, icon), the completion flag and default behaviour for every
-// step operation. Sits on the root of a step template; owned by the step object.
+// placement, overlays, catalog, icon, completion event), the completion flag, default
+// behaviour for every step operation and the close a hand-finished step shares. Sits on the
+// root of a step template; owned by the step object.
 class StepData : public Component, public IStep {
 public:
     static void DeclareFields(Fields<StepData>& fields);
