@@ -3,11 +3,8 @@
 #include <algorithm>
 
 #include "engine/content/Fields.h"
-#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/render/PictureSet.h"
-#include "engine/render/VectorArt.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -15,13 +12,9 @@
 #include "game/core/UserData.h"
 #include "game/doll/DollController.h"
 #include "game/doll/DollDataSO.h"
-#include "game/doll/DollReaction.h"
-#include "game/doll/ItemWearable.h"
-#include "game/doll/SequenceSO.h"
-#include "game/play/CameraFocus.h"
 #include "game/play/IStep.h"
 #include "game/play/NavigationButton.h"
-#include "game/play/PlayPictures.h"
+#include "game/play/PlayDressing.h"
 #include "game/play/ProgressBar.h"
 #include "game/play/StepTemplates.h"
 #include "game/services/FirebaseData.h"
@@ -37,15 +30,6 @@ namespace vb {
 namespace {
 using Phase = Configs::STEP_CATALOG;
 using Slot = Configs::WEARABLE_SLOT;
-
-constexpr float LOAD_STEP = 0.2f;
-constexpr float LOAD_POLL = 0.5f;
-
-IStep* StepOf(GameObject& object) {
-    for (const auto& component : object.Components())
-        if (auto* step = dynamic_cast<IStep*>(component.get())) return step;
-    return nullptr;
-}
 
 void PlayButtonSound() {
     if (SFXManager* sound = SFXManager::Instance())
@@ -110,24 +94,18 @@ void GamePlay::OnDestroyed() {
 void GamePlay::OnCreated() {
     _isCompleteDoll = false;
     ShareRulesWithDolls();
-    BindButton(_btnNext ? _btnNext->GetComponent<Button>() : nullptr,
-               [this] { OnClickNavigate(1); });
-    BindButton(_btnPrev ? _btnPrev->GetComponent<Button>() : nullptr,
-               [this] { OnClickNavigate(-1); });
-    BindButton(_btnHome.Get(), [this] { OnClickHome(); });
-    BindButton(_btnSetting.Get(), [this] { OnClickSetting(); });
+    Ref<GamePlay> self(*this);
+    _stage.Attach(*this, _stepParent, [self] {
+        const GamePlay* play = self.Get();
+        return play ? play->CurrentDoll() : nullptr;
+    });
+    _buttons.Attach(*this, {_btnNext, _btnPrev, _btnHome, _btnSetting, _progressBar},
+                    {[this] { OnClickNavigate(1); }, [this] { OnClickNavigate(-1); },
+                     [this] { OnClickHome(); }, [this] { OnClickSetting(); }});
     // The photo's backdrop is for the capture camera alone.
     Canvas* photoCanvas =
         _screenShotBg ? _screenShotBg->GetGameObject().GetComponentInParent<Canvas>() : nullptr;
     if (photoCanvas && _captureCamera) photoCanvas->SetCamera(_captureCamera.Get());
-}
-
-void GamePlay::BindButton(Button* button, std::function<void()> action) {
-    if (!button) return;
-    Ref<GamePlay> self(*this);
-    button->OnClick().AddListener([self, action = std::move(action)] {
-        if (self) action();
-    });
 }
 
 void GamePlay::OnAppQuit() {
@@ -140,13 +118,11 @@ DollController* GamePlay::CurrentDoll() const {
 }
 
 IStep* GamePlay::CurrentStep() const {
-    Component* step = _currentStep.Get();
-    return step ? dynamic_cast<IStep*>(step) : nullptr;
+    return _stage.Current();
 }
 
 std::shared_ptr<const Template> GamePlay::StepAt(int index) const {
-    if (!_currentDollData || !_currentDollData->Sequence()) return nullptr;
-    return _currentDollData->Sequence()->GetStep(index);
+    return _counters.StepAt(index);
 }
 
 void GamePlay::GenerateDoll() {
@@ -160,40 +136,26 @@ void GamePlay::GenerateDoll() {
         GameObject::Destroy(*parent->Children().front());
     // The doll before (and her check-out) are gone: their pictures go before the next doll's
     // are made.
-    VectorArt::ReleaseUnusedSoon();
+    PlayStage::ReleaseUnusedPictures();
     // A doll asked for while another loads replaces it.
     if (_loadRoutine) StopRoutine(_loadRoutine);
     _loadRoutine = StartRoutine(LoadDollData());
 }
 
-void GamePlay::ReportProgress(float percent) {
-    _loadReports.push_back(percent);
-    if (UIManager* ui = UIManager::Instance()) ui->UpdatePercent(percent);
-}
-
 Routine GamePlay::LoadDollData() {
-    _isLoading = true;
-    _loadReports.clear();
-    if (UIManager* ui = UIManager::Instance()) ui->ShowManualLoading(true);
+    _loading.Begin();
     if (_currentDollData) {
         Resources::Unload(_currentDollData->ResourcePath());
         _currentDollData.reset();
-        _sequence = {};
+        _counters = {};
     }
     const int dollIndex = UserData::CurrentDoll();
     const std::string path = DollRecordPath(dollIndex);
     DollLoad load = _dollLoader ? _dollLoader(path) : Resources::LoadAsync<DollDataSO>(path);
     co_await Wait::NextFrame();
-    // Not capped: a load slower than 2 s reports values above 1, the overlay decides.
-    float progress = LOAD_STEP;
-    for (;;) {
-        ReportProgress(progress);
-        if (!load || load->isDone) break;
-        co_await Wait::Seconds(LOAD_POLL);
-        progress += LOAD_STEP;
-    }
+    co_await _loading.WaitForRecord(load);
     _currentDollData = load ? load->asset : nullptr;
-    _sequence = ReadSequence();
+    _counters.Read(_currentDollData);
     Log::Info("====> Load Doll Complete " + std::to_string(dollIndex));
     _isSad = true;
     GameObject* doll = _prefDoll ? _prefDoll->Instantiate({}, {}) : nullptr;
@@ -208,16 +170,12 @@ Routine GamePlay::LoadDollData() {
         if (DollController* dress = _currentDoll.Get()) {
             dress->CreateDollSkin(_currentDollData->HeadImg(), _currentDollData->BodyImg());
             UpdateGamePlayBg(_defaultBg);
-            for (Slot slot : Configs::DEFAULT_SLOT) {
-                const auto& list = _currentDollData->GetListItem(slot);
-                if (!list.empty() && list.front())
-                    dress->CreateSlotVisual(list.front(), false, false);
-            }
+            PlayDressing::PutOnDefaults(dress, *_currentDollData);
         } else {
             UpdateGamePlayBg(_defaultBg);
         }
         FindCheekStep();
-        ClampSavedSteps();
+        _counters.ClampSaved();
         if (UserData::CurrentStep() > _cheeckStepIndex) MarkPaintCheek();
         if (DollController* dress = _currentDoll.Get()) dress->LockDoll(false);
         RestoreChoices();
@@ -229,63 +187,19 @@ Routine GamePlay::LoadDollData() {
         }
     }
     if (!_currentDollData) Log::Line(path + ": not a doll record; the doll is not built");
-    // The doll's and the step's pictures come in a share a frame behind the overlay.
-    std::unique_ptr<PictureSet> pictures = PlayPictures::Gather(GetGameObject());
-    co_await Wait::EndOfFrame();
-    const float base = _loadReports.empty() ? 0 : _loadReports.back();
-    while (pictures && !pictures->IsDone()) {
-        co_await Wait::NextFrame();
-        pictures->Advance();
-        const float shown = base + (1 - base) * pictures->Progress();
-        if (!pictures->IsDone() && shown > _loadReports.back()) ReportProgress(shown);
-    }
-    ReportProgress(1);
-    _isLoading = false;
+    co_await _loading.WaitForPictures(GetGameObject());
     _loadRoutine = {};
-}
-
-StepSequence GamePlay::ReadSequence() const {
-    const auto& sequence = _currentDollData ? _currentDollData->Sequence() : nullptr;
-    std::vector<StepSequence::Entry> entries;
-    for (int i = 0; sequence && i < sequence->TotalStep(); ++i) {
-        StepSequence::Entry entry;
-        if (auto step = sequence->GetStep(i)) {
-            entry.isPresent = true;
-            entry.hasStep = StepTemplates::HasStep(*step);
-            entry.phase = StepTemplates::PhaseOf(*step);
-            entry.isCheek = StepTemplates::SelectTypeOf(*step) == Slot::CHEEK;
-            entry.path = step->ResourcePath();
-        }
-        entries.push_back(std::move(entry));
-    }
-    return StepSequence(std::move(entries));
 }
 
 void GamePlay::FindCheekStep() {
     // A sequence without one keeps the index of the doll before.
-    if (const int cheek = _sequence.CheekIndex(); cheek >= 0) _cheeckStepIndex = cheek;
+    if (const int cheek = _counters.CheekIndex(); cheek >= 0) _cheeckStepIndex = cheek;
 }
 
 void GamePlay::MarkPaintCheek() {
     if (_isPaintCheek) return;
     _isPaintCheek = true;
-    // A blush put on before the cheek was painted was hidden; from now on it shows.
-    DollController* doll = _currentDoll.Get();
-    const int cheek = DollController::GetWearableSlot(Slot::CHEEK);
-    if (ItemWearable* blush = doll ? doll->GetCurrentItem(cheek) : nullptr)
-        blush->GetGameObject().SetActive(true);
-}
-
-void GamePlay::ClampSavedSteps() {
-    const StepSequence::Counters saved{UserData::CurrentStep(), UserData::LatestStep()};
-    const StepSequence::Counters clamped = _sequence.Clamped(saved);
-    if (clamped == saved) return;
-    Log::Line("GamePlay: saved steps " + std::to_string(saved.current) + " and " +
-              std::to_string(saved.latest) + " lie outside the doll's " +
-              std::to_string(std::max(1, _sequence.Count())) + " steps; resumed at " +
-              std::to_string(clamped.current));
-    UserData::SetCurrentStep(clamped.current);
-    UserData::SetLatestStep(clamped.latest);
+    PlayDressing::ShowWornBlush(_currentDoll.Get());
 }
 
 void GamePlay::RestoreChoices() {
@@ -293,59 +207,16 @@ void GamePlay::RestoreChoices() {
     if (!data || data->ListPlayData().empty()) return;
     _isSad = false;
     CleanUpFace();
-    DollController* dress = _currentDoll.Get();
-    const auto& saved = data->ListPlayData();
-    for (int s = 0; s < static_cast<int>(saved.size()); ++s) {
-        const auto& list = _currentDollData->GetListItem(static_cast<Slot>(s));
-        if (list.empty()) continue;
-        const SelectItemData choice = saved[s];
-        // A padded gap (-1) or an index past the list is no choice: the slot is skipped.
-        if (choice.SelectIndex < 0 || choice.SelectIndex >= static_cast<int>(list.size())) {
-            if (choice.SelectIndex >= 0)
-                Log::Line("GamePlay: saved choice " + std::to_string(choice.SelectIndex) +
-                          " of slot " + std::to_string(s) + " lies past its " +
-                          std::to_string(list.size()) + " items; the slot is skipped");
-            continue;
-        }
-        if (!dress || !list[choice.SelectIndex]) continue;
-        const auto& item = list[choice.SelectIndex];
-        dress->CreateSlotVisual(item, false, false);
-        // The look the catalog will show for this choice; what was saved stays as it is.
-        const int variant = Catalog::ShownVariant(*item, choice.SelectVariable);
-        if (variant != 0) dress->UpdateSlotVisual(s, variant);
-    }
-}
-
-std::shared_ptr<const Template> GamePlay::SkipBrokenSteps(int direction) {
-    const int start = UserData::CurrentStep();
-    const int index = _sequence.FirstShowable(start, direction, [](const std::string& path) {
-        Log::Line(path + ": the step template carries no step component; skipped");
-    });
-    if (index != start) {
-        UserData::SetCurrentStep(index);
-        UserData::SetLatestStep(std::max(index, UserData::LatestStep()));
-    }
-    return StepAt(index);
-}
-
-void GamePlay::ClampPastTheEnd() {
-    const StepSequence::Counters counters{UserData::CurrentStep(), UserData::LatestStep()};
-    const StepSequence::Counters clamped = _sequence.ClampedPastTheEnd(counters);
-    if (clamped == counters) return;
-    Log::Line("GamePlay: step " + std::to_string(counters.current) +
-              " lies past the end of the sequence; the play stays on step " +
-              std::to_string(clamped.current));
-    UserData::SetCurrentStep(clamped.current);
-    UserData::SetLatestStep(clamped.latest);
+    PlayDressing::RestoreChoices(_currentDoll.Get(), *_currentDollData, data->ListPlayData());
 }
 
 void GamePlay::LoadStep(bool isLoad, int direction) {
     Log::Info("Current Step " + std::to_string(UserData::CurrentStep()));
-    std::shared_ptr<const Template> tmpl = SkipBrokenSteps(direction);
+    std::shared_ptr<const Template> tmpl = _counters.SkipBroken(direction);
     if (UserData::CurrentStep() > _cheeckStepIndex) MarkPaintCheek();
     if (!tmpl) {
         // Run past the end: the choices and counters are kept, never cleared on this guess.
-        ClampPastTheEnd();
+        _counters.ClampPastTheEnd();
         auto last = StepAt(UserData::CurrentStep());
         if (!CurrentStep() && last && StepTemplates::HasStep(*last)) LoadStep(isLoad, direction);
         return;
@@ -353,131 +224,59 @@ void GamePlay::LoadStep(bool isLoad, int direction) {
     const Phase phase = StepTemplates::PhaseOf(*tmpl);
     // A resumed doll never opens on a completion screen.
     if (isLoad) _lastStepCatalog = phase;
-    if (GameObject* parent = _stepParent.Get())
-        for (const auto& child : parent->Children())
-            if (!child->IsDestroying()) GameObject::Destroy(*child);
-    // The old step's tools and art are not drawn again.
-    VectorArt::ReleaseUnusedSoon();
+    _stage.Clear();
     if (StepSequence::OpensWithCompletion(_lastStepCatalog, phase, direction)) {
         ShowStepComplete();
         return;
     }
-    GameObject* object = tmpl->Instantiate({}, {});
-    IStep* step = object ? StepOf(*object) : nullptr;
+    IStep* step = _stage.Create(tmpl);
     if (!step) {
         Log::Line(tmpl->ResourcePath() + ": no step on the instance; nothing is shown");
-        if (object) GameObject::DestroyImmediate(*object);
-        _currentStep.Reset();
+        _stage.ForgetCurrent();
         return;
     }
-    _currentStep = dynamic_cast<Component*>(step);
-    // A finger still down from the step before (rubbing as it completed) would drive this
-    // step's tool: the new step waits for a press of its own.
-    Input::IgnoreHeldPointer();
     _lastStepCatalog = step->GetStepCatalog();
     if (_lastStepCatalog != Phase::SKIN_CARE) {
         if (_isSad) CleanUpFace();
         _isSad = false;
     }
-    if (DollController* doll = _currentDoll.Get()) {
-        doll->ToggleDirty(step->IsDirty());
-        doll->ToggleFacialHair(step->IsFacialHair());
-        doll->ToggleFacialGel(step->IsFacialGel());
-        doll->TuckHair(step->IsHairTucked());
-    }
+    PlayDressing::ShowOverlays(_currentDoll.Get(), *step);
     // Play opens behind the loading screen at the step's framing: a glide there from the
     // lobby's view would only be seen in part, and would make all of the doll at every
     // density it passes through.
-    PlaceStep(*object, *step, isLoad);
-    if (!isLoad) KeepGlidePictures();
+    _stage.Frame(*step, isLoad);
     if (step->IsEnableCatalog())
         ShowCatalog();
     else if (Catalog* catalog = _catalog.Get(); catalog && catalog->IsEnable())
         catalog->EnableCatalog(false);
     CheckNavigateButton();
-    if (ProgressBar* bar = _progressBar.Get())
-        bar->SetProgress(step->GetIcon(), step->GetStepCatalog());
+    _buttons.ShowProgress(step->GetIcon(), step->GetStepCatalog());
     // The next framing's pictures are made while this one plays: the completion screen's at
     // a phase's last step, else the next step's.
     auto next = StepAt(UserData::CurrentStep() + 1);
     const bool completeNext = next && StepSequence::OpensWithCompletion(
                                           _lastStepCatalog, StepTemplates::PhaseOf(*next), 1);
-    StartNextPrefetch(completeNext ? _stepComplete : next);
-}
-
-void GamePlay::StartNextPrefetch(std::shared_ptr<const Template> next) {
-    _nextFraming = std::move(next);
-    RestartNextPrefetch();
-}
-
-void GamePlay::RestartNextPrefetch() {
-    if (_prefetchRoutine) StopRoutine(_prefetchRoutine);
-    if (_nextFraming) _prefetchRoutine = StartRoutine(PrefetchNextFraming());
-}
-
-Routine GamePlay::PrefetchNextFraming() {
-    // Asked once the step change has let go of what this framing does not draw (at the end of
-    // the next frame), and once an item put on has its picture for this framing.
-    co_await Wait::NextFrame();
-    co_await Wait::NextFrame();
-    _prefetchRoutine = {};
-    const CameraFocus* camera = CameraFocus::Instance();
-    if (!camera || !_nextFraming) co_return;
-    // What the next framing shows, at its own density, and every view of the glide there:
-    // zooming in then draws what is made already, sharp and without a wait.
-    const CameraPose to = camera->PoseOf(StepTemplates::FocusOf(*_nextFraming),
-                                         StepTemplates::ShowsCatalog(*_nextFraming));
-    PlayPictures::Prefetch(*_nextFraming, PlayPictures::DensityAt(to));
-    if (DollController* doll = _currentDoll.Get())
-        PlayPictures::PrefetchGlide(doll->GetGameObject(), camera->TargetPose(), to);
-}
-
-void GamePlay::KeepGlidePictures() {
-    // Asked while the step before played; what of it is on the GPU already must outlive the
-    // release this step change asked for, and what an item put on since needs is asked now.
-    const CameraFocus* focus = CameraFocus::Instance();
-    const Camera* camera = Camera::Main();
-    if (DollController* doll = _currentDoll.Get(); doll && focus && camera)
-        PlayPictures::PrefetchGlide(doll->GetGameObject(), camera->Pose(), focus->TargetPose());
-}
-
-void GamePlay::PlaceStep(GameObject& object, IStep& step, bool snap) {
-    if (GameObject* parent = _stepParent.Get())
-        object.GetTransform().SetParent(&parent->GetTransform(), true);
-    object.GetTransform().SetPosition(step.GetDesignatedPosition());
-    if (CameraFocus* camera = CameraFocus::Instance()) {
-        camera->SetCatalogShown(step.IsEnableCatalog());
-        camera->FocusCamera(step.GetFocusPoint(), snap);
-    }
+    _stage.PrefetchNext(completeNext ? _stepComplete : next);
 }
 
 void GamePlay::ShowStepComplete() {
-    GameObject* object = _stepComplete ? _stepComplete->Instantiate({}, {}) : nullptr;
-    IStep* step = object ? StepOf(*object) : nullptr;
+    IStep* step = _stage.Create(_stepComplete);
     if (!step) {
         Log::Line("GamePlay:_stepComplete: no completion screen template with a step");
-        if (object) GameObject::DestroyImmediate(*object);
         // Without the screen the play goes on at the step it would have interrupted.
         _lastStepCatalog = Phase::UTILITIES;
         LoadStep(false, 1);
         return;
     }
-    _currentStep = dynamic_cast<Component*>(step);
-    Input::IgnoreHeldPointer();
     _lastStepCatalog = step->GetStepCatalog();
     if (_isSad) CleanUpFace();
     _isSad = false;
-    if (DollController* doll = _currentDoll.Get()) {
-        doll->ToggleDirty(false);
-        doll->ToggleFacialHair(false);
-        doll->ToggleFacialGel(false);
-    }
-    PlaceStep(*object, *step, false);
-    KeepGlidePictures();
+    PlayDressing::ClearOverlays(_currentDoll.Get());
+    _stage.Frame(*step, false);
     if (Catalog* catalog = _catalog.Get()) catalog->EnableCatalog(false);
     HideNavigateButtons();
     // The counter already names the step after the screen.
-    StartNextPrefetch(StepAt(UserData::CurrentStep()));
+    _stage.PrefetchNext(StepAt(UserData::CurrentStep()));
 }
 
 void GamePlay::CompleteStep(bool isUtils) {
@@ -504,8 +303,7 @@ void GamePlay::OnClickNavigate(int direction) {
         Log::Line("GamePlay: no step before the first one");
         return;
     }
-    UserData::SetCurrentStep(target);
-    UserData::SetLatestStep(std::max(target, UserData::LatestStep()));
+    PlayCounters::MoveTo(target);
     LoadStep(false, direction);
     CheckNavigateButton();
 }
@@ -522,7 +320,7 @@ void GamePlay::CheckNavigateButton() {
     const int current = UserData::CurrentStep();
     const int latest = UserData::LatestStep();
     const bool next = (step && step->IsComplete()) || current < latest;
-    if (NavigationButton* button = _btnNext.Get()) button->EnableButton(next);
+    _buttons.EnableNext(next);
     if (next && latest >= _cheeckStepIndex) MarkPaintCheek();
     bool back = false;
     if (current - 1 >= 0) {
@@ -535,12 +333,11 @@ void GamePlay::CheckNavigateButton() {
         back = phase == Phase::SKIN_CARE || !before ||
                StepTemplates::PhaseOf(*before) != Phase::SKIN_CARE;
     }
-    if (NavigationButton* button = _btnPrev.Get()) button->EnableButton(back);
+    _buttons.EnableBack(back);
 }
 
 void GamePlay::HideNavigateButtons() {
-    if (NavigationButton* button = _btnNext.Get()) button->EnableButton(false);
-    if (NavigationButton* button = _btnPrev.Get()) button->EnableButton(false);
+    _buttons.HideArrows();
 }
 
 void GamePlay::ShowCatalog() {
@@ -561,9 +358,9 @@ void GamePlay::CheckSelectCatalog(ItemCatalog& item, bool isEnableEffect) {
         // The sparkle only for a click that leaves the step complete.
         const bool sparkle = isEnableEffect && step && step->IsComplete();
         doll->CreateSlotVisual(item.Data(), false, sparkle);
-        if (isEnableEffect) PopWornItem(item.Data()->Type());
+        if (isEnableEffect) PlayDressing::PopWornItem(doll, item.Data()->Type());
         // The item put on now is in the next framing too.
-        RestartNextPrefetch();
+        _stage.RestartPrefetch();
     }
     CheckNavigateButton();
 }
@@ -573,37 +370,16 @@ void GamePlay::CheckSelectVariable(const std::shared_ptr<const ItemWearableSO>& 
     DollController* doll = _currentDoll.Get();
     if (!doll || !data) return;
     doll->UpdateSlotVisual(DollController::GetWearableSlot(data->Type()), index);
-    if (isEnableEffect) PopWornItem(data->Type());
-    RestartNextPrefetch();
-}
-
-void GamePlay::PopWornItem(Slot type) {
-    DollController* doll = _currentDoll.Get();
-    DollReaction* reaction = doll ? doll->GetComponent<DollReaction>() : nullptr;
-    ItemWearable* item =
-        reaction ? doll->GetCurrentItem(DollController::GetWearableSlot(type)) : nullptr;
-    if (item) reaction->PopItem(*item);
+    if (isEnableEffect) PlayDressing::PopWornItem(doll, data->Type());
+    _stage.RestartPrefetch();
 }
 
 bool GamePlay::CheckDefaultItem(const std::shared_ptr<const ItemWearableSO>& item) const {
-    if (!_currentDollData || !item) return false;
-    const auto& list = _currentDollData->GetListItem(item->Type());
-    return !list.empty() && list.front() == item;
+    return PlayDressing::IsDefaultItem(_currentDollData.get(), item);
 }
 
 void GamePlay::CleanUpFace() {
-    DollController* doll = _currentDoll.Get();
-    if (!doll || !_currentDollData) return;
-    for (Slot slot : {Slot::EYES, Slot::LIP}) {
-        const auto& list = _currentDollData->GetListItem(slot);
-        if (list.empty()) continue;
-        if (list.size() < 2 || !list[1]) {
-            Log::Line(_currentDollData->ResourcePath() +
-                      ": a face list holds one item; the normal face is not put on");
-            continue;
-        }
-        doll->CreateSlotVisual(list[1], false, false);
-    }
+    PlayDressing::CleanUpFace(_currentDoll.Get(), _currentDollData.get());
 }
 
 void GamePlay::UpdateGamePlayBg(const AssetRef<Sprite>& sprite) {
@@ -626,14 +402,10 @@ void GamePlay::OnClickSetting() {
 }
 
 void GamePlay::OnBack() {
-    NavigationButton* back = _btnPrev.Get();
-    Button* button = back ? back->GetComponent<Button>() : nullptr;
-    if (back && back->IsEnabled() && back->GetGameObject().ActiveInHierarchy() && button &&
-        button->IsInteractable()) {
+    if (_buttons.IsBackOffered())
         OnClickNavigate(-1);
-        return;
-    }
-    OnClickHome();
+    else
+        OnClickHome();
 }
 
 void GamePlay::OnClickHome() {

@@ -11,7 +11,10 @@
 #include "engine/resources/Resources.h"
 #include "game/core/Configs.h"
 #include "game/core/Singleton.h"
-#include "game/play/StepSequence.h"
+#include "game/play/PlayButtons.h"
+#include "game/play/PlayCounters.h"
+#include "game/play/PlayLoading.h"
+#include "game/play/PlayStage.h"
 
 namespace vb {
 
@@ -29,15 +32,15 @@ class ItemWearableSO;
 class NavigationButton;
 class ProgressBar;
 
-// The play controller: loads the doll in play behind the loading overlay, builds and dresses
-// her (default items, then the saved choices), and walks her step sequence: it creates each
-// step, places and frames it, sets the doll's overlays, opens the catalog for selection steps,
-// keeps the saved step counters, enables the next and back buttons and inserts a completion
-// screen when the play moves forward into a new phase. The one manager of the play view; it
-// owns the doll and the step on screen.
+// The play controller: loads the doll in play behind the loading overlay, builds her and has
+// her dressed (PlayDressing), and walks her step sequence: it has each step put on the stage
+// (PlayStage), dresses her for it, opens the catalog for selection steps, moves the saved step
+// counters (PlayCounters), decides which arrows the buttons offer (PlayButtons) and inserts a
+// completion screen when the play moves forward into a new phase. The one manager of the play
+// view; it owns the doll, and through its stage the step on screen.
 class GamePlay : public Singleton<GamePlay> {
 public:
-    using DollLoad = std::shared_ptr<AsyncLoad<DollDataSO>>;
+    using DollLoad = PlayLoading::DollLoad;
     using DollLoader = std::function<DollLoad(const std::string& path)>;
 
     static void DeclareFields(Fields<GamePlay>& fields);
@@ -81,9 +84,9 @@ public:
     Configs::STEP_CATALOG LastStepCatalog() const { return _lastStepCatalog; }
     bool IsSad() const { return _isSad; }
     int CheekStepIndex() const { return _cheeckStepIndex; }
-    bool IsLoading() const { return _isLoading; }
+    bool IsLoading() const { return _loading.IsLoading(); }
     // The values told to the loading overlay during the last doll load, in order.
-    const std::vector<float>& LoadReports() const { return _loadReports; }
+    const std::vector<float>& LoadReports() const { return _loading.Reports(); }
     // How the doll record is fetched; the resources' asynchronous load unless replaced.
     void SetDollLoader(DollLoader loader) { _dollLoader = std::move(loader); }
     // The discard table: leading entries of a slot's list the catalog never offers.
@@ -102,34 +105,13 @@ private:
     Routine LoadDollData();
     void LoadStep(bool isLoad, int direction);
     void ShowStepComplete();
-    // Makes the pictures of the framing that comes next while this step plays.
-    Routine PrefetchNextFraming();
-    // The step or completion screen that comes next; null: none.
-    void StartNextPrefetch(std::shared_ptr<const Template> next);
-    // Again, as the doll changed (an item put on).
-    void RestartNextPrefetch();
     void CleanUpFace();
-    // The worn item of that slot pops, when the doll has a reaction.
-    void PopWornItem(Configs::WEARABLE_SLOT type);
-    // Keeps and asks for what the glide into the step just placed draws of the doll.
-    void KeepGlidePictures();
-    // Puts the step in place and frames it, gliding there unless `snap`.
-    void PlaceStep(GameObject& object, IStep& step, bool snap);
-    void ClampSavedSteps();
     void RestoreChoices();
     // The cheek step has been reached: cheek items show, the one worn now included.
     void MarkPaintCheek();
-    // The doll's sequence as the step order sees it.
-    StepSequence ReadSequence() const;
     void FindCheekStep();
     // The template at `index` of the sequence, or null.
     std::shared_ptr<const Template> StepAt(int index) const;
-    // Moves the counter past templates that carry no step component, in the direction of play.
-    std::shared_ptr<const Template> SkipBrokenSteps(int direction);
-    void ReportProgress(float percent);
-    // A counter past the end of the sequence goes back to its last step.
-    void ClampPastTheEnd();
-    void BindButton(Button* button, std::function<void()> action);
 
     std::shared_ptr<const Template> _prefDoll;
     Ref<GameObject> _dollParent;
@@ -148,9 +130,11 @@ private:
     Ref<Button> _btnSetting;
 
     std::shared_ptr<const DollDataSO> _currentDollData;
-    StepSequence _sequence;
+    PlayCounters _counters;
     Ref<DollController> _currentDoll;
-    Ref<Component> _currentStep;
+    PlayStage _stage;
+    PlayButtons _buttons;
+    PlayLoading _loading;
     bool _isPaintCheek = false;
     int _cheeckStepIndex = 0;
     bool _isSad = false;
@@ -158,11 +142,7 @@ private:
     int _dollPhoto = -1;
     Configs::STEP_CATALOG _lastStepCatalog = Configs::STEP_CATALOG::SKIN_CARE;
 
-    bool _isLoading = false;
     RoutineHandle _loadRoutine;
-    RoutineHandle _prefetchRoutine;
-    std::shared_ptr<const Template> _nextFraming;  // what comes after the step in play
-    std::vector<float> _loadReports;
     DollLoader _dollLoader;
 };
 

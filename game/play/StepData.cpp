@@ -1,8 +1,10 @@
 #include "game/play/StepData.h"
 
 #include "engine/content/Fields.h"
+#include "engine/core/Transform.h"
 #include "game/core/UserData.h"
-#include "game/play/GamePlay.h"
+#include "game/doll/DollController.h"
+#include "game/play/StepHost.h"
 #include "game/services/SFXManager.h"
 
 namespace vb {
@@ -16,7 +18,8 @@ void StepData::DeclareFields(Fields<StepData>& f) {
         .Field("_isFacialHair", &StepData::_isFacialHair)
         .Field("_isFacialGel", &StepData::_isFacialGel)
         .Field("_isHairTucked", &StepData::_isHairTucked)
-        .Field("_icon", &StepData::_icon);
+        .Field("_icon", &StepData::_icon)
+        .Field("_completedEvent", &StepData::_completedEvent);
 }
 
 bool StepData::IsRevisit() {
@@ -24,7 +27,24 @@ bool StepData::IsRevisit() {
 }
 
 void StepData::CompleteStep() {
-    if (GamePlay* play = GamePlay::Instance()) play->CompleteStep(false);
+    if (!_completedEvent.empty()) StepHost::LogEvent(_completedEvent);
+    StepHost::CompleteStep();
+}
+
+void StepData::Sparkle() {
+    if (DollController* doll = StepHost::CurrentDoll())
+        doll->ShowBlinkEffect(GetTransform().Position());
+}
+
+void StepData::PutToolAway(Transform* tool) {
+    if (tool) tool->GetGameObject().SetActive(false);
+    Sparkle();
+}
+
+Routine StepData::FinishWithSparkle(Transform* tool) {
+    PutToolAway(tool);
+    co_await Wait::Seconds(1);
+    CompleteStep();
 }
 
 void StepData::OnStart() {

@@ -1,22 +1,28 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
+#include "engine/routine/Routine.h"
 #include "game/play/IStep.h"
 
 namespace vb {
 
 template <class T>
 class Fields;
+class Transform;
 
 // Base of every step component: the values each step template sets (phase, framing,
-// placement, overlays, catalog, icon), the completion flag and default behaviour for every
-// step operation. Sits on the root of a step template; owned by the step object.
+// placement, overlays, catalog, icon, completion event), the completion flag, default
+// behaviour for every step operation and the close a hand-finished step shares. Sits on the
+// root of a step template; owned by the step object.
 class StepData : public Component, public IStep {
 public:
     static void DeclareFields(Fields<StepData>& fields);
 
     void BeginStep() override {}
-    // Asks the play controller to advance to the next step; this step object goes with it.
+    // Logs the template's completion event, if it names one, and asks the play to advance to
+    // the next step; this step object goes with it.
     void CompleteStep() override;
     void DoneSelectCatalog() override { _isComplete = true; }
     void OnTriggerFocus(FocusPoint& /*point*/) override {}
@@ -41,6 +47,13 @@ protected:
     // A revisited step counts as done, and the looping sound of the previous step stops. A
     // step class that declares its own OnStart replaces this.
     void OnStart() override;
+    // The doll sparkles where the step stands.
+    void Sparkle();
+    // Hides the tool (if any) and sparkles.
+    void PutToolAway(Transform* tool);
+    // How a step finished by the player's hand closes: the tool goes with a sparkle, and a
+    // second later the step completes.
+    Routine FinishWithSparkle(Transform* tool);
 
     Configs::STEP_CATALOG _stepCatalog = Configs::STEP_CATALOG::SKIN_CARE;
     Configs::CAMERA_FOCUS _focusPoint = Configs::CAMERA_FOCUS::BODY;
@@ -54,6 +67,7 @@ protected:
 
 private:
     AssetRef<Sprite> _icon;
+    std::string _completedEvent;
 };
 
 }  // namespace vb

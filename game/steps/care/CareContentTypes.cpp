@@ -38,6 +38,12 @@ const SpotLists CARE_STEPS[] = {
     {"Perfume", "_smellySpot", {"_smoke"}},
 };
 
+// The steps that close with the tool put away and a sparkle; each logs the event its template
+// names, and one whose template names none finishes unseen by the analytics.
+const char* const FINISHED_BY_HAND[] = {"AcnePicker",  "FaceCream", "SwellingReduction",
+                                        "Perfume",     "FaceWash",  "FacialGelWash",
+                                        "FaceCleaner", "FaceShave"};
+
 // The number of entries of a list field the template sets (0 when it leaves it empty).
 int ListLength(const ComponentData& data, const std::string& field) {
     for (const ComponentData::Value& v : data.values) {
@@ -78,6 +84,20 @@ void CareContentTypes::Register(TypeRegistry& registry) {
     // The cheek brush stays still for a press on the catalog, whose elements lie on this layer.
     Layers::SetName(CheekPaint::CATALOG_LAYER, CheekPaint::CATALOG_LAYER_NAME);
     RegisterSpotRule(registry);
+    RegisterEventRule(registry);
+}
+
+void CareContentTypes::RegisterEventRule(TypeRegistry& registry) {
+    registry.AddTemplateRule("care step event", [](const Template& tmpl, const RuleReport& report) {
+        for (const char* kind : FINISHED_BY_HAND) {
+            const ComponentData* step = tmpl.RootComponent(kind);
+            if (!step) continue;
+            const std::string* event = step->Get<std::string>("_completedEvent");
+            if (!event || event->empty())
+                report(std::string(kind) + "._completedEvent",
+                       "is not set: the step would finish without its analytics event");
+        }
+    });
 }
 
 void CareContentTypes::RegisterSpotRule(TypeRegistry& registry) {

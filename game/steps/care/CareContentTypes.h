@@ -14,6 +14,8 @@ private:
     // The focus points of a care step carry the spot indices 0 to n-1 once each, its per-spot
     // lists are long enough and it has a tool.
     static void RegisterSpotRule(TypeRegistry& registry);
+    // A care step that finishes by hand names its completion event.
+    static void RegisterEventRule(TypeRegistry& registry);
 };
 
 }  // namespace vb

@@ -7,9 +7,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/scene2d/Camera.h"
-#include "game/doll/DollController.h"
 #include "game/play/FocusPoint.h"
-#include "game/play/GamePlay.h"
 
 namespace vb {
 
@@ -26,12 +24,6 @@ void CareTool::Glide(Transform* tool, Camera* camera, float speed) {
 void CareTool::Splash(FocusPoint& point) {
     for (ParticleEmitter* effect : point.GetGameObject().GetComponentsInChildren<ParticleEmitter>())
         effect->Play();
-}
-
-void CareTool::PutAway(Transform* tool, Vector3 sparkleAt) {
-    if (tool) tool->GetGameObject().SetActive(false);
-    if (GamePlay* play = GamePlay::Instance())
-        if (DollController* doll = play->CurrentDoll()) doll->ShowBlinkEffect(sparkleAt);
 }
 
 }  // namespace vb

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "engine/math/Vector3.h"
-
 namespace vb {
 
 class Camera;
 class FocusPoint;
 class Transform;
 
-// What every tap-to-treat step does with its tool: glide it after the finger, splash each
-// treated spot, and put the tool away with the doll's sparkle once the last spot is treated.
+// What every tap-to-treat step does with its tool: glide it after the finger and splash each
+// treated spot.
 struct CareTool {
     CareTool() = delete;
 
@@ -18,8 +16,6 @@ struct CareTool {
     static void Glide(Transform* tool, Camera* camera, float speed);
     // Plays the effects a spot's focus point carries (a pop's splash, a dab's drops).
     static void Splash(FocusPoint& point);
-    // Hides the tool and sparkles the doll at `sparkleAt`.
-    static void PutAway(Transform* tool, Vector3 sparkleAt);
 };
 
 }  // namespace vb

@@ -11,9 +11,9 @@ namespace vb {
 void FaceCleaner::DeclareFields(Fields<FaceCleaner>& f) {
     f.Inherit<StepData>()
         .Field("_brush", &FaceCleaner::_tool)
-        .Field("_checkPoint", &FaceCleaner::_checkPoint)
         .Field("_mainTexture", &FaceCleaner::_mainTexture)
         .Field("_speed", &FaceCleaner::_speed);
+    CheckPoints::DeclareField(f, &FaceCleaner::_checks);
 }
 
 void FaceCleaner::Stroke() {

@@ -16,7 +16,6 @@ public:
 
 protected:
     void Stroke() override;
-    const char* CompletedEvent() const override { return "completed_clean"; }
 };
 
 }  // namespace vb

@@ -25,7 +25,6 @@ protected:
     int SpotCount() const override { return static_cast<int>(_creamSpot.size()); }
     std::optional<Vector3> Treat(int index, std::function<void()> done) override;
     float TipOffset() const override;
-    const char* CompletedEvent() const override { return "completed_cream"; }
 
 private:
     Ref<Transform> _tube;

@@ -19,11 +19,11 @@ bool IsTool(const Collider2D& other) {
 void FaceShave::DeclareFields(Fields<FaceShave>& f) {
     f.Inherit<StepData>()
         .Field("_razor", &FaceShave::_tool)
-        .Field("_checkPoint", &FaceShave::_checkPoint)
         .Field("_mainTexture", &FaceShave::_mainTexture)
         .Field("_dirty", &FaceShave::_dirty)
         .Field("_blade", &FaceShave::_blade)
         .Field("_speed", &FaceShave::_speed);
+    CheckPoints::DeclareField(f, &FaceShave::_checks);
 }
 
 void FaceShave::OnCreated() {

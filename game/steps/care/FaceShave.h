@@ -33,7 +33,6 @@ protected:
     void OnTriggerExit(Collider2D& other) override;
     // The razor follows, and a stroke down and left shaves.
     void Stroke() override;
-    const char* CompletedEvent() const override { return "completed_shave"; }
 
 private:
     Ref<Transform> _dirty;

@@ -14,7 +14,6 @@ public:
 protected:
     float LayerAlpha(float progression) const override { return progression; }
     Configs::SOUND_INDEX RubSound() const override { return Configs::SOUND_INDEX::WASH_FACE; }
-    const char* CompletedEvent() const override { return "completed_wash"; }
 };
 
 }  // namespace vb

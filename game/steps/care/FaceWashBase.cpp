@@ -7,9 +7,6 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene2d/SpriteRenderer.h"
-#include "game/doll/DollController.h"
-#include "game/play/GamePlay.h"
-#include "game/services/FirebaseManager.h"
 #include "game/services/SFXManager.h"
 
 namespace vb {
@@ -38,7 +35,7 @@ void FaceWashBase::OnUpdate() {
     // The frame after the progress reached 1, whether the finger is still down or not.
     if (_progression >= 1) {
         if (sound) sound->StopStepAudio();
-        StartRoutine(OnComplete());
+        OnComplete();
         _isComplete = true;
         return;
     }
@@ -55,20 +52,10 @@ void FaceWashBase::OnUpdate() {
     if (sound) sound->StopStepAudio();
 }
 
-Routine FaceWashBase::OnComplete() {
-    if (Animator* hand = _hand.Get()) hand->GetGameObject().SetActive(false);
+void FaceWashBase::OnComplete() {
     if (GameObject* tutorial = _tutorial.Get()) tutorial->SetActive(false);
-    if (GamePlay* play = GamePlay::Instance())
-        if (DollController* doll = play->CurrentDoll())
-            doll->ShowBlinkEffect(GetTransform().Position());
-    co_await Wait::Seconds(1);
-    CompleteStep();
-}
-
-void FaceWashBase::CompleteStep() {
-    if (FirebaseManager* analytics = FirebaseManager::Instance())
-        analytics->LogEvent(CompletedEvent());
-    StepData::CompleteStep();
+    Animator* hand = _hand.Get();
+    StartRoutine(FinishWithSparkle(hand ? &hand->GetTransform() : nullptr));
 }
 
 }  // namespace vb

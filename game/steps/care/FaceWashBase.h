@@ -19,8 +19,8 @@ class SpriteRenderer;
 // face, the progress rises with the time held and shows in a layer's alpha, and the step's rub
 // sound is started again whenever the step channel has fallen silent; lifting the finger freezes
 // the hand and cuts the sound. At full progress the hand goes, the doll sparkles and the step
-// moves on a second later. The two steps differ in which way the layer fades, their sound and
-// their event.
+// moves on a second later. The two steps differ in which way the layer fades and their sound
+// (and their templates in their event).
 class FaceWashBase : public StepData {
 public:
     static constexpr float DEFAULT_SPEED = 0.3f;  // progress per second held
@@ -32,8 +32,6 @@ public:
     void UpdateProgression();
 
     void BeginStep() override { StepData::BeginStep(); }
-    // Logs the step's event, then advances the play.
-    void CompleteStep() override;
 
 protected:
     // Declares the fields after those of StepData, the layer under its own name.
@@ -46,7 +44,6 @@ protected:
     // The layer's alpha at a progress.
     virtual float LayerAlpha(float progression) const = 0;
     virtual Configs::SOUND_INDEX RubSound() const = 0;
-    virtual const char* CompletedEvent() const = 0;
 
     Ref<SpriteRenderer> _layer;
     Ref<Animator> _hand;
@@ -57,7 +54,7 @@ protected:
     float _speed = DEFAULT_SPEED;
 
 private:
-    Routine OnComplete();
+    void OnComplete();
 };
 
 template <class T>

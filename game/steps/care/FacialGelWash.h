@@ -14,7 +14,6 @@ public:
 protected:
     float LayerAlpha(float progression) const override { return 1 - progression; }
     Configs::SOUND_INDEX RubSound() const override { return Configs::SOUND_INDEX::GEL_WASH; }
-    const char* CompletedEvent() const override { return "completed_cotton"; }
 };
 
 }  // namespace vb

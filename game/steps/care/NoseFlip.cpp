@@ -8,9 +8,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/tween/Tweens.h"
-#include "game/doll/DollController.h"
-#include "game/play/GamePlay.h"
-#include "game/services/FirebaseManager.h"
+#include "game/play/StepHost.h"
 #include "game/services/SFXManager.h"
 #include "game/steps/care/CurlEf.h"
 
@@ -61,11 +59,8 @@ void NoseFlip::OnUpdate() {
 }
 
 void NoseFlip::CompleteStep() {
-    if (FirebaseManager* analytics = FirebaseManager::Instance())
-        analytics->LogEvent("completed_unose");
-    if (GamePlay* play = GamePlay::Instance())
-        if (DollController* doll = play->CurrentDoll())
-            doll->ShowBlinkEffect(GetTransform().Position());
+    StepHost::LogEvent("completed_unose");
+    Sparkle();
     StepData::CompleteStep();
 }
 

@@ -11,10 +11,7 @@
 #include "engine/scene2d/SortingLayers.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/Utils.h"
-#include "game/doll/DollController.h"
 #include "game/play/FocusPoint.h"
-#include "game/play/GamePlay.h"
-#include "game/services/FirebaseManager.h"
 #include "game/services/SFXManager.h"
 #include "game/steps/care/CareTool.h"
 
@@ -93,20 +90,9 @@ void Perfume::OnSpotDone(GameObject& spot) {
     ++_count;
     _enableTouch = true;
     spot.SetActive(false);
-    if (_count == static_cast<int>(_smellySpot.size())) StartRoutine(OnComplete());
-}
-
-Routine Perfume::OnComplete() {
+    if (_count != static_cast<int>(_smellySpot.size())) return;
     _enableTouch = false;
-    CareTool::PutAway(_perfume.Get(), GetTransform().Position());
-    co_await Wait::Seconds(1);
-    CompleteStep();
-}
-
-void Perfume::CompleteStep() {
-    if (FirebaseManager* analytics = FirebaseManager::Instance())
-        analytics->LogEvent("completed_spray");
-    StepData::CompleteStep();
+    StartRoutine(FinishWithSparkle(_perfume.Get()));
 }
 
 }  // namespace vb

@@ -26,8 +26,6 @@ public:
     static void DeclareFields(Fields<Perfume>& fields);
 
     void BeginStep() override { StepData::BeginStep(); }
-    // Logs "completed_spray", then advances the play.
-    void CompleteStep() override;
     void OnTriggerFocus(FocusPoint& point) override;
 
     bool IsTouchEnabled() const { return _enableTouch; }
@@ -39,7 +37,6 @@ protected:
 
 private:
     void OnSpotDone(GameObject& spot);
-    Routine OnComplete();
     Routine DelayPlaySound();
 
     Ref<Transform> _perfume;

@@ -4,7 +4,6 @@
 #include "engine/scene2d/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "game/play/FocusPoint.h"
-#include "game/services/FirebaseManager.h"
 #include "game/steps/care/CareTool.h"
 
 namespace vb {
@@ -41,20 +40,9 @@ void SpotTreatment::OnTriggerFocus(FocusPoint& point) {
 void SpotTreatment::OnSpotDone() {
     _enableTouch = true;
     ++_count;
-    if (_count == SpotCount()) StartRoutine(OnComplete());
-}
-
-Routine SpotTreatment::OnComplete() {
+    if (_count != SpotCount()) return;
     _enableTouch = false;
-    CareTool::PutAway(Tool(), GetTransform().Position());
-    co_await Wait::Seconds(1);
-    CompleteStep();
-}
-
-void SpotTreatment::CompleteStep() {
-    if (FirebaseManager* analytics = FirebaseManager::Instance())
-        analytics->LogEvent(CompletedEvent());
-    StepData::CompleteStep();
+    StartRoutine(FinishWithSparkle(Tool()));
 }
 
 }  // namespace vb

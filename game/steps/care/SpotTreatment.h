@@ -19,8 +19,6 @@ class Transform;
 class SpotTreatment : public StepData {
 public:
     void BeginStep() override { StepData::BeginStep(); }
-    // Logs the kind's completion event, then advances the play.
-    void CompleteStep() override;
     void OnTriggerFocus(FocusPoint& point) override;
 
     bool IsTouchEnabled() const { return _enableTouch; }
@@ -36,7 +34,6 @@ protected:
     virtual std::optional<Vector3> Treat(int index, std::function<void()> done) = 0;
     // How far above the tool's origin its tip sits.
     virtual float TipOffset() const = 0;
-    virtual const char* CompletedEvent() const = 0;
 
     int TreatedCount() const { return _count; }
 
@@ -44,7 +41,6 @@ protected:
 
 private:
     void OnSpotDone();
-    Routine OnComplete();
 
     Ref<Camera> _mainCamera;
     bool _enableTouch = true;

@@ -26,7 +26,6 @@ protected:
     int SpotCount() const override { return static_cast<int>(_acneSpot.size()); }
     std::optional<Vector3> Treat(int index, std::function<void()> done) override;
     float TipOffset() const override;
-    const char* CompletedEvent() const override { return "completed_medicine"; }
 
 private:
     Ref<Transform> _qtip;

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Ref.h"
-#include "engine/routine/Routine.h"
 #include "game/play/StepData.h"
+#include "game/steps/paint/CheckPoints.h"
 
 namespace vb {
 
@@ -19,12 +17,10 @@ class Transform;
 class WipeStep : public StepData {
 public:
     void BeginStep() override { StepData::BeginStep(); }
-    // Logs the kind's completion event, then advances the play.
-    void CompleteStep() override;
     void OnTriggerFocus(FocusPoint& point) override;
 
-    bool IsTouchEnabled() const { return _enableTouch; }
-    int Count() const { return _count; }
+    bool IsTouchEnabled() const { return _checks.IsEnabled(); }
+    int Count() const { return _checks.Count(); }
     MaskTexture* Mask() const { return _mask.Get(); }
 
 protected:
@@ -33,20 +29,17 @@ protected:
 
     // A frame with the finger down.
     virtual void Stroke() = 0;
-    virtual const char* CompletedEvent() const = 0;
 
     Ref<Transform> _tool;
-    std::vector<Ref<FocusPoint>> _checkPoint;
+    CheckPoints _checks{true};
     Ref<GameObject> _mainTexture;
     Ref<Camera> _mainCamera;
     float _speed = 10;
 
 private:
-    Routine OnComplete();
+    void OnComplete();
 
     Ref<MaskTexture> _mask;
-    bool _enableTouch = true;
-    int _count = 0;
 };
 
 }  // namespace vb

@@ -11,9 +11,8 @@
 #include "game/doll/ItemWearable.h"
 #include "game/doll/ItemWearableSO.h"
 #include "game/play/FocusPoint.h"
-#include "game/play/GamePlay.h"
+#include "game/play/StepHost.h"
 #include "game/steps/care/CareTool.h"
-#include "game/steps/paint/PaintBrush.h"
 #include "game/steps/paint/ReveseMaskTexture.h"
 
 namespace vb {
@@ -30,9 +29,9 @@ void ShowBrush(const Ref<Transform>& brush, bool show) {
 void CheekPaint::DeclareFields(Fields<CheekPaint>& f) {
     f.Inherit<SelectItem>()
         .Field("_brush", &CheekPaint::_brush)
-        .Field("_checkPoint", &CheekPaint::_checkPoint)
         .Field("_mainTexture", &CheekPaint::_mainTexture)
         .Field("_speed", &CheekPaint::_speed);
+    CheckPoints::DeclareField(f, &CheekPaint::_checks);
 }
 
 bool CheekPaint::IsOverCatalog() {
@@ -44,8 +43,6 @@ void CheekPaint::OnCreated() {
     _isComplete = IsRevisit();
     if (auto* mask = GetComponent<ReveseMaskTexture>()) _mask = Ref<ReveseMaskTexture>(*mask);
     if (Camera* camera = Camera::Main()) _mainCamera = Ref<Camera>(*camera);
-    _enableTouch = false;
-    _count = 0;
 }
 
 void CheekPaint::OnStart() {
@@ -56,17 +53,7 @@ void CheekPaint::SetTexture(const std::shared_ptr<const Sprite>& sprite) {
     if (ReveseMaskTexture* mask = _mask.Get()) mask->SetTexture(sprite);
     SetActive(_mainTexture, true);
     ShowBrush(_brush, true);
-    _enableTouch = true;
-}
-
-void CheekPaint::RearmPoints() {
-    for (const Ref<FocusPoint>& point : _checkPoint) {
-        FocusPoint* p = point.Get();
-        if (!p) continue;
-        p->GetGameObject().SetActive(true);
-        p->ToggleState(true);
-    }
-    _count = 0;
+    _checks.Enable(true);
 }
 
 void CheekPaint::LoadCustomData(const std::shared_ptr<const ItemWearableSO>& data) {
@@ -75,22 +62,21 @@ void CheekPaint::LoadCustomData(const std::shared_ptr<const ItemWearableSO>& dat
         return;
     }
     if (!data) return;
-    RearmPoints();
+    _checks.Rearm();
     const auto& images = data->Image();
     SetTexture(images.empty() ? nullptr : images.front().Asset());
     // The paint lies where the worn blush will.
-    GamePlay* play = GamePlay::Instance();
-    DollController* doll = play ? play->CurrentDoll() : nullptr;
+    DollController* doll = StepHost::CurrentDoll();
     GameObject* slot = doll ? doll->GetSlotParent(0) : nullptr;
     if (slot) GetTransform().SetPosition(slot->GetTransform().Position() + data->Position());
 }
 
 void CheekPaint::OnTriggerFocus(FocusPoint& point) {
-    PaintBrush::Touch(point, _enableTouch, _count);
+    _checks.Touch(point);
 }
 
 void CheekPaint::OnUpdate() {
-    if (InputCapture::IsCaptured() || !_enableTouch || _isComplete) return;
+    if (InputCapture::IsCaptured() || !_checks.IsEnabled() || _isComplete) return;
     if (Input::IsPointerPressed() && IsOverCatalog()) _isCheck = true;
     if (Input::IsPointerHeld()) {
         // A press that began on the catalog is the catalog's until it ends.
@@ -99,22 +85,21 @@ void CheekPaint::OnUpdate() {
     }
     if (!Input::IsPointerReleased()) return;
     _isCheck = false;
-    if (!PaintBrush::IsCovered(_count, _checkPoint)) return;
+    if (!_checks.IsCovered()) return;
     SetActive(_mainTexture, false);
     CompleteStep();
 }
 
 void CheekPaint::CompleteStep() {
-    GamePlay* play = GamePlay::Instance();
-    DollController* doll = play ? play->CurrentDoll() : nullptr;
+    DollController* doll = StepHost::CurrentDoll();
     if (!_isComplete && doll) doll->ShowBlinkEffect(GetTransform().Position());
     _isComplete = true;
-    _enableTouch = false;
+    _checks.Enable(false);
     ShowBrush(_brush, false);
     SetActive(_mainTexture, false);
     if (ItemWearable* blush = doll ? doll->GetCurrentItem(0) : nullptr)
         blush->GetGameObject().SetActive(true);
-    if (play) play->CheckNavigateButton();
+    StepHost::UpdateNavigation();
 }
 
 }  // namespace vb

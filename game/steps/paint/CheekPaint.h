@@ -1,9 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Ref.h"
 #include "game/steps/dressup/SelectItem.h"
+#include "game/steps/paint/CheckPoints.h"
 
 namespace vb {
 
@@ -37,8 +36,8 @@ public:
     // The blush sprite becomes the mask's art; the painted layer and the brush show.
     void SetTexture(const std::shared_ptr<const Sprite>& sprite);
 
-    bool IsTouchEnabled() const { return _enableTouch; }
-    int Count() const { return _count; }
+    bool IsTouchEnabled() const { return _checks.IsEnabled(); }
+    int Count() const { return _checks.Count(); }
     // Whether the finger is over an element of the catalog's layer.
     static bool IsOverCatalog();
 
@@ -49,16 +48,12 @@ protected:
     void OnUpdate() override;
 
 private:
-    void RearmPoints();
-
     Ref<Transform> _brush;
-    std::vector<Ref<FocusPoint>> _checkPoint;
+    CheckPoints _checks{false};
     Ref<GameObject> _mainTexture;
     Ref<ReveseMaskTexture> _mask;
     Ref<Camera> _mainCamera;
     float _speed = 15;
-    bool _enableTouch = false;
-    int _count = 0;
     bool _isCheck = false;
 };
 

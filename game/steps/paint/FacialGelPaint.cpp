@@ -3,9 +3,8 @@
 #include "engine/content/Fields.h"
 #include "engine/core/Transform.h"
 #include "game/play/FocusPoint.h"
-#include "game/services/FirebaseManager.h"
+#include "game/play/StepHost.h"
 #include "game/services/SFXManager.h"
-#include "game/steps/care/CareTool.h"
 
 namespace vb {
 
@@ -13,17 +12,16 @@ void FacialGelPaint::DeclareFields(Fields<FacialGelPaint>& f) {
     f.Inherit<StepData>()
         .Field("_texture", &FacialGelPaint::_texture)
         .Field("_brush", &FacialGelPaint::_brush)
-        .Field("_checkPoint", &FacialGelPaint::_checkPoint)
         .Field("_speed", &FacialGelPaint::_speed);
+    CheckPoints::DeclareField(f, &FacialGelPaint::_checks);
 }
 
 void FacialGelPaint::CompleteStep() {
     if (SFXManager* sound = SFXManager::Instance()) sound->StopStepAudio();
     _isComplete = true;
-    _enableTouch = false;
-    CareTool::PutAway(_brush.Get(), GetTransform().Position());
-    if (FirebaseManager* analytics = FirebaseManager::Instance())
-        analytics->LogEvent("completed_gel");
+    _checks.Enable(false);
+    PutToolAway(_brush.Get());
+    StepHost::LogEvent("completed_gel");
     StepData::CompleteStep();
 }
 

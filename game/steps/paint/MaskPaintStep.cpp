@@ -20,19 +20,19 @@ void MaskPaintStep::OnCreated() {
 void MaskPaintStep::SetTexture() {
     if (ReveseMaskTexture* mask = _mask.Get()) mask->SetTexture(_texture.Asset());
     if (Transform* brush = _brush.Get()) brush->GetGameObject().SetActive(true);
-    _enableTouch = true;
+    _checks.Enable(true);
 }
 
 void MaskPaintStep::OnTriggerFocus(FocusPoint& point) {
     Log::Info("Trigger focus");
-    PaintBrush::Touch(point, _enableTouch, _count);
+    _checks.Touch(point);
 }
 
 void MaskPaintStep::OnUpdate() {
     // A finished step ignores the finger: no paint sound, no second finish.
-    if (InputCapture::IsCaptured() || !_enableTouch) return;
+    if (InputCapture::IsCaptured() || !_checks.IsEnabled()) return;
     if (!PaintBrush::Stroke(_brush.Get(), _mainCamera.Get(), _speed)) return;
-    if (PaintBrush::IsCovered(_count, _checkPoint)) CompleteStep();
+    if (_checks.IsCovered()) CompleteStep();
     if (SFXManager* sound = SFXManager::Instance()) sound->StopStepAudio();
 }
 

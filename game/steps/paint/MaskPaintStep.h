@@ -1,10 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/content/AssetRef.h"
 #include "engine/core/Ref.h"
 #include "game/play/StepData.h"
+#include "game/steps/paint/CheckPoints.h"
 
 namespace vb {
 
@@ -22,8 +21,8 @@ public:
     // The step's art becomes the mask's; the brush shows and painting may start.
     void SetTexture();
 
-    bool IsTouchEnabled() const { return _enableTouch; }
-    int Count() const { return _count; }
+    bool IsTouchEnabled() const { return _checks.IsEnabled(); }
+    int Count() const { return _checks.Count(); }
 
 protected:
     void OnCreated() override;
@@ -31,14 +30,12 @@ protected:
 
     AssetRef<Sprite> _texture;
     Ref<Transform> _brush;
-    std::vector<Ref<FocusPoint>> _checkPoint;
+    CheckPoints _checks{false};
     float _speed = 15;
-    bool _enableTouch = false;
 
 private:
     Ref<ReveseMaskTexture> _mask;
     Ref<Camera> _mainCamera;
-    int _count = 0;
 };
 
 }  // namespace vb

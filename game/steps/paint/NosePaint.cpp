@@ -4,10 +4,8 @@
 #include "engine/core/Transform.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
-#include "game/doll/DollController.h"
 #include "game/play/FocusPoint.h"
-#include "game/play/GamePlay.h"
-#include "game/services/FirebaseManager.h"
+#include "game/play/StepHost.h"
 
 namespace vb {
 
@@ -28,10 +26,10 @@ void NosePaint::DeclareFields(Fields<NosePaint>& f) {
     f.Inherit<StepData>()
         .Field("_texture", &NosePaint::_texture)
         .Field("_brush", &NosePaint::_brush)
-        .Field("_checkPoint", &NosePaint::_checkPoint)
         .Field("_dryLayer", &NosePaint::_dryLayer)
         .Field("_outLine", &NosePaint::_outLine)
         .Field("_speed", &NosePaint::_speed);
+    CheckPoints::DeclareField(f, &NosePaint::_checks);
 }
 
 void NosePaint::OnCreated() {
@@ -42,10 +40,9 @@ void NosePaint::OnCreated() {
 }
 
 void NosePaint::CompleteStep() {
-    if (FirebaseManager* analytics = FirebaseManager::Instance())
-        analytics->LogEvent("completed_nose");
+    StepHost::LogEvent("completed_nose");
     _isComplete = true;
-    _enableTouch = false;
+    _checks.Enable(false);
     if (Transform* brush = _brush.Get()) brush->GetGameObject().SetActive(false);
     SpriteRenderer* dry = _dryLayer.Get();
     if (!dry) {
@@ -59,11 +56,8 @@ void NosePaint::CompleteStep() {
 }
 
 void NosePaint::OnDry() {
-    GamePlay* play = GamePlay::Instance();
-    if (!play) return;
-    if (DollController* doll = play->CurrentDoll())
-        doll->ShowBlinkEffect(GetTransform().Position());
-    play->CompleteStep(false);
+    Sparkle();
+    StepHost::CompleteStep();
 }
 
 }  // namespace vb

@@ -23,8 +23,9 @@ const TypeRegistry& CareRegistry() {
 }
 
 // An acne step with two pimples, the focus points carrying `indices`, `animations` entries in
-// its animation list and its tweezers tagged `toolTag`.
-std::string AcneStep(const std::vector<int>& indices, int animations, const std::string& toolTag) {
+// its animation list, its tweezers tagged `toolTag` and `event` as its completion event.
+std::string AcneStep(const std::vector<int>& indices, int animations, const std::string& toolTag,
+                     const std::string& event = "completed_acne") {
     std::string points, anims;
     for (size_t i = 0; i < indices.size(); ++i)
         points += std::string(i ? "," : "") + R"({"name": "F)" + std::to_string(i) +
@@ -34,7 +35,9 @@ std::string AcneStep(const std::vector<int>& indices, int animations, const std:
         anims += std::string(i ? "," : "") + R"({"object": "Spots/A)" + std::to_string(i) +
                  R"(", "component": "SkeletonAnimation"})";
     return R"({"name": "Acne", "components": [{"type": "AcnePicker", "fields": {)"
-           R"("_picker": "Tool", "_acneSpot": ["Spots/A0", "Spots/A1"], "_animation": [)" +
+           R"("_completedEvent": ")" +
+           event +
+           R"(", "_picker": "Tool", "_acneSpot": ["Spots/A0", "Spots/A1"], "_animation": [)" +
            anims +
            R"(]}}], "children": [{"name": "Spots", "children": [)"
            R"({"name": "A0", "components": [{"type": "SkeletonAnimation"}]},)"
@@ -57,12 +60,13 @@ bool Has(const std::vector<std::string>& problems, const std::string& part) {
 }
 }  // namespace
 
-TEST(CareContentRuleTest, FocusIndicesPerSpotListsAndTheToolAreChecked) {
+TEST(CareContentRuleTest, FocusIndicesPerSpotListsTheToolAndTheEventAreChecked) {
     struct Case {
         std::vector<int> indices;
         int animations;
         const char* tag;
         std::vector<std::string> problems;  // parts of the expected lines; none when empty
+        const char* event = "completed_acne";
     };
     const Case cases[] = {
         {{0, 1}, 2, "Tools", {}},
@@ -73,9 +77,10 @@ TEST(CareContentRuleTest, FocusIndicesPerSpotListsAndTheToolAreChecked) {
         {{0, 1, 1}, 2, "Tools", {"indices 0 to 1 once each"}},
         {{0, 1}, 1, "Tools", {"AcnePicker._animation: has fewer entries than the step has spots"}},
         {{0, 1}, 2, "Untagged", {"no object tagged \"Tools\""}},
+        {{0, 1}, 2, "Tools", {"AcnePicker._completedEvent: is not set"}, ""},
     };
     for (const Case& c : cases) {
-        const auto problems = Check(AcneStep(c.indices, c.animations, c.tag));
+        const auto problems = Check(AcneStep(c.indices, c.animations, c.tag, c.event));
         std::string all;
         for (const auto& p : problems) all += p + "\n";
         if (c.problems.empty()) {

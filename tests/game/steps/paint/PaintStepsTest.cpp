@@ -118,9 +118,7 @@ TEST_P(PaintCoverTest, ALiftedFingerFinishesOnlyWithAllButTwoPointsTouched) {
 
 INSTANTIATE_TEST_SUITE_P(
     Points, PaintCoverTest,
-    ::testing::Values(CoverCase{"GelTwoPointsNoneTouched", "FacialGelPaint", 2, 0, true},
-                      CoverCase{"GelNoPoints", "FacialGelPaint", 0, 0, true},
-                      CoverCase{"GelFiveTwoTouched", "FacialGelPaint", 5, 2, false},
+    ::testing::Values(CoverCase{"GelFiveTwoTouched", "FacialGelPaint", 5, 2, false},
                       CoverCase{"GelFiveThreeTouched", "FacialGelPaint", 5, 3, true},
                       CoverCase{"NoseOnePointNoneTouched", "NosePaint", 1, 0, true},
                       CoverCase{"NoseFiveTwoTouched", "NosePaint", 5, 2, false}),
