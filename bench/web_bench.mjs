@@ -35,6 +35,8 @@ function firstVisitBytes(folder) {
   let gzipped = 0;
   for (const name of readdirSync(folder)) {
     if (!/\.(html|js|wasm|data)$/.test(name)) continue;
+    // A plain server's page loads the build without threads; the other is not downloaded.
+    if (name.includes('-threads.')) continue;
     const bytes = readFileSync(join(folder, name));
     raw += statSync(join(folder, name)).size;
     gzipped += gzipSync(bytes, {level: 9}).length;

@@ -156,7 +156,27 @@ void RasterWorker::Wait(Job& job) {
         pool.changed.notify_all();
         return;
     }
+    if constexpr (!Threads::MainThreadMaySleep()) {
+        WaitAwake(job, lock);
+        return;
+    }
     pool.changed.wait(lock, [&] { return job._state == Job::State::DONE; });
+}
+
+void RasterWorker::WaitAwake(Job& job, std::unique_lock<std::mutex>& lock) {
+    Pool& pool = ThePool();
+    while (job._state != Job::State::DONE) {
+        // Another queued picture made here meanwhile is one the workers need not make.
+        if (!pool.queue.empty()) {
+            std::shared_ptr<Job> next = std::move(pool.queue.front());
+            pool.queue.pop_front();
+            if (next->RunTaken(lock)) pool.changed.notify_all();
+            continue;
+        }
+        lock.unlock();
+        Threads::ServeWorkers();
+        lock.lock();
+    }
 }
 
 void RasterWorker::Cancel(Job& job) {
