@@ -8,7 +8,9 @@
 # as a plain static server would (the one without threads runs).
 #   scripts/web.sh [--serve [PORT]] [--no-isolation]
 # VB_WEB_THREADS: 1 (default) builds the variant with threads; 0 does not; "cached" builds it
-# only when its libraries are in the cache already (CI: see README).
+# only when its libraries are in the cache already (CI: see README). VB_WEB_STRICT=1 also
+# builds that variant made to stop where the page's thread would wait for a worker, for the
+# tests (build-web-threads/app/strict).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 serve=0
@@ -53,8 +55,9 @@ build_variant() {
             -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/web/node-emulator.sh" \
             -DVB_WEB_DEPS="$deps" -DVB_WEB_PAGE_DIR="$page" -DVB_WERROR=ON "$@"
     fi
-    cmake --build "$build" -j "${VB_WEB_JOBS:-$(nproc)}"
+    cmake --build "$build" -j "${VB_WEB_JOBS:-$(nproc)}" --target "${targets[@]}"
 }
+targets=(all)
 build_variant "$root/build-web" "$("$root/scripts/web/deps.sh")"
 threads="${VB_WEB_THREADS:-1}"
 if [[ "$threads" == cached ]]; then
@@ -62,6 +65,7 @@ if [[ "$threads" == cached ]]; then
     [[ "$threads" == 1 ]] || echo "web: the libraries with threads are not cached; that variant is not built"
 fi
 if [[ "$threads" == 1 ]]; then
+    [[ "${VB_WEB_STRICT:-0}" == 1 ]] && targets+=(velvetbloom-strict)
     build_variant "$root/build-web-threads" "$("$root/scripts/web/deps.sh" --threads)" -DVB_WEB_THREADS=ON
 else
     # A variant left from an earlier build would be one the page loads but nobody rebuilt.

@@ -279,7 +279,8 @@ void PictureCache::Store(uint64_t key, RgbaImage image) {
 void PictureCache::Store(uint64_t key, int width, int height, RgbaImage image) {
     if (image.Empty() || image.width > width || image.height > height) return;
     if (std::shared_ptr<PictureMemoryStore> memory = MemoryStore()) {
-        StoreInMemory(std::move(memory), key, width, height, std::move(image));
+        if (!memory->Has(EntryName(key, width, height)))
+            StoreInMemory(std::move(memory), key, width, height, std::move(image));
         return;
     }
     if (Folder().empty() || !TheState().usable) return;
@@ -314,13 +315,23 @@ void PictureCache::StoreInMemory(std::shared_ptr<PictureMemoryStore> memory, uin
         std::string bytes = Encode(key, width, height, pixels);
         if (!bytes.empty()) memory->Put(EntryName(key, width, height), std::move(bytes));
     };
-    // Deflating takes a while: off this thread where there are threads.
-    if constexpr (!Threads::Available()) {
+    // Deflating takes a while: off this thread where there are threads. Not in a browser,
+    // where starting a thread may wait on the page's thread: there the picture workers store
+    // what they make (StoreCopyHere).
+    if constexpr (!Threads::Available() || StorageSync::FilesAreInMemory()) {
         put();
         return;
     }
     std::lock_guard lock(WritesMutex());
     Writes().push_back(std::async(std::launch::async, std::move(put)));
+}
+
+void PictureCache::StoreCopyHere(uint64_t key, int width, int height, const RgbaImage& image) {
+    if constexpr (!StorageSync::FilesAreInMemory()) return;
+    std::shared_ptr<PictureMemoryStore> memory = MemoryStore();
+    if (!memory || image.Empty() || image.width > width || image.height > height) return;
+    std::string bytes = Encode(key, width, height, image);
+    if (!bytes.empty()) memory->Put(EntryName(key, width, height), std::move(bytes));
 }
 
 void PictureCache::Flush() {

@@ -65,6 +65,10 @@ public:
     // The same for a picture asked at `width` x `height` (no smaller than the image), found
     // again under that size.
     static void Store(uint64_t key, int width, int height, RgbaImage image);
+    // Where the entries are kept in memory: stores a copy of `image` now, on this thread (a
+    // picture worker that just made it, so that the page's thread never deflates it). The
+    // asker's later Store of the same entry then costs nothing. Elsewhere it does nothing.
+    static void StoreCopyHere(uint64_t key, int width, int height, const RgbaImage& image);
     // Waits for every write under way.
     static void Flush();
 

@@ -87,6 +87,8 @@ void RasterWorker::Job::Run() {
         _image = SvgRaster::TryRasterize(*_svg, _width, _height, _error);
     else
         _image = SvgRaster::TryRasterizePart(*_svg, _width, _height, _part, _error);
+    // In a browser the cache entry is made here, beside the picture, not by the page's thread.
+    if (_image && !_image->Empty()) PictureCache::StoreCopyHere(_key, _part.w, _part.h, *_image);
 }
 
 bool RasterWorker::Job::RunTaken(std::unique_lock<std::mutex>& lock) {

@@ -1,7 +1,9 @@
 // The browser build played in headless Chromium from 127.0.0.1, by the game's built-in player:
-//   node --experimental-websocket tests/web/play_test.mjs SITE SEED DESKTOP_PROGRESS [ISOLATED]
+//   node --experimental-websocket tests/web/play_test.mjs SITE SEED DESKTOP_PROGRESS
+//       [ISOLATED [STRICT]]
 // SITE is served as a plain static server does (the build without threads runs), ISOLATED
-// (when the build with threads was made) with cross-origin isolation.
+// (when the build with threads was made) with cross-origin isolation, STRICT the same build
+// made to stop where the page's thread would wait for a worker.
 // "one doll": the player finishes doll 0; the photo is written, the next doll unlocked and the
 // saved progress is the desktop build's for the same seed. "reload": the page is reloaded in
 // the middle of a doll and the game resumes at the same step with every choice kept.
@@ -15,7 +17,7 @@ import assert from 'node:assert/strict';
 import {join} from 'node:path';
 import {Browser} from './Browser.mjs';
 
-const [site, seed, desktopProgress, isolatedSite] = process.argv.slice(2);
+const [site, seed, desktopProgress, isolatedSite, strictSite] = process.argv.slice(2);
 const PLAYER_FOLDER = '/libsdl/Corvamint/VelvetBloom';
 // The player's saved files as text (bytes as numbers for the store), picture cache aside.
 const SAVED_NAMES = `['UserData/PlayData.json', 'prefs.sqlite3', 'prefs.sqlite3-wal']
@@ -32,11 +34,16 @@ function lines(log, pattern) {
   return log.filter((line) => pattern.test(line));
 }
 
+// Waits for a line like `pattern`; fails at once when the game stopped (aborted) instead.
 async function waitForLine(tab, pattern, seconds) {
   const source = pattern.source.replace(/\\/g, '\\\\').replace(/'/g, "\\'");
-  await tab.waitFor(`(window.vbLog || []).some((l) => new RegExp('${source}').test(l))`, seconds,
+  await tab.waitFor(`(window.vbLog || []).some((l) => /^Aborted/.test(l) ||
+                     new RegExp('${source}').test(l))`, seconds,
                     `a log line like /${pattern.source}/`);
-  return tab.log();
+  const log = await tab.log();
+  const stopped = lines(log, /^Aborted/);
+  if (stopped.length) throw new Error(`the game stopped: ${stopped[0]}`);
+  return log;
 }
 
 async function oneDoll(browser) {
@@ -108,8 +115,9 @@ async function framesIn(tab, ms) {
 
 async function putAway(browser) {
   const tab = await browser.newPage();
-  // The build with threads when there is one: its saves are copied from the page's thread.
-  await tab.goto(`${isolatedSite || site}?${autoplay}`);
+  // The build with threads when there is one (made to stop where the page's thread would wait
+  // for a worker, when that was made): the exact run's pictures come from the workers.
+  await tab.goto(`${strictSite || isolatedSite || site}?${autoplay}`);
   await waitForLine(tab, /^autoplay: doll 0 step 1 /, 300);
   for (const [away, back, why] of [[() => tab.setHidden(true), () => tab.setHidden(false),
                                     'visibilitychange'],
@@ -140,7 +148,9 @@ async function putAway(browser) {
   }
   const log = await waitForLine(tab, /^autoplay: doll 0 step 2 /, 300);
   assert.deepEqual(lines(log, /^velvetbloom: /), [], 'the run reported no failure');
-  console.log('ok - put away: hidden and frozen, the page stopped, copied the saves, played on');
+  assert.deepEqual(lines(log, /^Aborted/), [], 'the page\'s thread never waited on a worker');
+  console.log('ok - put away: hidden and frozen, the page stopped, copied the saves, played on' +
+              (strictSite ? ' (the build with threads that stops where its page would wait)' : ''));
 }
 
 async function phone(browser) {

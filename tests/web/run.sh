@@ -17,23 +17,31 @@ desktop="$(SDL_AUDIODRIVER=dummy "$root/build/app/velvetbloom" --headless --auto
     --seed "$seed" --data-dir "$work/desktop" 2>&1 | grep '^state checksum')"
 progress="$(sed -n 's/.*progress \([0-9a-f]\{16\}\).*/\1/p' <<< "$desktop")"
 echo "desktop: $desktop"
-# Serves the page into `$1` (an address file): a plain server, or with --isolated the cross-origin
-# isolated one.
+# Serves the page in folder `$2` into `$1` (an address file): a plain server, or with --isolated
+# the cross-origin isolated one.
 serve() {
-    local file="$1"
-    shift
-    python3 "$root/scripts/web/serve.py" "$root/build-web/app" "$@" > "$file" &
+    local file="$1" folder="$2"
+    shift 2
+    python3 "$root/scripts/web/serve.py" "$folder" "$@" > "$file" &
     servers+=($!)
     for _ in $(seq 50); do
         [[ -s "$file" ]] && break
         sleep 0.1
     done
 }
-serve "$work/plain"
-isolated=""
-if [[ -f "$root/build-web/app/velvetbloom-threads.js" ]]; then
-    serve "$work/isolated" 0 --isolated
-    isolated="$(head -1 "$work/isolated")"
+page="$root/build-web/app"
+strict="$root/build-web-threads/app/strict"
+serve "$work/plain" "$page"
+: > "$work/isolated"
+: > "$work/strict"
+if [[ -f "$page/velvetbloom-threads.js" ]]; then
+    serve "$work/isolated" "$page" 0 --isolated
+    # The same build made to stop where the page's thread would wait for a worker, when it is
+    # as new as the page's.
+    if [[ "$strict/velvetbloom-threads.wasm" -nt "$page/velvetbloom-threads.wasm" ]]; then
+        serve "$work/strict" "$strict" 0 --isolated
+    fi
 fi
 node --experimental-websocket --no-warnings "$root/tests/web/play_test.mjs" \
-    "$(head -1 "$work/plain")" "$seed" "$progress" "$isolated"
+    "$(head -1 "$work/plain")" "$seed" "$progress" "$(head -1 "$work/isolated")" \
+    "$(head -1 "$work/strict")"
