@@ -46,7 +46,8 @@ function firstVisitBytes(folder) {
 
 async function measure(browser, page, readyLine, careStep) {
   const tab = await browser.newPage(540, 960, 1);
-  const result = {load: await load(tab, `${site}${page}/`, readyLine)};
+  // The game logs the step it starts only when verbose.
+  const result = {load: await load(tab, `${site}${page}/${careStep ? '?verbose' : ''}`, readyLine)};
   result.lobby = await frames(tab);
   if (careStep) {
     await tab.tap(270, 768);

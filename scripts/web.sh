@@ -73,6 +73,10 @@ else
 fi
 echo "web build: $page"
 if [[ "$serve" == 1 ]]; then
-    echo "serving the game at http://127.0.0.1:$port/ (${isolated:+cross-origin isolated, }build with${isolated:+ threads}${isolated:-out threads})"
+    if [[ -n "$isolated" ]]; then
+        echo "serving the game at http://127.0.0.1:$port/ (cross-origin isolated: the build with threads)"
+    else
+        echo "serving the game at http://127.0.0.1:$port/ (not isolated: the build without threads)"
+    fi
     exec python3 "$root/scripts/web/serve.py" "$page" "$port" $isolated
 fi
