@@ -35,6 +35,8 @@ function firstVisitBytes(folder) {
   let gzipped = 0;
   for (const name of readdirSync(folder)) {
     if (!/\.(html|js|wasm|data)$/.test(name)) continue;
+    // A plain server's page loads the build without threads; the other is not downloaded.
+    if (name.includes('-threads.')) continue;
     const bytes = readFileSync(join(folder, name));
     raw += statSync(join(folder, name)).size;
     gzipped += gzipSync(bytes, {level: 9}).length;
@@ -44,7 +46,8 @@ function firstVisitBytes(folder) {
 
 async function measure(browser, page, readyLine, careStep) {
   const tab = await browser.newPage(540, 960, 1);
-  const result = {load: await load(tab, `${site}${page}/`, readyLine)};
+  // The game logs the step it starts only when verbose.
+  const result = {load: await load(tab, `${site}${page}/${careStep ? '?verbose' : ''}`, readyLine)};
   result.lobby = await frames(tab);
   if (careStep) {
     await tab.tap(270, 768);

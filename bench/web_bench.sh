@@ -23,7 +23,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-python3 "$root/tests/web/serve.py" "$build" > "$work/address" &
+python3 "$root/scripts/web/serve.py" "$build" > "$work/address" &
 server=$!
 for _ in $(seq 50); do
     [[ -s "$work/address" ]] && break

@@ -39,3 +39,10 @@ add_compile_options(-mtail-call -fwasm-exceptions)
 target_compile_options(vb_warnings INTERFACE -Wno-mismatched-tags -Wno-deprecated-experimental-coroutine
                     -Wno-unused-lambda-capture -Wno-unused-function)
 add_link_options(-mtail-call -fwasm-exceptions)
+# The variant with threads, for a cross-origin isolated page: everything, the libraries too
+# (scripts/web/deps.sh --threads), is compiled for shared memory.
+option(VB_WEB_THREADS "Browser build with threads (the page must be cross-origin isolated)" OFF)
+if(VB_WEB_THREADS)
+    add_compile_options(-pthread)
+    add_link_options(-pthread)
+endif()

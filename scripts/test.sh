@@ -14,8 +14,12 @@ ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)" --timeo
 # The browser build, in every run (VB_WEB_CHECKS=0 skips it): scripts/web.sh builds the
 # libraries only when its cache folder (VB_WEB_CACHE) lacks them, then the game in build-web/;
 # headless Chromium plays one doll against the desktop build and reloads in the middle of one.
+# The build with threads doubles the browser part's time on a machine with nothing cached, so
+# CI makes it only when its libraries are cached already (VB_WEB_THREADS=1 always makes it);
+# when it is there, the page is played cross-origin isolated too, and so is the same build made
+# to stop where the page's thread would wait for a worker.
 if [[ "${VB_WEB_CHECKS:-1}" != 0 ]]; then
-    "$root/scripts/web.sh"
+    VB_WEB_THREADS="${VB_WEB_THREADS:-cached}" VB_WEB_STRICT=1 "$root/scripts/web.sh"
     "$root/tests/web/run.sh"
 fi
 # The sanitizer checks, in every run (VB_SANITIZER_CHECKS=0 skips them): the game and the fuzz

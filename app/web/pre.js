@@ -3,6 +3,8 @@
 var Module = typeof Module !== 'undefined' ? Module : {};
 (function () {
   'use strict';
+  // The build with threads loads this file in each of its workers too: the page is not theirs.
+  if (typeof window === 'undefined') return;
   // ?autoplay=1&seed=5&headless -> --autoplay 1 --seed 5 --headless
   var args = [];
   new URLSearchParams(window.location.search).forEach(function (value, key) {
@@ -57,7 +59,39 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   // True when no save is waiting to reach IndexedDB.
   window.vbSynced = function () { return !syncing && !again; };
   Module.preRun = Module.preRun || [];
+  // A copy to IndexedDB compares each file's time with its stored copy's, then reads the files
+  // that differ. The runtime takes the times first, then reads the stored ones (which takes a
+  // while, frames run meanwhile) and only then the files: a save in between was copied in part
+  // (the store's log, emptied into its file, copied empty; its file, whose time was taken
+  // before, not copied). Here the times and the files are taken together, between two frames,
+  // once the stored times are known: each copy is the folder as one save left it.
+  function wholeCopies() {
+    IDBFS.syncfs = function (mount, populate, callback) {
+      IDBFS.getRemoteSet(mount, function (error, remote) {
+        if (error) return callback(error);
+        IDBFS.getLocalSet(mount, function (error, local) {
+          if (error) return callback(error);
+          IDBFS.reconcile(populate ? remote : local, populate ? local : remote, callback);
+        });
+      });
+    };
+    // A file written in the millisecond it is copied in may be written again within it, with
+    // the same time: it is stored as a millisecond older, so that the next copy takes it again.
+    var loadLocal = IDBFS.loadLocalEntry;
+    IDBFS.loadLocalEntry = function (path, callback) {
+      loadLocal(path, function (error, entry) {
+        if (entry && entry.timestamp.getTime() >= Date.now())
+          entry.timestamp = new Date(entry.timestamp.getTime() - 1);
+        callback(error, entry);
+      });
+    };
+  }
   Module.preRun.push(function () {
+    wholeCopies();
+    // Which build the page chose: the tests read it.
+    var threads = typeof PThread !== 'undefined';
+    keep('page: ' + (threads ? 'threads' : 'no threads') + ' (' +
+         (self.crossOriginIsolated ? 'cross-origin isolated' : 'not isolated') + ')');
     FS.mkdir(PLAYER_FOLDER);
     FS.mount(IDBFS, {}, PLAYER_FOLDER);
     addRunDependency('player-folder');
@@ -77,9 +111,46 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     if (m) bar.style.width = (100 * Number(m[1]) / Number(m[2])).toFixed(1) + '%';
     if (text === '') box.style.display = 'none';
   };
+  var started = false;
   Module.onRuntimeInitialized = function () {
     Module.setStatus('');
+    started = true;
   };
+
+  // A page hidden, put away or frozen may never run again: the game flushes its saves (as an
+  // app sent to the background does), the copy to IndexedDB starts, and no frame runs and no
+  // sound plays until the page is back.
+  var away = false;
+  function audio(on) {
+    var context = Module.SDL2 && Module.SDL2.audioContext;
+    if (context) on ? context.resume() : context.suspend();
+  }
+  function putAway(event) {
+    if (!started) return;
+    if (!away) {
+      away = true;
+      keep('page: put away (' + event.type + ')');
+      Module._vb_page_put_away();
+      if (Browser.mainLoop.func) Browser.mainLoop.pause();
+      audio(false);
+    }
+    Module.vbPersist();
+  }
+  function back(event) {
+    if (!started || !away || document.hidden) return;
+    away = false;
+    keep('page: back (' + event.type + ')');
+    Module._vb_page_back();
+    if (Browser.mainLoop.func) Browser.mainLoop.resume();
+    audio(true);
+  }
+  document.addEventListener('visibilitychange', function (e) {
+    document.hidden ? putAway(e) : back(e);
+  });
+  window.addEventListener('pagehide', putAway);
+  document.addEventListener('freeze', putAway);
+  window.addEventListener('pageshow', function (e) { if (e.persisted) back(e); });
+  document.addEventListener('resume', back);
 
   // The canvas fills a portrait screen; a landscape one shows the portrait game centred. Its
   // pixels are the screen's (the device pixel ratio): the game sizes its drawing from them.

@@ -3,6 +3,10 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <cassert>
 #include <charconv>
 #include <cstring>
@@ -169,3 +173,26 @@ int SdlContext::FilterEvent(void* self, SDL_Event* event) {
 }
 
 }  // namespace vb
+
+#ifdef __EMSCRIPTEN__
+// The page's lifecycle beyond what SDL hears (it hears the page hidden and shown): a page put
+// away (pagehide) or frozen (freeze) may never run again, and one brought back (pageshow,
+// resume) goes on. They go the way of a hidden page's window events, so the saves are flushed
+// at once.
+namespace {
+void SendPageEvent(Uint8 windowEvent) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = windowEvent;
+    SDL_PushEvent(&event);
+}
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void vb_page_put_away() {
+    SendPageEvent(SDL_WINDOWEVENT_HIDDEN);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void vb_page_back() {
+    SendPageEvent(SDL_WINDOWEVENT_SHOWN);
+}
+#endif

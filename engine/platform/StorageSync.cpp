@@ -12,27 +12,21 @@ namespace vb {
 namespace {
 // The page mounts IndexedDB here (SDL's per-user folder is below it).
 constexpr const char* PLAYER_ROOT = "/libsdl/";
-constexpr const char* MEMORY_ROOT = "/tmp";
 
-EM_JS(void, AskForCopy, (), {
-    if (Module.vbPersist) Module.vbPersist();
-});
+// On the page's thread whichever thread saved: the page's side lives there only.
+void AskForCopy() {
+    MAIN_THREAD_ASYNC_EM_ASM({
+        if (Module.vbPersist) Module.vbPersist();
+    });
+}
 }  // namespace
 
 void StorageSync::FolderFlushed(const std::filesystem::path& folder) {
     const std::string text = folder.string() + "/";
     if (text.rfind(PLAYER_ROOT, 0) == 0) AskForCopy();
 }
-
-std::filesystem::path StorageSync::CacheFolder(const std::filesystem::path& wanted) {
-    return std::filesystem::path(MEMORY_ROOT) / wanted.filename();
-}
 #else
 void StorageSync::FolderFlushed(const std::filesystem::path&) {}
-
-std::filesystem::path StorageSync::CacheFolder(const std::filesystem::path& wanted) {
-    return wanted;
-}
 #endif
 
 }  // namespace vb

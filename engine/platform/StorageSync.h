@@ -12,9 +12,16 @@ class StorageSync {
 public:
     // A folder's entries changed and were flushed: in a browser, copy the player's folder.
     static void FolderFlushed(const std::filesystem::path& folder);
-    // Where a cache that can be made again is kept: `wanted` on the desktop; in a browser a
-    // folder in memory, since IndexedDB is for the player's own data.
-    static std::filesystem::path CacheFolder(const std::filesystem::path& wanted);
+    // True in a browser: every file is in the page's memory (the player's folder copied to
+    // IndexedDB), so a cache that can be made again is better kept in memory, bounded, than as
+    // files.
+    static constexpr bool FilesAreInMemory() {
+#ifdef __EMSCRIPTEN__
+        return true;
+#else
+        return false;
+#endif
+    }
 };
 
 }  // namespace vb

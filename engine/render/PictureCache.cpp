@@ -11,8 +11,10 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/platform/StorageSync.h"
 #include "engine/platform/Threads.h"
 #include "engine/render/PictureCacheFolder.h"
+#include "engine/render/PictureMemoryStore.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
 
@@ -137,6 +139,8 @@ struct FolderState {
     bool usable = false;
     int64_t bytes = 0;
     int64_t limit = PictureCache::DEFAULT_LIMIT_BYTES;
+    // Set when the entries live in memory: then no folder is used.
+    std::shared_ptr<PictureMemoryStore> memory;
 };
 
 FolderState& TheState() {
@@ -171,22 +175,49 @@ std::optional<RgbaImage> LoadFrom(const fs::path& folder, uint64_t key, int widt
     if (image && players) (void)::utimensat(AT_FDCWD, file.c_str(), nullptr, AT_SYMLINK_NOFOLLOW);
     return image;
 }
+
+std::shared_ptr<PictureMemoryStore> MemoryStore() {
+    FolderState& state = TheState();
+    std::lock_guard lock(state.mutex);
+    return state.memory;
+}
 }  // namespace
 
 void PictureCache::SetFolder(fs::path folder) {
+    if (!folder.empty() && StorageSync::FilesAreInMemory()) {
+        KeepInMemory(MEMORY_LIMIT_BYTES);
+        return;
+    }
     Flush();
     FolderState& state = TheState();
     std::lock_guard lock(state.mutex);
+    state.memory.reset();
     TheFolder() = std::move(folder);
     state.bytes = 0;
     state.usable = !TheFolder().empty() && PictureCacheFolder::Prepare(TheFolder());
     if (state.usable) state.bytes = PictureCacheFolder::Trim(TheFolder(), state.limit);
 }
 
+void PictureCache::KeepInMemory(int64_t limitBytes) {
+    Flush();
+    FolderState& state = TheState();
+    std::lock_guard lock(state.mutex);
+    TheFolder().clear();
+    state.usable = false;
+    state.bytes = 0;
+    state.memory = std::make_shared<PictureMemoryStore>(limitBytes);
+}
+
+int64_t PictureCache::MemoryBytes() {
+    std::shared_ptr<PictureMemoryStore> memory = MemoryStore();
+    return memory ? memory->Bytes() : 0;
+}
+
 void PictureCache::SetLimit(int64_t bytes) {
     FolderState& state = TheState();
     std::lock_guard lock(state.mutex);
     state.limit = bytes;
+    if (state.memory) state.memory->SetLimit(bytes);
 }
 
 fs::path PictureCache::UserCacheFolder() {
@@ -228,6 +259,10 @@ fs::path PictureCache::ShippedEntryPath(uint64_t key, int width, int height) {
 }
 
 std::optional<RgbaImage> PictureCache::Load(uint64_t key, int width, int height) {
+    if (std::shared_ptr<PictureMemoryStore> memory = MemoryStore()) {
+        std::shared_ptr<const std::string> bytes = memory->Get(EntryName(key, width, height));
+        return bytes ? Decode(*bytes, key, width, height) : std::nullopt;
+    }
     if (Folder().empty()) return std::nullopt;
     std::optional<RgbaImage> image;
     if (TheState().usable) image = LoadFrom(Folder(), key, width, height, true);
@@ -242,9 +277,13 @@ void PictureCache::Store(uint64_t key, RgbaImage image) {
 }
 
 void PictureCache::Store(uint64_t key, int width, int height, RgbaImage image) {
-    if (Folder().empty() || !TheState().usable || image.Empty() || image.width > width ||
-        image.height > height)
+    if (image.Empty() || image.width > width || image.height > height) return;
+    if (std::shared_ptr<PictureMemoryStore> memory = MemoryStore()) {
+        if (!memory->Has(EntryName(key, width, height)))
+            StoreInMemory(std::move(memory), key, width, height, std::move(image));
         return;
+    }
+    if (Folder().empty() || !TheState().usable) return;
     fs::path file = EntryPath(key, width, height);
     auto write = [file = std::move(file), key, width, height, image = std::move(image)]() mutable {
         // The task keeps its captures until it is waited for: let the pixels go now.
@@ -266,6 +305,33 @@ void PictureCache::Store(uint64_t key, int width, int height, RgbaImage image) {
     }
     std::lock_guard lock(WritesMutex());
     Writes().push_back(std::async(std::launch::async, std::move(write)));
+}
+
+void PictureCache::StoreInMemory(std::shared_ptr<PictureMemoryStore> memory, uint64_t key,
+                                 int width, int height, RgbaImage image) {
+    auto put = [memory = std::move(memory), key, width, height,
+                image = std::move(image)]() mutable {
+        RgbaImage pixels = std::move(image);
+        std::string bytes = Encode(key, width, height, pixels);
+        if (!bytes.empty()) memory->Put(EntryName(key, width, height), std::move(bytes));
+    };
+    // Deflating takes a while: off this thread where there are threads. Not in a browser,
+    // where starting a thread may wait on the page's thread: there the picture workers store
+    // what they make (StoreCopyHere).
+    if constexpr (!Threads::Available() || StorageSync::FilesAreInMemory()) {
+        put();
+        return;
+    }
+    std::lock_guard lock(WritesMutex());
+    Writes().push_back(std::async(std::launch::async, std::move(put)));
+}
+
+void PictureCache::StoreCopyHere(uint64_t key, int width, int height, const RgbaImage& image) {
+    if constexpr (!StorageSync::FilesAreInMemory()) return;
+    std::shared_ptr<PictureMemoryStore> memory = MemoryStore();
+    if (!memory || image.Empty() || image.width > width || image.height > height) return;
+    std::string bytes = Encode(key, width, height, image);
+    if (!bytes.empty()) memory->Put(EntryName(key, width, height), std::move(bytes));
 }
 
 void PictureCache::Flush() {

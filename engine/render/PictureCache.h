@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,8 @@
 #include "engine/render/RgbaImage.h"
 
 namespace vb {
+
+class PictureMemoryStore;
 
 // Rasterised pictures kept on disk between starts, keyed by the drawing's content and the
 // pixel size, so a later start reads pixels instead of rasterising again. Each entry holds the
@@ -26,9 +29,17 @@ namespace vb {
 class PictureCache {
 public:
     static constexpr std::int64_t DEFAULT_LIMIT_BYTES = 32ll << 20;
+    // Where the platform keeps its files in memory (a browser page), the entries are kept in
+    // memory under this bound instead: a phone's page gives up little of its heap to them.
+    static constexpr std::int64_t MEMORY_LIMIT_BYTES = 16ll << 20;
 
-    // Checks the folder (setting aside what is in the way) and trims it to the limit.
+    // Checks the folder (setting aside what is in the way) and trims it to the limit. Where
+    // files are in memory, keeps the entries in memory instead (KeepInMemory).
     static void SetFolder(std::filesystem::path folder);  // empty: no cache
+    // Keeps the entries in memory, the least recently used going past `limitBytes`; no folder.
+    static void KeepInMemory(std::int64_t limitBytes);
+    // Bytes the entries kept in memory hold (0 when they are in a folder).
+    static std::int64_t MemoryBytes();
     static const std::filesystem::path& Folder();
     // The user's cache folder for the game: $XDG_CACHE_HOME/velvetbloom, else
     // ~/.cache/velvetbloom; empty when neither is known.
@@ -54,8 +65,16 @@ public:
     // The same for a picture asked at `width` x `height` (no smaller than the image), found
     // again under that size.
     static void Store(uint64_t key, int width, int height, RgbaImage image);
+    // Where the entries are kept in memory: stores a copy of `image` now, on this thread (a
+    // picture worker that just made it, so that the page's thread never deflates it). The
+    // asker's later Store of the same entry then costs nothing. Elsewhere it does nothing.
+    static void StoreCopyHere(uint64_t key, int width, int height, const RgbaImage& image);
     // Waits for every write under way.
     static void Flush();
+
+private:
+    static void StoreInMemory(std::shared_ptr<PictureMemoryStore> memory, uint64_t key, int width,
+                              int height, RgbaImage image);
 };
 
 }  // namespace vb

@@ -87,6 +87,8 @@ void RasterWorker::Job::Run() {
         _image = SvgRaster::TryRasterize(*_svg, _width, _height, _error);
     else
         _image = SvgRaster::TryRasterizePart(*_svg, _width, _height, _part, _error);
+    // In a browser the cache entry is made here, beside the picture, not by the page's thread.
+    if (_image && !_image->Empty()) PictureCache::StoreCopyHere(_key, _part.w, _part.h, *_image);
 }
 
 bool RasterWorker::Job::RunTaken(std::unique_lock<std::mutex>& lock) {
@@ -156,7 +158,27 @@ void RasterWorker::Wait(Job& job) {
         pool.changed.notify_all();
         return;
     }
+    if constexpr (!Threads::MainThreadMaySleep()) {
+        WaitAwake(job, lock);
+        return;
+    }
     pool.changed.wait(lock, [&] { return job._state == Job::State::DONE; });
+}
+
+void RasterWorker::WaitAwake(Job& job, std::unique_lock<std::mutex>& lock) {
+    Pool& pool = ThePool();
+    while (job._state != Job::State::DONE) {
+        // Another queued picture made here meanwhile is one the workers need not make.
+        if (!pool.queue.empty()) {
+            std::shared_ptr<Job> next = std::move(pool.queue.front());
+            pool.queue.pop_front();
+            if (next->RunTaken(lock)) pool.changed.notify_all();
+            continue;
+        }
+        lock.unlock();
+        Threads::ServeWorkers();
+        lock.lock();
+    }
 }
 
 void RasterWorker::Cancel(Job& job) {

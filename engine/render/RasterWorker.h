@@ -70,7 +70,9 @@ public:
     [[nodiscard]] static std::shared_ptr<Job> SubmitPart(std::shared_ptr<const std::string> svg,
                                                          uint64_t key, int width, int height,
                                                          PixelRect part);
-    // Blocks until the job is done; one no worker has started yet is made on this thread.
+    // Blocks until the job is done; one no worker has started yet is made on this thread. In a
+    // browser the page's thread never sleeps on a worker: it makes other queued pictures and
+    // serves the workers' calls until the job is done.
     static void Wait(Job& job);
     // The asker no longer wants it: skipped when not started yet; when made from SVG (now or
     // once it finishes), stored in the picture cache all the same, so the work is not lost.
@@ -82,6 +84,9 @@ public:
     static void RunQueued(double budgetSeconds);
     // Ends the threads after the jobs under way; queued jobs are dropped (process exit).
     static void Stop();
+
+private:
+    static void WaitAwake(Job& job, std::unique_lock<std::mutex>& lock);
 };
 
 }  // namespace vb

@@ -1,9 +1,22 @@
 #!/usr/bin/env bash
 # Builds the browser build's libraries with emscripten from Debian's source packages into
 #   $VB_WEB_CACHE/deps-<hash>/{include,lib}
-# where the hash covers this script, the package versions and the compiler: the same inputs
-# reuse the folder, any change builds a new one. Prints the folder. Run by scripts/web.sh.
+# where the hash covers this script, the variant, the package versions and the compiler: the
+# same inputs reuse the folder, any change builds a new one. Prints the folder. Run by
+# scripts/web.sh.
+#   deps.sh [--threads] [--cached]
+# --threads: every library compiled with -pthread, for the build with threads (a library
+# without it cannot join that program); --cached: builds nothing, status 1 when not built.
 set -euo pipefail
+threads=0
+cached_only=0
+for arg in "$@"; do
+    case "$arg" in
+        --threads) threads=1 ;;
+        --cached) cached_only=1 ;;  # only says whether they are built: status 1 when not
+        *) echo "usage: deps.sh [--threads] [--cached]" >&2; exit 2 ;;
+    esac
+done
 here="$(cd "$(dirname "$0")" && pwd)"
 cache="${VB_WEB_CACHE:?}"
 jobs="${VB_WEB_JOBS:-$(nproc)}"
@@ -25,7 +38,7 @@ if ! ls "$aptdir/lists/"*_Sources* > /dev/null 2>&1; then
 fi
 version() { apt-cache "${apt_opts[@]}" showsrc "$1" | awk '/^Version:/{print $2}' | sort -V | tail -1; }
 declare -A versions
-inputs="$(cat "$0"; emcc --version | head -1)"
+inputs="$(cat "$0"; emcc --version | head -1; echo "threads=$threads")"
 for pkg in "${packages[@]}"; do
     versions[$pkg]="$(version "$pkg")"
     [[ -n "${versions[$pkg]}" ]] || { echo "web deps: no source package $pkg" >&2; exit 1; }
@@ -37,6 +50,7 @@ if [[ -f "$prefix/.complete" ]]; then
     echo "$prefix"
     exit 0
 fi
+[[ "$cached_only" == 0 ]] || exit 1
 echo "web deps: building into $prefix" >&2
 rm -rf "$prefix" "$prefix.work"
 work="$prefix.work"
@@ -60,6 +74,13 @@ unpack() {
 }
 export EM_CACHE="${EM_CACHE:-$cache/emcache}"
 cflags="-O2"
+sdl_threads=OFF
+sqlite_threadsafe=0
+if [[ "$threads" == 1 ]]; then
+    cflags="-O2 -pthread"
+    sdl_threads=ON
+    sqlite_threadsafe=1
+fi
 cmake_common=(-G Ninja -DCMAKE_BUILD_TYPE=Release
     -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
     -DCMAKE_CROSSCOMPILING_EMULATOR="$here/node-emulator.sh"
@@ -111,7 +132,7 @@ step sqlite3
 d="$(unpack sqlite3)"
 (cd "$d" && ./configure --disable-tcl > "$d.log" 2>&1 && make -j "$jobs" sqlite3.c sqlite3.h >> "$d.log" 2>&1) ||
     { tail -30 "$d.log" >&2; exit 1; }
-extra_cflags=(-DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_MEMSTATUS=0)
+extra_cflags=(-DSQLITE_THREADSAFE=$sqlite_threadsafe -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_MEMSTATUS=0)
 archive sqlite3 "$d/sqlite3.c"
 cp "$d/sqlite3.h" "$prefix/include/"
 
@@ -125,10 +146,11 @@ d="$(unpack freetype)"
 cmake_build "$d" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON -DCMAKE_INSTALL_LIBDIR=lib
 
-# SDL without threads: the page needs no cross-origin isolation.
+# SDL without threads for the page without cross-origin isolation; with them (its locks real)
+# for the one whose pictures are made on workers.
 step libsdl2
 d="$(unpack libsdl2)"
-cmake_build "$d" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF \
+cmake_build "$d" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=$sdl_threads \
     -DCMAKE_INSTALL_LIBDIR=lib
 sdl=(-DSDL2_DIR="$prefix/lib/cmake/SDL2")
 
@@ -155,7 +177,7 @@ cmake_build "$d" "${sdl[@]}" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF \
 # Header-only libraries come from the machine's own Debian packages.
 cp -r /usr/include/nlohmann /usr/include/glm /usr/include/tweeny "$prefix/include/"
 
-printf '%s\n' "$inputs" | tail -n +2 > "$prefix/.versions"
+printf '%s\n' "$inputs" | tail -2 > "$prefix/.versions"
 touch "$prefix/.complete"
 rm -rf "$work"
 echo "$prefix"

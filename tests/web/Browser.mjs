@@ -163,6 +163,41 @@ export class Page {
     await this.mouse('mouseReleased', last[0], last[1]);
   }
 
+  // One finger: down at the first point, along the others, up at the last.
+  async touchDrag(points, stepMs = 30) {
+    const touch = ([x, y]) => [{x, y, id: 1, radiusX: 4, radiusY: 4, force: 1}];
+    const [first, ...rest] = points;
+    await this.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: touch(first)});
+    for (const point of rest) {
+      await new Promise((resolve) => setTimeout(resolve, stepMs));
+      await this.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: touch(point)});
+    }
+    await this.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  }
+
+  // The page as a phone's: touch events, and its size (portrait or landscape).
+  async emulatePhone(width, height, scale = 2) {
+    await this.send('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
+    await this.send('Emulation.setDeviceMetricsOverride',
+                    {width, height, deviceScaleFactor: scale, mobile: true});
+  }
+
+  // The page hidden or shown as a phone's browser does it when the player switches away: the
+  // visibility the page reads changes and it is told.
+  async setHidden(hidden) {
+    await this.evaluate(`(() => {
+      Object.defineProperty(document, 'hidden', {configurable: true, get: () => ${hidden}});
+      Object.defineProperty(document, 'visibilityState', {configurable: true,
+                            get: () => '${hidden ? 'hidden' : 'visible'}'});
+      document.dispatchEvent(new Event('visibilitychange'));
+    })()`);
+  }
+
+  // The page frozen (as a phone freezes a page in the background) or running again.
+  async setFrozen(frozen) {
+    await this.send('Page.setWebLifecycleState', {state: frozen ? 'frozen' : 'active'});
+  }
+
   async screenshot(file) {
     const {data} = await this.send('Page.captureScreenshot', {format: 'png'});
     writeFileSync(file, Buffer.from(data, 'base64'));

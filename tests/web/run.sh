@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Plays the browser build (build-web/app) in headless Chromium from 127.0.0.1 against the
-# desktop build (build/app) with the same seed: tests/web/play_test.mjs.
+# desktop build (build/app) with the same seed: tests/web/play_test.mjs. The page is served
+# plainly and, when the build with threads was made, cross-origin isolated too.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 seed="${1:-7}"
 work="$(mktemp -d)"
-server=""
+servers=()
 cleanup() {
-    [[ -n "$server" ]] && kill "$server" 2>/dev/null || true
+    for server in "${servers[@]}"; do kill "$server" 2>/dev/null || true; done
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -16,11 +17,31 @@ desktop="$(SDL_AUDIODRIVER=dummy "$root/build/app/velvetbloom" --headless --auto
     --seed "$seed" --data-dir "$work/desktop" 2>&1 | grep '^state checksum')"
 progress="$(sed -n 's/.*progress \([0-9a-f]\{16\}\).*/\1/p' <<< "$desktop")"
 echo "desktop: $desktop"
-python3 "$root/tests/web/serve.py" "$root/build-web/app" > "$work/address" &
-server=$!
-for _ in $(seq 50); do
-    [[ -s "$work/address" ]] && break
-    sleep 0.1
-done
-site="$(head -1 "$work/address")"
-node --experimental-websocket --no-warnings "$root/tests/web/play_test.mjs" "$site" "$seed" "$progress"
+# Serves the page in folder `$2` into `$1` (an address file): a plain server, or with --isolated
+# the cross-origin isolated one.
+serve() {
+    local file="$1" folder="$2"
+    shift 2
+    python3 "$root/scripts/web/serve.py" "$folder" "$@" > "$file" &
+    servers+=($!)
+    for _ in $(seq 50); do
+        [[ -s "$file" ]] && break
+        sleep 0.1
+    done
+}
+page="$root/build-web/app"
+strict="$root/build-web-threads/app/strict"
+serve "$work/plain" "$page"
+: > "$work/isolated"
+: > "$work/strict"
+if [[ -f "$page/velvetbloom-threads.js" ]]; then
+    serve "$work/isolated" "$page" 0 --isolated
+    # The same build made to stop where the page's thread would wait for a worker, when it is
+    # as new as the page's.
+    if [[ "$strict/velvetbloom-threads.wasm" -nt "$page/velvetbloom-threads.wasm" ]]; then
+        serve "$work/strict" "$strict" 0 --isolated
+    fi
+fi
+node --experimental-websocket --no-warnings "$root/tests/web/play_test.mjs" \
+    "$(head -1 "$work/plain")" "$seed" "$progress" "$(head -1 "$work/isolated")" \
+    "$(head -1 "$work/strict")"
