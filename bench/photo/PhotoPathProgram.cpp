@@ -5,8 +5,9 @@
 // The floor's draws are recorded from the game's: every SDL_RenderClear and SDL_RenderGeometry
 // call of one game photo (linked with --wrap), so whatever the photo draws, the floor draws too.
 // Prints one "photo pair N: game X ms, floor Y ms" line per pair (each the median of a few
-// photos) and how far the floor's picture is from the game's.
-// Usage: vb_photo_path [--pairs N] [--photos K]
+// photos) and how far the floor's picture is from the game's; with --check it fails (status 1)
+// when the floor's picture is not the game's, so the floor stays fair as the drawing changes.
+// Usage: vb_photo_path [--pairs N] [--photos K] [--check]
 #include <SDL2/SDL.h>
 #include <turbojpeg.h>
 
@@ -135,13 +136,16 @@ extern "C" int __wrap_SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* te
 int main(int argc, char** argv) {
     int pairs = 5;
     int photos = 5;
+    bool check = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--pairs") == 0 && i + 1 < argc) {
             pairs = std::max(1, std::atoi(argv[++i]));
         } else if (std::strcmp(argv[i], "--photos") == 0 && i + 1 < argc) {
             photos = std::max(1, std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--check") == 0) {
+            check = true;
         } else {
-            std::fprintf(stderr, "usage: vb_photo_path [--pairs N] [--photos K]\n");
+            std::fprintf(stderr, "usage: vb_photo_path [--pairs N] [--photos K] [--check]\n");
             return 2;
         }
     }
@@ -164,10 +168,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     vb::RgbaImage floor = FloorPhoto(renderer, tj, jpeg);
+    const double difference = MeanDifference(*game, floor);
     std::printf(
         "photo floor: %zu clears and draws recorded, mean difference from the game's picture "
         "%.2f\n",
-        g_calls.size(), MeanDifference(*game, floor));
+        g_calls.size(), difference);
     for (int pair = 1; pair <= pairs; ++pair) {
         std::vector<double> gameMs;
         std::vector<double> floorMs;
@@ -184,5 +189,11 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
     tjDestroy(tj);
+    // Rounding apart, the floor draws what the game's photo shows (channel values 0-255).
+    constexpr double MOST_DIFFERENCE = 0.5;
+    if (check && (difference < 0 || difference > MOST_DIFFERENCE)) {
+        std::fprintf(stderr, "vb_photo_path: the floor's picture is not the game's photo\n");
+        return 1;
+    }
     return 0;
 }
