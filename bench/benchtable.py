@@ -75,6 +75,8 @@ def verdict(kind, goal, value, unit):
         if goal < 1:  # a fraction of the floor: how many times the goal it is
             return f"missed by {missed:.2f}x ({value / goal:.0f}x the goal)"
         return f"missed by {missed:.2f}x ({missed / goal * 100:.0f}%)"
+    if unit == "count":
+        return f"missed by {missed:.0f}"
     return f"missed by {figure(missed, unit)} {unit}".rstrip()
 
 
@@ -86,7 +88,7 @@ def goal_text(kind, goal, unit):
     return f"{sign}{goal:g}{suffix}"
 
 
-def spread(kind, pairs, failed):
+def spread(kind, pairs, failed, unit=""):
     """Min-max of the per-pair ratio (or difference), else of the game's own figure."""
     paired = kind in ("ratio", "below", "info")
     per_pair = [compare(kind, g, f) for g, f in pairs] if paired else []
@@ -98,7 +100,7 @@ def spread(kind, pairs, failed):
     games = [g for g, _ in pairs]
     if not games:
         return f"no run finished{note}"
-    return f"game {figure(min(games), '')}..{figure(max(games), '')}{note}"
+    return f"game {figure(min(games), unit)}..{figure(max(games), unit)}{note}"
 
 
 def row(label, kind, goal, unit, pairs, failed):
@@ -116,7 +118,7 @@ def row(label, kind, goal, unit, pairs, failed):
         shown = figure(value, "x")
     return COLUMNS.format(label, figure(game, unit), figure(floor, unit), shown,
                           goal_text(kind, goal, unit), verdict(kind, goal, judged, unit),
-                          spread(kind, pairs, failed)).rstrip()
+                          spread(kind, pairs, failed, unit)).rstrip()
 
 
 HEADER = COLUMNS.format("measure", "game", "floor", "ratio", "goal", "verdict",

@@ -49,7 +49,7 @@ class BenchTableTest(unittest.TestCase):
             ("below", 64, 70.25, "MiB", "missed by 6.25 MiB"),
             ("below", 64, 64.0, "MiB", "met"),
             ("at_most", 20, 20.0, "ms", "met"),
-            ("at_most", 0, 3, "count", "missed by 3 count"),
+            ("at_most", 0, 3, "count", "missed by 3"),
             ("at_least", 20, 12.5, "x", "missed by 7.50x (38%)"),
             ("at_least", 20, 20.0, "x", "met"),
             ("info", 0, 5.0, "ms", "-"),
@@ -64,6 +64,12 @@ class BenchTableTest(unittest.TestCase):
         self.assertIn("+100.0", line)
         self.assertIn("missed by 36.0 MiB", line)
         self.assertIn("pairs 90.00..120.00; 1 failed", line)
+
+    def test_a_row_without_a_floor_spreads_the_games_own_figures_in_its_unit(self):
+        pairs = benchtable.read_pairs(self.pairs("804 -\n1217 -\n1018 -\n"))[0]
+        line = benchtable.row("slow frames", "at_most", 0, "count", pairs, 0)
+        self.assertIn("missed by 1018", line)
+        self.assertIn("game 804..1217", line)
 
     def test_a_row_without_runs_says_so(self):
         line = benchtable.row("idle", "ratio", 0.1, "cores", [], 5)
