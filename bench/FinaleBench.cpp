@@ -11,15 +11,12 @@
 #include <vector>
 
 #include "bench/HeadlessContext.h"
+#include "bench/PhotoScene.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
-#include "engine/core/Transform.h"
 #include "engine/platform/SdlContext.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/ImageLoader.h"
 #include "engine/render/RenderDevice.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/RenderSystem.h"
 #include "engine/scene2d/SpriteCache.h"
@@ -75,48 +72,6 @@ void PrintFigures() {
             f.pageMs <= FRAME_MS ? "fits in" : "does not fit in", FRAME_MS);
 }
 
-std::shared_ptr<const vb::Sprite> Shared(std::optional<vb::Sprite> sprite) {
-    return sprite ? std::make_shared<const vb::Sprite>(*sprite) : nullptr;
-}
-
-// The photo scene: a chosen background filling the camera and a doll's worth of layered
-// sprites in front of it.
-struct PhotoScene {
-    vb::Engine engine;
-    vb::RenderSystem render;
-    vb::Camera* camera = nullptr;
-
-    PhotoScene(vb::RenderDevice& device, vb::ImageLoader& loader) {
-        render.Install(engine, device);
-        const auto root = vb::Resources::DefaultRoot();
-        auto background =
-            Shared(loader.LoadSprite((root / "Sprites/Background/Bg02Garden.svg").string()));
-        vb::GameObject& bg = vb::GameObject::Create("Background");
-        auto& bgRenderer = bg.AddComponent<vb::SpriteRenderer>();
-        if (background) bgRenderer.SetSprite(background);
-        bgRenderer.SetSortingOrder(-10);
-        auto emoji =
-            Shared(loader.LoadSprite((root / "Sprites/Effects/EmojiHeartEyes.svg").string()));
-        vb::Random::Seed(5);
-        for (int i = 0; i < 40 && emoji; ++i) {
-            vb::GameObject& piece = vb::GameObject::Create("Piece");
-            piece.GetTransform().SetPosition(
-                {vb::Random::Range(-3.0f, 3.0f), vb::Random::Range(-9.0f, 9.0f), 0});
-            piece.GetTransform().SetLocalScale({4, 4, 1});
-            auto& r = piece.AddComponent<vb::SpriteRenderer>();
-            r.SetSprite(emoji);
-            r.SetSortingOrder(i);
-        }
-        vb::GameObject& lens = vb::GameObject::Create("CaptureCamera");
-        lens.GetTransform().SetPosition({0, -0.5f, -10});
-        camera = &lens.AddComponent<vb::Camera>();
-        camera->SetOrthographicSize(10.6f);
-        camera->SetDepth(-10);
-        engine.Frame(1.0f / 60.0f);
-    }
-    ~PhotoScene() { render.Uninstall(); }
-};
-
 // What the photo step does after its button: render the capture camera into a 720 x 980
 // texture, read it back and encode it at quality 75.
 void BM_CapturePathRenderReadEncode(benchmark::State& state) {
@@ -129,7 +84,7 @@ void BM_CapturePathRenderReadEncode(benchmark::State& state) {
     vb::ImageLoader loader(context->Renderer(), nullptr);
     double total = 0;
     {
-        PhotoScene scene(device, loader);
+        vb::bench::PhotoScene scene(device, loader);
         vb::RgbaImage last;
         for (auto _ : state) {
             auto start = std::chrono::steady_clock::now();

@@ -43,6 +43,7 @@ FrameStats::~FrameStats() {
 void FrameStats::BeginFrame() {
     if (!_on) return;
     _frameStart = Clock::now();
+    _loopIntervals.Mark(std::chrono::duration<double>(_frameStart - _start).count());
     PhaseTimer::BeginFrame();
 }
 
@@ -51,7 +52,9 @@ void FrameStats::EndFrame(bool shown) {
     ++_frame;
     if (!shown) return;
     ++_shown;
-    double seconds = std::chrono::duration<double>(Clock::now() - _frameStart).count();
+    const Clock::time_point now = Clock::now();
+    _shownIntervals.Mark(std::chrono::duration<double>(now - _start).count());
+    double seconds = std::chrono::duration<double>(now - _frameStart).count();
     if (_firstShown < 0) {
         _firstShown = seconds;
         return;
@@ -94,6 +97,8 @@ void FrameStats::Report(int64_t frames, double gameSeconds) const {
                   _slowestShown * 1000.0, static_cast<long long>(_slowestFrame),
                   static_cast<long long>(_slowShown), SLOW_SECONDS * 1000.0, PeakMegabytes());
     Log::Report(line);
+    Log::Report(_shownIntervals.Line("shown"));
+    Log::Report(_loopIntervals.Line("loop"));
     std::snprintf(line, sizeof line,
                   "picture stats: %lld asked ahead, %lld asked when drawn, %lld rasterised",
                   static_cast<long long>(VectorArt::AskedAhead()),

@@ -3,11 +3,15 @@
 #include <chrono>
 #include <cstdint>
 
+#include "engine/app/FrameIntervals.h"
+
 namespace vb {
 
 // Wall-clock figures of a run for the benchmarks: frames, game time against wall time, the
 // slowest frame the screen showed and how many shown frames were slow (the first apart: it
-// sets the driver up, whatever it draws), and the peak memory. Off unless
+// sets the driver up, whatever it draws), the intervals between presented frames and between
+// turns of the frame loop (they differ once unchanged frames are not presented), and the peak
+// memory. Off unless
 // VB_FRAME_STATS is set or the run is self-played, recorded or replayed, so an ordinary headless
 // run reads no clock at all; the figures are only printed, play never sees them. Owned by the
 // Runner's frame loop.
@@ -30,7 +34,8 @@ public:
     void EndFrame(bool shown);
     // Peak resident memory of this process in megabytes, or -1 when the system does not say.
     static double PeakMegabytes();
-    // One log line: "frame stats: ...".
+    // The log lines "frame stats: ...", "frame intervals (shown): ...", "frame intervals
+    // (loop): ..." and "picture stats: ...".
     void Report(int64_t frames, double gameSeconds) const;
 
 private:
@@ -45,6 +50,8 @@ private:
     int64_t _shown = 0;
     int64_t _slowShown = 0;
     bool _listSlow = false;
+    FrameIntervals _shownIntervals;  // from the end of one presented frame to the next's
+    FrameIntervals _loopIntervals;   // from the start of one frame's work to the next's
 };
 
 }  // namespace vb
