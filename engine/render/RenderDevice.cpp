@@ -244,8 +244,8 @@ void RenderDevice::ApplyScreenState(SDL_Texture* output, const ViewFit& fit,
     SDL_Rect vp{static_cast<int>(std::lround(fit.offset.x / fit.scale)) + command.viewport.x,
                 static_cast<int>(std::lround(fit.offset.y / fit.scale)) + command.viewport.y,
                 command.viewport.w, command.viewport.h};
-    SDL_RenderSetViewport(_renderer, &vp);
     SDL_Rect clip{command.clip.x, command.clip.y, command.clip.w, command.clip.h};
+    SDL_RenderSetViewport(_renderer, &vp);
     SDL_RenderSetClipRect(_renderer, command.clipped ? &clip : nullptr);
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/ScreenCopy.h"
 
 namespace vb {
 
@@ -204,29 +205,38 @@ void ScreenPass::Draw() {
     // The cached picture only stands for commands drawn over an opaque start.
     const bool opaqueStart = count > 0 && _commands[first].CoversView();
     const auto shownFrom = [&](size_t i) { return first + i; };
-    bool cached = HasCache() && _cachedLength > 0 && _cachedLength <= count &&
-                  prefix[_cachedLength] == _cachedHash;
-    if (opaqueStart && _settledFrames >= SETTLE_FRAMES && _settledLength > 0) {
+    const bool cached = HasCache() && _cachedLength > 0 && _cachedLength <= count &&
+                        prefix[_cachedLength] == _cachedHash;
+    size_t build = 0;
+    if (opaqueStart && _settledFrames >= SETTLE_FRAMES && _settledLength > 0 && _canCopy) {
         const size_t want = _settledLength;
         const bool grows = cached && want > _cachedLength;
         const float gain =
             grows ? Cost(shownFrom(_cachedLength), shownFrom(want)) : Cost(first, shownFrom(want));
         const float worth = (grows ? WORTH_GROWING_SCREENS : WORTH_SCREENS) * DrawableArea();
-        if ((!cached || grows) && gain >= worth) cached = Build(want, prefix[want]);
+        if ((!cached || grows) && gain >= worth) build = want;
     }
-    if (cached) {
+    if (cached && build == 0) {
         _unusedPasses = 0;
         ++_stats.fromCache;
         Blit();
         Run(shownFrom(_cachedLength), _commands.size(), nullptr);
         return;
     }
-    if (++_unusedPasses > RELEASE_AFTER_PASSES) ReleaseCache();
     if (bars) PaintBars();
+    if (build > 0) {
+        // The leading commands are drawn on the screen, then the screen is kept as they left it.
+        Run(first, shownFrom(build), nullptr);
+        if (Keep(build, prefix[build])) _unusedPasses = 0;
+        Run(shownFrom(build), _commands.size(), nullptr);
+        return;
+    }
+    if (++_unusedPasses > RELEASE_AFTER_PASSES) ReleaseCache();
     Run(first, _commands.size(), nullptr);
 }
 
-bool ScreenPass::Build(size_t length, uint64_t hash) {
+bool ScreenPass::Keep(size_t length, uint64_t hash) {
+    _cachedLength = 0;
     const int w = static_cast<int>(_fit.surfaceSize.x);
     const int h = static_cast<int>(_fit.surfaceSize.y);
     if (w <= 0 || h <= 0) return false;
@@ -234,19 +244,15 @@ bool ScreenPass::Build(size_t length, uint64_t hash) {
     _cache->SetWidth(w);
     _cache->SetHeight(h);
     Texture* texture = _cache->GetTexture();
-    if (!texture) {
-        _cachedLength = 0;
+    if (!texture) return false;
+    // Copied back one texel to one pixel: no filtering.
+    SDL_SetTextureScaleMode(texture->Native(), SDL_ScaleModeNearest);
+    if (!ScreenCopy::Into(_device.Renderer(), texture->Native(), w, h)) {
+        // The screen cannot be copied from on this renderer: draw everything every time.
+        _canCopy = false;
+        ReleaseCache();
         return false;
     }
-    // Copied one texel to one pixel: no filtering.
-    SDL_SetTextureScaleMode(texture->Native(), SDL_ScaleModeNearest);
-    const size_t first = FirstShown();
-    // The bars start black, as a whole clear leaves them; the start covers the view.
-    SDL_SetRenderTarget(_device.Renderer(), texture->Native());
-    SDL_RenderSetClipRect(_device.Renderer(), nullptr);
-    SDL_SetRenderDrawColor(_device.Renderer(), 0, 0, 0, 255);
-    SDL_RenderClear(_device.Renderer());
-    Run(first, first + length, texture->Native());
     texture->BumpVersion();
     _cachedLength = length;
     _cachedHash = hash;
@@ -262,7 +268,8 @@ void ScreenPass::Blit() {
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetTextureBlendMode(texture->Native(), SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer, texture->Native(), nullptr, nullptr);
+    // The copy holds the screen's rows bottom first.
+    SDL_RenderCopyEx(renderer, texture->Native(), nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL);
     _device._screenDrawn = true;
 }
 

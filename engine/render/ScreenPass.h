@@ -19,7 +19,9 @@ class RenderTexture;
 // just what the screen already shows; otherwise from the first command that covers the whole
 // view (what is under it cannot show), and through a cached picture of the leading commands
 // that stayed the same over the last frames, so that a still background and still layers are
-// composed once and only what changes on top is drawn again. Owned by the RenderDevice.
+// composed once and only what changes on top is drawn again. The cached picture is a copy of
+// the screen itself, taken right after those commands were drawn on it, so that it holds the
+// very pixels a full redraw makes. Owned by the RenderDevice.
 class ScreenPass {
 public:
     struct Stats {
@@ -67,7 +69,8 @@ private:
     bool NeedsBars(size_t first) const;
     void PaintBars();
     void Run(size_t from, size_t to, SDL_Texture* output);
-    bool Build(size_t length, uint64_t hash);
+    // Copies the screen as the first `length` shown commands left it into the cached picture.
+    bool Keep(size_t length, uint64_t hash);
     void Blit();
     float Cost(size_t from, size_t to) const;
     float DrawableArea() const;
@@ -87,6 +90,7 @@ private:
     bool _flushed = false;
     bool _enabled = true;
     bool _repaint = true;
+    bool _canCopy = true;
     ViewFit _fit;
 
     uint64_t _shownKey = 0;            // names what the screen shows; 0 when unknown
