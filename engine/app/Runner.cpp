@@ -66,14 +66,14 @@ void LogTextureTotals() {
 void LogScreenPasses(const RenderDevice& device) {
     const ScreenPass::Stats& stats = device.PassStats();
     char line[256];
-    std::snprintf(line, sizeof line,
-                  "screen stats: %lld passes, %lld drawn, %lld unchanged, %lld from the cached "
-                  "picture (made %lld times), %lld commands drawn, %lld presented",
-                  static_cast<long long>(stats.passes), static_cast<long long>(stats.drawn),
-                  static_cast<long long>(stats.skipped), static_cast<long long>(stats.fromCache),
-                  static_cast<long long>(stats.cacheBuilds),
-                  static_cast<long long>(stats.commandsRun),
-                  static_cast<long long>(device.Presents()));
+    std::snprintf(
+        line, sizeof line,
+        "screen stats: %lld passes, %lld drawn, %lld unchanged, %lld from the cached "
+        "picture (made %lld times), %lld commands asked, %lld drawn, %lld presented",
+        static_cast<long long>(stats.passes), static_cast<long long>(stats.drawn),
+        static_cast<long long>(stats.skipped), static_cast<long long>(stats.fromCache),
+        static_cast<long long>(stats.cacheBuilds), static_cast<long long>(stats.commandsAsked),
+        static_cast<long long>(stats.commandsRun), static_cast<long long>(device.Presents()));
     Log::Report(line);
 }
 

@@ -44,6 +44,7 @@ void ScreenPass::Begin(bool dry, ViewFit fit) {
 }
 
 void ScreenPass::Add(const ScreenCommand& command) {
+    ++_stats.commandsAsked;
     _commands.push_back(command);
     _hashes.push_back(command.Hash());
     if (_flushed) {

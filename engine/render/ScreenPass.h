@@ -25,12 +25,13 @@ class RenderTexture;
 class ScreenPass {
 public:
     struct Stats {
-        int64_t passes = 0;       // passes ended, dry ones included
-        int64_t drawn = 0;        // passes that drew the screen
-        int64_t skipped = 0;      // passes that showed what the screen showed: nothing drawn
-        int64_t fromCache = 0;    // drawn passes that started from the cached picture
-        int64_t cacheBuilds = 0;  // times the cached picture was composed
-        int64_t commandsRun = 0;  // screen commands drawn, cached ones not counted again
+        int64_t passes = 0;         // passes ended, dry ones included
+        int64_t drawn = 0;          // passes that drew the screen
+        int64_t skipped = 0;        // passes that showed what the screen showed: nothing drawn
+        int64_t fromCache = 0;      // drawn passes that started from the cached picture
+        int64_t cacheBuilds = 0;    // times the cached picture was composed
+        int64_t commandsAsked = 0;  // screen commands drawing asked for, drawn or not
+        int64_t commandsRun = 0;    // screen commands drawn, cached ones not counted again
     };
 
     explicit ScreenPass(RenderDevice& device);
