@@ -123,8 +123,10 @@ Runner::Runner(LaunchOptions options, Hooks hooks)
 
 int Runner::WatchWindow(void* self, SDL_Event* event) {
     auto* runner = static_cast<Runner*>(self);
-    if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET)
+    if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET) {
+        runner->_targetsLost = true;
         runner->_repaint = true;
+    }
     if (event->type != SDL_WINDOWEVENT) return 1;
     switch (event->window.event) {
         case SDL_WINDOWEVENT_EXPOSED:
@@ -225,6 +227,7 @@ bool Runner::Start(std::string& error) {
         _render->SetScreenPass(DrawsScreen());
         // A kept frame is drawn even when it shows what the last one did; so is a window that
         // lost its pixels or changed its size.
+        if (_targetsLost.exchange(false)) _device->ReleaseScreenCache();
         if (!_pendingScreenshot.empty() || _repaint.exchange(false)) _device->RequestRepaint();
     });
     // The interface reads the pointer after the script has fed it.

@@ -130,8 +130,9 @@ private:
     Exit _exit = Exit::DONE;
     bool _endedByFailure = false;  // a failed script or player: no quit hooks, no report
     std::atomic<bool> _backgrounded{false};
-    std::atomic<int> _pendingFocus{0};  // 1 gained, -1 lost, 0 nothing
-    std::atomic<bool> _repaint{true};   // the window needs drawing even if nothing changed
+    std::atomic<int> _pendingFocus{0};      // 1 gained, -1 lost, 0 nothing
+    std::atomic<bool> _repaint{true};       // the window needs drawing even if nothing changed
+    std::atomic<bool> _targetsLost{false};  // render textures lost their pixels
     int64_t _presentsBefore = 0;
 };
 

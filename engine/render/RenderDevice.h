@@ -88,6 +88,8 @@ public:
     const ScreenPass::Stats& PassStats() const { return _pass->GetStats(); }
     int64_t Presents() const { return _presents; }
     bool HasScreenCache() const { return _pass->HasCache(); }
+    // Gives back the cached picture of the still layers (its pixels were lost).
+    void ReleaseScreenCache() { _pass->ReleaseCache(); }
 
     // Dry: clears and quads return at once, while everything else (targets, viewports, the
     // textures drawing asks for) goes on as usual. A pass that is not shown still makes and
