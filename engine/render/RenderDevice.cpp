@@ -237,9 +237,8 @@ void RenderDevice::SetRedrawAll(bool redrawAll) {
     _pass->SetEnabled(!redrawAll);
 }
 
-void RenderDevice::ApplyScreenState(SDL_Texture* output, const ViewFit& fit,
-                                    const ScreenCommand& command) {
-    SDL_SetRenderTarget(_renderer, output);
+void RenderDevice::ApplyScreenState(const ViewFit& fit, const ScreenCommand& command) {
+    SDL_SetRenderTarget(_renderer, nullptr);
     SDL_RenderSetScale(_renderer, fit.scale, fit.scale);
     SDL_Rect vp{static_cast<int>(std::lround(fit.offset.x / fit.scale)) + command.viewport.x,
                 static_cast<int>(std::lround(fit.offset.y / fit.scale)) + command.viewport.y,

@@ -128,8 +128,8 @@ private:
     ScreenCommand ScreenState(ScreenCommand::Kind kind) const;
     void RunOnScreen(const ScreenCommand& command);
     static void OnTextureRelease(const Texture& texture);
-    // The drawing state for a screen command drawn into `output` (null: the screen itself).
-    void ApplyScreenState(SDL_Texture* output, const ViewFit& fit, const ScreenCommand& command);
+    // The renderer's state for drawing a recorded screen command on the screen.
+    void ApplyScreenState(const ViewFit& fit, const ScreenCommand& command);
     void EmitClear(Color color, bool screen, bool whole, PixelRect viewport);
     void EmitQuad(SDL_Texture* native, int width, int height, PixelRect source, const Quad& corners,
                   Color tint, BlendMode mode);

@@ -40,7 +40,6 @@ void ScreenPass::Begin(bool dry, ViewFit fit) {
     _commands.clear();
     _hashes.clear();
     _pending.clear();
-    _ran = 0;
 }
 
 void ScreenPass::Add(const ScreenCommand& command) {
@@ -48,8 +47,7 @@ void ScreenPass::Add(const ScreenCommand& command) {
     _commands.push_back(command);
     _hashes.push_back(command.Hash());
     if (_flushed) {
-        Run(_commands.size() - 1, _commands.size(), nullptr);
-        _ran = _commands.size();
+        Run(_commands.size() - 1, _commands.size());
         _device.ApplyTargetState();
         return;
     }
@@ -61,8 +59,7 @@ void ScreenPass::Flush() {
     _flushed = true;
     const size_t first = FirstShown();
     if (NeedsBars(first)) PaintBars();
-    Run(first, _commands.size(), nullptr);
-    _ran = _commands.size();
+    Run(first, _commands.size());
     _pending.clear();
     // Back to what the caller was drawing into.
     _device.ApplyTargetState();
@@ -108,13 +105,13 @@ float ScreenPass::Cost(size_t from, size_t to) const {
     return area * _fit.scale * _fit.scale;
 }
 
-void ScreenPass::Run(size_t from, size_t to, SDL_Texture* output) {
+void ScreenPass::Run(size_t from, size_t to) {
     const ScreenCommand* applied = nullptr;
     for (size_t i = from; i < to; ++i) {
         const ScreenCommand& c = _commands[i];
         if (!applied || applied->viewport != c.viewport || applied->clipped != c.clipped ||
             (c.clipped && applied->clip != c.clip))
-            _device.ApplyScreenState(output, _fit, c);
+            _device.ApplyScreenState(_fit, c);
         applied = &c;
         if (c.kind == ScreenCommand::Kind::CLEAR)
             _device.EmitClear(c.tint, true, c.wholeView, c.viewport);
@@ -221,19 +218,19 @@ void ScreenPass::Draw() {
         _unusedPasses = 0;
         ++_stats.fromCache;
         Blit();
-        Run(shownFrom(_cachedLength), _commands.size(), nullptr);
+        Run(shownFrom(_cachedLength), _commands.size());
         return;
     }
     if (bars) PaintBars();
     if (build > 0) {
         // The leading commands are drawn on the screen, then the screen is kept as they left it.
-        Run(first, shownFrom(build), nullptr);
+        Run(first, shownFrom(build));
         if (Keep(build, prefix[build])) _unusedPasses = 0;
-        Run(shownFrom(build), _commands.size(), nullptr);
+        Run(shownFrom(build), _commands.size());
         return;
     }
     if (++_unusedPasses > RELEASE_AFTER_PASSES) ReleaseCache();
-    Run(first, _commands.size(), nullptr);
+    Run(first, _commands.size());
 }
 
 bool ScreenPass::Keep(size_t length, uint64_t hash) {

@@ -8,8 +8,6 @@
 #include "engine/platform/ViewFit.h"
 #include "engine/render/ScreenCommand.h"
 
-struct SDL_Texture;
-
 namespace vb {
 
 class RenderDevice;
@@ -69,7 +67,8 @@ private:
     size_t FirstShown() const;
     bool NeedsBars(size_t first) const;
     void PaintBars();
-    void Run(size_t from, size_t to, SDL_Texture* output);
+    // Draws commands [from, to) on the screen.
+    void Run(size_t from, size_t to);
     // Copies the screen as the first `length` shown commands left it into the cached picture.
     bool Keep(size_t length, uint64_t hash);
     void Blit();
@@ -85,7 +84,6 @@ private:
     std::vector<ScreenCommand> _commands;
     std::vector<uint64_t> _hashes;
     std::unordered_set<uint64_t> _pending;
-    size_t _ran = 0;  // commands drawn already (after a flush)
     bool _open = false;
     bool _dry = false;
     bool _flushed = false;
