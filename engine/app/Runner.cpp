@@ -62,6 +62,21 @@ void LogTextureTotals() {
     Log::Report(line);
 }
 
+// How many frames drew the screen, and how much of it came from the cached picture.
+void LogScreenPasses(const RenderDevice& device) {
+    const ScreenPass::Stats& stats = device.PassStats();
+    char line[256];
+    std::snprintf(
+        line, sizeof line,
+        "screen stats: %lld passes, %lld drawn, %lld unchanged, %lld from the cached "
+        "picture (made %lld times), %lld commands asked, %lld drawn, %lld presented",
+        static_cast<long long>(stats.passes), static_cast<long long>(stats.drawn),
+        static_cast<long long>(stats.skipped), static_cast<long long>(stats.fromCache),
+        static_cast<long long>(stats.cacheBuilds), static_cast<long long>(stats.commandsAsked),
+        static_cast<long long>(stats.commandsRun), static_cast<long long>(device.Presents()));
+    Log::Report(line);
+}
+
 // The resident breakdown with the pictures on the GPU, for the memory benchmark.
 std::string MemoryLine(std::string_view name) {
     Texture::Totals textures = Texture::Live();
@@ -106,7 +121,31 @@ void Runner::FixCalendarWhenHeadless(const LaunchOptions& options) {
 Runner::Runner(LaunchOptions options, Hooks hooks)
     : _options(std::move(options)), _hooks(std::move(hooks)) {}
 
+int Runner::WatchWindow(void* self, SDL_Event* event) {
+    auto* runner = static_cast<Runner*>(self);
+    if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET) {
+        runner->_targetsLost = true;
+        runner->_repaint = true;
+    }
+    if (event->type != SDL_WINDOWEVENT) return 1;
+    switch (event->window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            runner->_repaint = true;
+            break;
+        default:
+            break;
+    }
+    return 1;
+}
+
 Runner::~Runner() {
+    SDL_DelEventWatch(&Runner::WatchWindow, this);
     // Scene objects and cached sprites hold textures: they go before the renderer does.
     _driver.reset();
     _script.reset();
@@ -146,8 +185,12 @@ bool Runner::Start(std::string& error) {
             Prefs::Flush();
             _pendingFocus = -1;
         }
-        if (type == PlatformEvent::Type::DID_ENTER_FOREGROUND) _pendingFocus = 1;
+        if (type == PlatformEvent::Type::DID_ENTER_FOREGROUND) {
+            _pendingFocus = 1;
+            _repaint = true;
+        }
     });
+    SDL_AddEventWatch(&Runner::WatchWindow, this);
     _device = std::make_unique<RenderDevice>(_context->Renderer(), _context->ReferenceSize());
     // Rasterised pictures are kept between starts in the user's cache folder; a game given its
     // own data folder keeps them in there, so that it touches nothing outside.
@@ -180,7 +223,13 @@ bool Runner::Start(std::string& error) {
     _engine->AddSystem(FramePhase::INPUT, [this] { PumpEvents(); });
     if (!StartInput(error)) return false;
     // Known once the script and the player have run: whether this frame keeps a screenshot.
-    _engine->AddSystem(FramePhase::INPUT, [this] { _render->SetScreenPass(DrawsScreen()); });
+    _engine->AddSystem(FramePhase::INPUT, [this] {
+        _render->SetScreenPass(DrawsScreen());
+        // A kept frame is drawn even when it shows what the last one did; so is a window that
+        // lost its pixels or changed its size.
+        if (_targetsLost.exchange(false)) _device->ReleaseScreenCache();
+        if (!_pendingScreenshot.empty() || _repaint.exchange(false)) _device->RequestRepaint();
+    });
     // The interface reads the pointer after the script has fed it.
     _events = std::make_unique<EventSystem>();
     _events->Install(*_engine);
@@ -317,6 +366,7 @@ void Runner::Deliver(const PlatformEvent& e) {
             break;
         case T::TOGGLE_FULLSCREEN:
             _context->ToggleFullscreen();
+            _repaint = true;
             break;
         case T::FOCUS_GAINED:
             SendFocus(true);
@@ -384,7 +434,9 @@ void Runner::Present() {
         _pendingScreenshot.clear();
         PhaseTimer::Mark("screenshot");
     }
-    if (_render->ScreenPass()) _device->Present();
+    // A frame that drew nothing leaves the last one on the screen.
+    const bool drawn = _device->TakeScreenDrawn();
+    if (_render->ScreenPass() && drawn) _device->Present();
     // The offscreen driver would queue frame after frame: wait for this one's work instead.
     if (_options.headless) _device->Finish();
     PhaseTimer::Mark("present");
@@ -479,7 +531,8 @@ bool Runner::Frame() {
     _render->SetScreenOffset(_deviceServices->ViewShake());
     _engine->Frame(delta);
     Present();
-    _stats->EndFrame(_render->ScreenPass());
+    _stats->EndFrame(_render->ScreenPass() && _device->Presents() > _presentsBefore);
+    _presentsBefore = _device->Presents();
     if (_reportsMemory && _memoryPeak.Sample(MemoryReport::ResidentKilobytes()))
         _peakMemoryLine = MemoryLine("peak") + "; frame " + std::to_string(_frame) + ", " +
                           std::to_string(Time::UnscaledTime()) + " s";
@@ -513,7 +566,10 @@ void Runner::End() {
     Finish();
     // Measured for the report only: play never reads the wall clock.
     _stats->Report(_frame, Time::UnscaledTimePrecise());
-    if (FrameStats::Wanted()) LogTextureTotals();
+    if (FrameStats::Wanted()) {
+        LogTextureTotals();
+        LogScreenPasses(*_device);
+    }
     if (_reportsMemory && !_peakMemoryLine.empty()) Log::Report(_peakMemoryLine);
     if (FrameStats::ListsPeakPictures()) LogPeakPictures();
     _exit = Exit::DONE;

@@ -16,6 +16,7 @@
 #include "engine/app/ScriptPlayer.h"
 #include "engine/math/Vector2.h"
 
+union SDL_Event;
 namespace vb {
 
 class DesktopDeviceServices;
@@ -89,6 +90,8 @@ private:
     bool CheckInputEnd(Exit& exit);
     void Finish();
     bool DrawsScreen() const;
+    // Marks a repaint when the window lost its pixels or changed; called by SDL for each event.
+    static int WatchWindow(void* self, SDL_Event* event);
     void Present();
     bool WriteScreenshot(const std::string& name);
     // Waits for the screenshots still being written; false when any failed.
@@ -127,7 +130,10 @@ private:
     Exit _exit = Exit::DONE;
     bool _endedByFailure = false;  // a failed script or player: no quit hooks, no report
     std::atomic<bool> _backgrounded{false};
-    std::atomic<int> _pendingFocus{0};  // 1 gained, -1 lost, 0 nothing
+    std::atomic<int> _pendingFocus{0};      // 1 gained, -1 lost, 0 nothing
+    std::atomic<bool> _repaint{true};       // the window needs drawing even if nothing changed
+    std::atomic<bool> _targetsLost{false};  // render textures lost their pixels
+    int64_t _presentsBefore = 0;
 };
 
 }  // namespace vb

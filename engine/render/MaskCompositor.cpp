@@ -49,7 +49,13 @@ RenderTexture* MaskCompositor::Compose(RenderDevice& device, const Texture& art,
         return nullptr;
     }
     Fit(area, artSource);
-    if (_composed.GetTexture() == nullptr) return nullptr;
+    Texture* composed = _composed.GetTexture();
+    if (composed == nullptr) return nullptr;
+    const Inputs inputs{art.Serial(),           art.Version(), artSource, maskTexture->Serial(),
+                        maskTexture->Version(), effect,        area,      composed->Serial(),
+                        composed->Version()};
+    // A frame nobody sees draws nothing: what C holds is still what the inputs were.
+    if (inputs == _last || device.IsDry()) return &_composed;
 
     RenderTexture* previousTarget = device.Target();
     PixelRect previousViewport = device.Viewport();
@@ -64,6 +70,9 @@ RenderTexture* MaskCompositor::Compose(RenderDevice& device, const Texture& art,
                                                              : BlendMode::KEEP_BY_ALPHA);
     device.SetTarget(previousTarget);
     device.SetViewport(previousViewport);
+    _last = inputs;
+    _last.composedVersion = composed->Version();
+    ++_composeCount;
     return &_composed;
 }
 

@@ -25,7 +25,8 @@ class RenderDevice;
 // Then that corner of C is drawn as a PREMULTIPLIED quad. Paint is the mask's alpha (see
 // MaskEffect); the mask is stretched over the art, so mask and art texture coordinates coincide.
 // While a layer zooms, C is kept as long as the new size fits in it and fills at least half of
-// it, so it is not made anew every frame.
+// it, so it is not made anew every frame. C is composed again only when what goes into it
+// changed: the art, the mask's pixels (a stroke drew into it), the effect or the area.
 class MaskCompositor {
 public:
     explicit MaskCompositor(SDL_Renderer* renderer);
@@ -38,6 +39,8 @@ public:
     // when it cannot be made. The device's target and viewport are as before afterwards.
     RenderTexture* Compose(RenderDevice& device, const Texture& art, PixelRect artSource,
                            RenderTexture& mask, MaskEffect effect, PixelRect area);
+    // Times C was composed, for tests.
+    int ComposeCount() const { return _composeCount; }
 
     // Composes at the size shown, then draws the result over `corners` in the current target.
     // Without custom blend modes (logged once) the art is drawn plain, unmasked.
@@ -48,7 +51,23 @@ private:
     // Makes the texture fit `area`, keeping the one there when it is not much larger.
     void Fit(PixelRect area, PixelRect artSource);
 
+    // What C was last composed from.
+    struct Inputs {
+        uint64_t art = 0;
+        uint64_t artVersion = 0;
+        PixelRect artSource;
+        uint64_t mask = 0;
+        uint64_t maskVersion = 0;
+        MaskEffect effect = MaskEffect::HIDE_WHERE_PAINTED;
+        PixelRect area;
+        uint64_t composed = 0;  // C's own serial and version: C made anew is empty
+        uint64_t composedVersion = 0;
+        bool operator==(const Inputs&) const = default;
+    };
+
     RenderTexture _composed;
+    Inputs _last;
+    int _composeCount = 0;
     bool _fallbackLogged = false;
 };
 

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -57,10 +60,21 @@ SDL_Color ToSdlColor(Color c) {
     return SDL_Color{Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b),
                      Color::ToByte(c.a)};
 }
+
+// The device whose screen pass is open: a texture going away asks it to draw what it recorded.
+RenderDevice* g_recording = nullptr;
+
+bool RedrawAllAsked() {
+    const char* value = std::getenv("VB_REDRAW_ALL");
+    return value != nullptr && std::strcmp(value, "") != 0 && std::strcmp(value, "0") != 0;
+}
 }  // namespace
 
 RenderDevice::RenderDevice(SDL_Renderer* renderer, Vector2 referenceSize)
-    : _renderer(renderer), _referenceSize(referenceSize) {
+    : _renderer(renderer),
+      _referenceSize(referenceSize),
+      _pass(std::make_unique<ScreenPass>(*this)) {
+    if (RedrawAllAsked()) _pass->SetEnabled(false);
     // SDL only tells whether a blend mode works when it is set on a texture: ask once.
     SDL_Texture* probe =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
@@ -79,6 +93,14 @@ RenderDevice::RenderDevice(SDL_Renderer* renderer, Vector2 referenceSize)
     SetTarget(nullptr);
 }
 
+RenderDevice::~RenderDevice() {
+    if (g_recording == this) {
+        g_recording = nullptr;
+        Texture::SetReleaseHook(nullptr);
+    }
+    _pass.reset();
+}
+
 Vector2 RenderDevice::TargetSize() const {
     if (_target) {
         return Vector2(static_cast<float>(_target->Width()), static_cast<float>(_target->Height()));
@@ -95,6 +117,7 @@ ViewFit RenderDevice::ScreenFit() const {
 
 void RenderDevice::SetTarget(RenderTexture* target) {
     _target = target;
+    _targetClip.reset();
     Vector2 size = TargetSize();
     _viewport = PixelRect{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
     ApplyTargetState();
@@ -113,6 +136,7 @@ void RenderDevice::ApplyTargetState() {
         SDL_Rect vp{_viewport.x, _viewport.y, _viewport.w, _viewport.h};
         SDL_RenderSetViewport(_renderer, &vp);
         _outputScale = 1;
+        ApplyClip();
         return;
     }
     // The letterbox as a scale and an offset viewport, measured in reference pixels.
@@ -124,26 +148,136 @@ void RenderDevice::ApplyTargetState() {
                 static_cast<int>(std::lround(fit.offset.y / fit.scale)) + _viewport.y, _viewport.w,
                 _viewport.h};
     SDL_RenderSetViewport(_renderer, &vp);
+    ApplyClip();
+}
+
+void RenderDevice::ApplyClip() {
+    std::optional<PixelRect> clip = Clip();
+    // Recorded screen commands carry their clip; the renderer's is set when they are drawn.
+    if (!clip || (!_target && _pass->Open())) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    SDL_Rect r{clip->x, clip->y, clip->w, clip->h};
+    SDL_RenderSetClipRect(_renderer, &r);
+}
+
+void RenderDevice::SetClip(std::optional<PixelRect> clip) {
+    (_target ? _targetClip : _screenClip) = clip;
+    ApplyClip();
+}
+
+ScreenCommand RenderDevice::ScreenState(ScreenCommand::Kind kind) const {
+    ScreenCommand command;
+    command.kind = kind;
+    command.viewport = _viewport;
+    command.wholeView = _viewport == PixelRect{0, 0, static_cast<int>(_referenceSize.x),
+                                               static_cast<int>(_referenceSize.y)};
+    if (_screenClip) {
+        command.clipped = true;
+        command.clip = *_screenClip;
+    }
+    return command;
+}
+
+void RenderDevice::RunOnScreen(const ScreenCommand& command) {
+    if (_pass->Open()) {
+        _pass->Add(command);
+        return;
+    }
+    // Drawn outside a pass: the screen no longer shows what the last pass drew.
+    _pass->Forget();
+    _screenDrawn = true;
+    if (command.kind == ScreenCommand::Kind::CLEAR)
+        EmitClear(command.tint, true, command.wholeView, command.viewport);
+    else
+        EmitQuad(command.native, command.width, command.height, command.source, command.corners,
+                 command.tint, command.mode);
+}
+
+void RenderDevice::TouchTarget() {
+    Texture* texture = _target ? _target->GetTexture() : nullptr;
+    if (!texture) return;
+    if (_pass->Open() && _pass->Uses(texture->Serial())) _pass->Flush();
+    texture->BumpVersion();
+}
+
+void RenderDevice::OnTextureRelease(const Texture& texture) {
+    if (g_recording && g_recording->_pass->Open() && g_recording->_pass->Uses(texture.Serial()))
+        g_recording->_pass->Flush();
+}
+
+void RenderDevice::BeginScreenPass() {
+    if (!_pass->Enabled()) return;
+    _pass->Begin(_dry, ScreenFit());
+    g_recording = this;
+    Texture::SetReleaseHook(&RenderDevice::OnTextureRelease);
+    ApplyClip();
+}
+
+void RenderDevice::EndScreenPass() {
+    if (!_pass->Open()) return;
+    _pass->End();
+    if (g_recording == this) {
+        g_recording = nullptr;
+        Texture::SetReleaseHook(nullptr);
+    }
+    ApplyTargetState();
+}
+
+void RenderDevice::RequestRepaint() {
+    _pass->RequestRepaint();
+}
+
+bool RenderDevice::TakeScreenDrawn() {
+    return std::exchange(_screenDrawn, false);
+}
+
+void RenderDevice::SetRedrawAll(bool redrawAll) {
+    _pass->SetEnabled(!redrawAll);
+}
+
+void RenderDevice::ApplyScreenState(const ViewFit& fit, const ScreenCommand& command) {
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_RenderSetScale(_renderer, fit.scale, fit.scale);
+    SDL_Rect vp{static_cast<int>(std::lround(fit.offset.x / fit.scale)) + command.viewport.x,
+                static_cast<int>(std::lround(fit.offset.y / fit.scale)) + command.viewport.y,
+                command.viewport.w, command.viewport.h};
+    SDL_Rect clip{command.clip.x, command.clip.y, command.clip.w, command.clip.h};
+    SDL_RenderSetViewport(_renderer, &vp);
+    SDL_RenderSetClipRect(_renderer, command.clipped ? &clip : nullptr);
 }
 
 void RenderDevice::Clear(Color color) {
     if (_dry) return;
-    SDL_Color c = ToSdlColor(color);
+    if (!_target) {
+        ScreenCommand command = ScreenState(ScreenCommand::Kind::CLEAR);
+        command.tint = color;
+        RunOnScreen(command);
+        return;
+    }
+    TouchTarget();
     Vector2 size = TargetSize();
-    bool whole = _viewport == PixelRect{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
-    if (_target && whole) {
+    EmitClear(color, false,
+              _viewport == PixelRect{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)},
+              _viewport);
+}
+
+void RenderDevice::EmitClear(Color color, bool screen, bool whole, PixelRect viewport) {
+    SDL_Color c = ToSdlColor(color);
+    if (!screen && whole) {
         SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
         SDL_RenderClear(_renderer);
         return;
     }
-    if (!_target && whole) {
+    if (screen && whole) {
         // SDL_RenderClear covers the whole drawable: that paints the bars.
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
         SDL_RenderClear(_renderer);
     }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
-    SDL_Rect area{0, 0, _viewport.w, _viewport.h};
+    SDL_Rect area{0, 0, viewport.w, viewport.h};
     SDL_RenderFillRect(_renderer, &area);
 }
 
@@ -181,18 +315,39 @@ void RenderDevice::DrawQuad(const Texture& texture, PixelRect source, const Quad
     if (!SupportsBlendMode(mode)) mode = BlendMode::NORMAL;
     if (mode == BlendMode::PREMULTIPLIED)
         tint = Color(tint.r * tint.a, tint.g * tint.a, tint.b * tint.a, tint.a);
-    if (SDL_SetTextureBlendMode(texture.Native(), ToSdl(mode)) != 0) {
+    if (!_target) {
+        ScreenCommand command = ScreenState(ScreenCommand::Kind::QUAD);
+        command.native = texture.Native();
+        command.width = texture.Width();
+        command.height = texture.Height();
+        command.serial = texture.Serial();
+        command.version = texture.Version();
+        command.opaque = texture.IsOpaque();
+        command.source = source;
+        command.corners = corners;
+        command.tint = tint;
+        command.mode = mode;
+        RunOnScreen(command);
+        return;
+    }
+    TouchTarget();
+    EmitQuad(texture.Native(), texture.Width(), texture.Height(), source, corners, tint, mode);
+}
+
+void RenderDevice::EmitQuad(SDL_Texture* native, int width, int height, PixelRect source,
+                            const Quad& corners, Color tint, BlendMode mode) {
+    if (SDL_SetTextureBlendMode(native, ToSdl(mode)) != 0) {
         // The probe passed but this texture refuses it: say so once, then draw plainly.
         if (!_drawFailureLogged) {
             Log::Line(std::string("RenderDevice: blend mode ") + BlendModeName(mode) +
                       " refused for a texture: " + SDL_GetError() + "; drawing as NORMAL");
             _drawFailureLogged = true;
         }
-        SDL_SetTextureBlendMode(texture.Native(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
     }
 
-    float invW = 1.0f / static_cast<float>(texture.Width());
-    float invH = 1.0f / static_cast<float>(texture.Height());
+    float invW = 1.0f / static_cast<float>(width);
+    float invH = 1.0f / static_cast<float>(height);
     float u0 = static_cast<float>(source.x) * invW;
     float v0 = static_cast<float>(source.y) * invH;
     float u1 = static_cast<float>(source.x + source.w) * invW;
@@ -204,7 +359,7 @@ void RenderDevice::DrawQuad(const Texture& texture, PixelRect source, const Quad
         vertices[i] = SDL_Vertex{{corners[i].x, corners[i].y}, color, uv[i]};
     }
     static const int INDICES[6] = {0, 1, 2, 0, 2, 3};
-    if (SDL_RenderGeometry(_renderer, texture.Native(), vertices, 4, INDICES, 6) != 0 &&
+    if (SDL_RenderGeometry(_renderer, native, vertices, 4, INDICES, 6) != 0 &&
         !_drawFailureLogged) {
         Log::Line(std::string("RenderDevice: quad not drawn: ") + SDL_GetError());
         _drawFailureLogged = true;
@@ -259,6 +414,7 @@ std::optional<RgbaImage> RenderDevice::ReadScreen() {
 }
 
 void RenderDevice::Present() {
+    ++_presents;
     SDL_RenderPresent(_renderer);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "engine/math/Color.h"
@@ -11,10 +12,13 @@
 #include "engine/render/PixelRect.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/RgbaImage.h"
+#include "engine/render/ScreenCommand.h"
+#include "engine/render/ScreenPass.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace vb {
 
@@ -25,9 +29,15 @@ namespace vb {
 //
 // On the screen, target pixels are reference pixels (1080 x 1920 by default): the view is
 // scaled to fit the drawable and centred, with black bars on the rest.
+//
+// Between BeginScreenPass and EndScreenPass the screen's clears and quads are recorded and
+// drawn at the end, and not at all when the frame shows what the screen already shows (see
+// ScreenPass); drawing into render textures happens at once. VB_REDRAW_ALL=1 in the
+// environment (or SetRedrawAll) draws everything as it comes, every frame.
 class RenderDevice {
 public:
     explicit RenderDevice(SDL_Renderer* renderer, Vector2 referenceSize = {1080, 1920});
+    ~RenderDevice();
     RenderDevice(const RenderDevice&) = delete;
     RenderDevice& operator=(const RenderDevice&) = delete;
 
@@ -58,6 +68,29 @@ public:
     // Fills the viewport with `color`, alpha included (on the screen the bars go black).
     void Clear(Color color);
 
+    // Quads drawn from now on touch only this rectangle of the viewport (target pixels,
+    // relative to the viewport); nullopt for none. The screen and render textures have one
+    // each, as the renderer keeps them: a render texture starts with none.
+    void SetClip(std::optional<PixelRect> clip);
+    std::optional<PixelRect> Clip() const { return _target ? _targetClip : _screenClip; }
+
+    // The frame's drawing on the screen: recorded from Begin, drawn (or found unchanged) at End.
+    void BeginScreenPass();
+    void EndScreenPass();
+    // The next screen pass draws even if nothing changed: the window was exposed or resized,
+    // or the frame is kept as a screenshot.
+    void RequestRepaint();
+    // Whether anything was drawn on the screen since the last call: a frame worth presenting.
+    bool TakeScreenDrawn();
+    // Off: no skipping, no cached picture, no culling; every command draws as it comes.
+    void SetRedrawAll(bool redrawAll);
+    bool RedrawsAll() const { return !_pass->Enabled(); }
+    const ScreenPass::Stats& PassStats() const { return _pass->GetStats(); }
+    int64_t Presents() const { return _presents; }
+    bool HasScreenCache() const { return _pass->HasCache(); }
+    // Gives back the cached picture of the still layers (its pixels were lost).
+    void ReleaseScreenCache() { _pass->ReleaseCache(); }
+
     // Dry: clears and quads return at once, while everything else (targets, viewports, the
     // textures drawing asks for) goes on as usual. A pass that is not shown still makes and
     // keeps the same pictures as one that is.
@@ -87,7 +120,19 @@ public:
     void Finish();
 
 private:
+    friend class ScreenPass;
     void ApplyTargetState();
+    void ApplyClip();
+    // What was drawn into the current render texture; draws recorded from it come first.
+    void TouchTarget();
+    ScreenCommand ScreenState(ScreenCommand::Kind kind) const;
+    void RunOnScreen(const ScreenCommand& command);
+    static void OnTextureRelease(const Texture& texture);
+    // The renderer's state for drawing a recorded screen command on the screen.
+    void ApplyScreenState(const ViewFit& fit, const ScreenCommand& command);
+    void EmitClear(Color color, bool screen, bool whole, PixelRect viewport);
+    void EmitQuad(SDL_Texture* native, int width, int height, PixelRect source, const Quad& corners,
+                  Color tint, BlendMode mode);
 
     SDL_Renderer* _renderer;
     Vector2 _referenceSize;
@@ -97,6 +142,11 @@ private:
     std::array<bool, BLEND_MODE_COUNT> _supported{};
     bool _drawFailureLogged = false;  // one line, not one a frame
     bool _dry = false;
+    std::optional<PixelRect> _screenClip;
+    std::optional<PixelRect> _targetClip;
+    std::unique_ptr<ScreenPass> _pass;
+    bool _screenDrawn = false;
+    int64_t _presents = 0;
 };
 
 }  // namespace vb

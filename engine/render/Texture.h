@@ -40,6 +40,21 @@ public:
     bool IsValid() const { return _texture != nullptr; }
     void Reset();
 
+    // Unique for every GPU texture this process made; 0 for an empty one. With Version it names
+    // the pixels a draw showed, so a frame can tell whether it shows the same as the last one.
+    uint64_t Serial() const { return _serial; }
+    // Counts changes to the pixels (a render texture cleared or drawn into).
+    uint64_t Version() const { return _version; }
+    void BumpVersion() { ++_version; }
+    // Every pixel has alpha 1, known when the pixels were uploaded: a quad of it covers.
+    bool IsOpaque() const { return _opaque; }
+    void SetOpaque(bool opaque) { _opaque = opaque; }
+
+    // Called right before any texture's GPU texture goes, so that work still queued that draws
+    // from it can be done first. One hook for the process; null for none.
+    using ReleaseHook = void (*)(const Texture& texture);
+    static void SetReleaseHook(ReleaseHook hook);
+
     // Textures alive in the process and their pixels (4 bytes each), and the most there were at
     // once: what the memory figures break down.
     struct Totals {
@@ -55,6 +70,9 @@ private:
     SDL_Texture* _texture = nullptr;
     int _width = 0;
     int _height = 0;
+    uint64_t _serial = 0;
+    uint64_t _version = 0;
+    bool _opaque = false;
 };
 
 }  // namespace vb

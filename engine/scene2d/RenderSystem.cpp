@@ -99,6 +99,8 @@ void RenderSystem::Render(RenderDevice& device) {
     device.SetDry(!_screenPass);
     // Without a screen camera nothing would clear the screen: keep last frame's pixels out.
     device.SetTarget(nullptr);
+    // Drawn at the pass's end, and only when the frame differs from what the screen shows.
+    device.BeginScreenPass();
     if (screenCameras.empty()) device.Clear(Color::Black());
     for (Camera* camera : screenCameras) DrawCamera(*camera, device);
 
@@ -110,6 +112,7 @@ void RenderSystem::Render(RenderDevice& device) {
         r->Draw(context);
         ++_lastDrawCount;
     }
+    device.EndScreenPass();
     // Pictures no screen pass has drawn for a while give their textures back.
     VectorArt::EndScreenPass(IDLE_SCREEN_PASSES);
     VectorArt::EndFrame();

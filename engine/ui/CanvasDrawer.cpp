@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <cmath>
+#include <optional>
 
 #include "engine/render/RenderDevice.h"
 #include "engine/ui/Canvas.h"
@@ -12,14 +13,11 @@
 namespace vb {
 
 namespace {
-// The renderer's clip rectangle for the current node; whole pixels that cover the mask.
+// The device's clip rectangle for the current node; whole pixels that cover the mask.
 class ClipState {
 public:
-    explicit ClipState(SDL_Renderer* renderer) : _renderer(renderer) {
-        _hadClip = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
-        if (_hadClip) SDL_RenderGetClipRect(renderer, &_previous);
-    }
-    ~ClipState() { SDL_RenderSetClipRect(_renderer, _hadClip ? &_previous : nullptr); }
+    explicit ClipState(RenderDevice& device) : _device(device), _previous(device.Clip()) {}
+    ~ClipState() { _device.SetClip(_previous); }
     ClipState(const ClipState&) = delete;
     ClipState& operator=(const ClipState&) = delete;
 
@@ -28,21 +26,23 @@ public:
         _clipped = node.clipped;
         _clip = node.clip;
         if (!_clipped) {
-            SDL_RenderSetClipRect(_renderer, _hadClip ? &_previous : nullptr);
+            _device.SetClip(_previous);
             return;
         }
         SDL_Rect r{static_cast<int>(std::floor(_clip.min.x)),
                    static_cast<int>(std::floor(_clip.min.y)), 0, 0};
         r.w = static_cast<int>(std::ceil(_clip.max.x)) - r.x;
         r.h = static_cast<int>(std::ceil(_clip.max.y)) - r.y;
-        if (_hadClip) SDL_IntersectRect(&r, &_previous, &r);
-        SDL_RenderSetClipRect(_renderer, &r);
+        if (_previous) {
+            SDL_Rect outer{_previous->x, _previous->y, _previous->w, _previous->h};
+            SDL_IntersectRect(&r, &outer, &r);
+        }
+        _device.SetClip(PixelRect{r.x, r.y, r.w, r.h});
     }
 
 private:
-    SDL_Renderer* _renderer;
-    bool _hadClip = false;
-    SDL_Rect _previous{};
+    RenderDevice& _device;
+    std::optional<PixelRect> _previous;
     bool _clipped = false;
     UiRect _clip;
 };
@@ -72,7 +72,7 @@ void ForEachGraphic(Canvas& canvas, RenderDevice& device, const Affine2D& canvas
 }  // namespace
 
 void CanvasDrawer::Draw(Canvas& canvas, RenderDevice& device, const Affine2D& canvasToTarget) {
-    ClipState clip(device.Renderer());
+    ClipState clip(device);
     ForEachGraphic(canvas, device, canvasToTarget,
                    [&](Graphic& graphic, const UiNode& node, const UiDrawState& state) {
                        clip.Apply(node);

@@ -119,3 +119,63 @@ TEST_F(MaskCompositorTest, ADownscaledLayerKeepsItsMaskAndTheTextureIsNotRemadeF
 }
 
 }  // namespace vb
+
+namespace vb {
+
+// Composing again from the same art, mask pixels, effect and area would give the same texture:
+// it is done only when one of them changed, and the texture then holds the new composition.
+TEST_F(MaskCompositorTest, ComposesAgainOnlyWhenAnInputChanged) {
+    ASSERT_TRUE(Device().SupportsMaskEffects());
+    auto art = SolidTexture(32, 32, ORANGE);
+    auto otherArt = SolidTexture(32, 32, BLUE);
+    RenderTexture mask(Renderer(), 32, 32);
+    Device().SetTarget(&mask);
+    Device().Clear(Color::Clear());
+    Device().SetTarget(nullptr);
+    Sprite brush;
+    brush.texture = SolidTexture(4, 4, Color::White());
+    brush.source = PixelRect{0, 0, 4, 4};
+    MaskCompositor compositor(Renderer());
+    const PixelRect source{0, 0, 32, 32};
+    const PixelRect area{0, 0, 32, 32};
+    auto compose = [&](const Texture& from, MaskEffect effect, PixelRect at) {
+        return compositor.Compose(Device(), from, source, mask, effect, at);
+    };
+    const MaskEffect hide = MaskEffect::HIDE_WHERE_PAINTED;
+
+    ASSERT_TRUE(compose(*art, hide, area));
+    EXPECT_EQ(compositor.ComposeCount(), 1);
+    compose(*art, hide, area);
+    EXPECT_EQ(compositor.ComposeCount(), 1) << "nothing changed";
+
+    // A stroke paints the left half: the composition follows it.
+    Device().DrawStamp(mask, brush, Vector2(8, 16), Vector2(16, 32));
+    RenderTexture* composed = compose(*art, hide, area);
+    EXPECT_EQ(compositor.ComposeCount(), 2) << "the mask changed";
+    auto pixels = composed->ReadPixels(area);
+    ASSERT_TRUE(pixels);
+    EXPECT_TRUE(PixelNear(*pixels, 4, 16, Color::Clear()));
+    EXPECT_TRUE(PixelNear(*pixels, 28, 16, ORANGE));
+
+    struct Case {
+        const char* name;
+        const Texture* art;
+        MaskEffect effect;
+        PixelRect area;
+    };
+    const Case changes[] = {
+        {"other art", otherArt.get(), hide, area},
+        {"other effect", otherArt.get(), MaskEffect::SHOW_WHERE_PAINTED, area},
+        {"other area", otherArt.get(), MaskEffect::SHOW_WHERE_PAINTED, PixelRect{0, 0, 20, 20}},
+    };
+    int expected = compositor.ComposeCount();
+    for (const Case& c : changes) {
+        SCOPED_TRACE(c.name);
+        compose(*c.art, c.effect, c.area);
+        EXPECT_EQ(compositor.ComposeCount(), ++expected);
+        compose(*c.art, c.effect, c.area);
+        EXPECT_EQ(compositor.ComposeCount(), expected) << "unchanged the second time";
+    }
+}
+
+}  // namespace vb
