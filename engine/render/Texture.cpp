@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/render/TextureRetire.h"
 
 namespace vb {
 
@@ -61,6 +62,7 @@ Texture& Texture::operator=(Texture&& other) noexcept {
 void Texture::Reset() {
     if (_texture) {
         SDL_DestroyTexture(_texture);
+        TextureRetire::NoteReleased();
         --live.count;
         live.bytes -= BytesOf(_width, _height);
     }
