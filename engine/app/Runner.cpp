@@ -28,6 +28,7 @@
 #include "engine/render/PictureCache.h"
 #include "engine/render/RasterWorker.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/TextureRetire.h"
 #include "engine/render/VectorArt.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene2d/RenderSystem.h"
@@ -439,6 +440,8 @@ void Runner::Present() {
     if (_render->ScreenPass() && drawn) _device->Present();
     // The offscreen driver would queue frame after frame: wait for this one's work instead.
     if (_options.headless) _device->Finish();
+    // Pictures let go in this frame leave the driver now, not when the next one is drawn.
+    (void)TextureRetire::Flush(_device->Renderer());
     PhaseTimer::Mark("present");
 }
 

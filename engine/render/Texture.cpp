@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/render/TextureRetire.h"
 
 namespace vb {
 
@@ -83,6 +84,7 @@ void Texture::Reset() {
     if (_texture) {
         if (releaseHook) releaseHook(*this);
         SDL_DestroyTexture(_texture);
+        TextureRetire::NoteReleased();
         --live.count;
         live.bytes -= BytesOf(_width, _height);
     }

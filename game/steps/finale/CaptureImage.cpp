@@ -230,6 +230,8 @@ Routine CaptureImage::EndFrame() {
     // Only a written photo counts; the doll is finished either way, never held at this step.
     const bool saved = photo && PhotoFiles::Save(*photo);
     if (!photo) Log::Line("CaptureImage: no capture camera view to save; no photo is counted");
+    // Written (or not): its pixels are not kept through the second that follows.
+    photo.reset();
     FinishDoll(saved ? UserData::TotalScreenShot() - 1 : -1);
     if (!saved) Notifier::Tell(NOT_SAVED_TOAST);
     if (Camera* lens = cameraRef.Get()) {
