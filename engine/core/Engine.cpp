@@ -160,6 +160,7 @@ void Engine::ProcessDestroys() {
 
 void Engine::CompactRegistry() {
     if (_holes == 0) return;
+    _typeLists.Compact(_registry);
     size_t write = 0;
     for (Component* c : _registry) {
         if (!c) continue;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/ComponentLists.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
@@ -78,6 +79,8 @@ private:
     RoutineScheduler _routines;
     std::vector<Component*> _registry;
     size_t _holes = 0;
+    // What FindFirst and FindAll walk: the registry's components of one type.
+    mutable ComponentLists _typeLists;
     std::vector<Ref<Component>> _startQueue;
     std::vector<Ref<GameObject>> _destroyObjects;
     std::vector<Ref<Component>> _destroyComponents;
@@ -94,10 +97,11 @@ namespace vb {
 
 template <class T>
 T* Engine::FindFirst() const {
-    for (Component* c : _registry) {
+    for (const ComponentLists::Entry& e : _typeLists.Of<T>(_registry)) {
+        const Component* c = _registry[e.slot];
         if (!c || !c->GetGameObject().ActiveInHierarchy() || c->GetGameObject().IsDestroying())
             continue;
-        if (T* found = dynamic_cast<T*>(c)) return found;
+        return static_cast<T*>(e.match);
     }
     return nullptr;
 }
@@ -105,9 +109,9 @@ T* Engine::FindFirst() const {
 template <class T>
 std::vector<T*> Engine::FindAll() const {
     std::vector<T*> found;
-    for (Component* c : _registry) {
-        if (!c || !c->GetGameObject().ActiveInHierarchy()) continue;
-        if (T* f = dynamic_cast<T*>(c)) found.push_back(f);
+    for (const ComponentLists::Entry& e : _typeLists.Of<T>(_registry)) {
+        const Component* c = _registry[e.slot];
+        if (c && c->GetGameObject().ActiveInHierarchy()) found.push_back(static_cast<T*>(e.match));
     }
     return found;
 }

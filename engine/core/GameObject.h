@@ -98,6 +98,7 @@ private:
 }  // namespace vb
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 
 namespace vb {
 
@@ -111,7 +112,7 @@ T& GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : _components)
-        if (auto* found = dynamic_cast<T*>(c.get())) return found;
+        if (auto* found = ComponentCast<T>(c.get())) return found;
     return nullptr;
 }
 
@@ -119,7 +120,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : _components)
-        if (auto* f = dynamic_cast<T*>(c.get())) found.push_back(f);
+        if (auto* f = ComponentCast<T>(c.get())) found.push_back(f);
     return found;
 }
 

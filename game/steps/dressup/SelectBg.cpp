@@ -5,6 +5,7 @@
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/render/PictureSet.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene2d/Camera.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/core/UserData.h"
 #include "game/play/GamePlay.h"
+#include "game/play/PlayPictures.h"
 #include "game/services/FirebaseManager.h"
 #include "game/steps/dressup/ItemSelectBg.h"
 
@@ -52,6 +54,35 @@ void SelectBg::OnCreated() {
     InitCatalog();
 }
 
+void SelectBg::OnEnabled() {
+    StepData::OnEnabled();
+    StartRoutine(ShowPanelWhenReady());
+}
+
+Routine SelectBg::ShowPanelWhenReady() {
+    RectTransform* rect = _rectTransform.Get();
+    if (!rect || &rect->GetGameObject() == &GetGameObject()) {
+        EnableCatalog(true);
+        co_return;
+    }
+    // Its thumbnails would be made while this frame waits: the panel sits this frame out and
+    // wakes in the next one before it is drawn, below the screen, its pictures held back from
+    // the draws until they are in.
+    rect->GetGameObject().SetActive(false);
+    co_await Wait::NextFrame();
+    if (!(rect = _rectTransform.Get())) co_return;
+    rect->SetAnchoredPosition(_disablePos);
+    rect->GetGameObject().SetActive(true);
+    std::unique_ptr<PictureSet> pictures = PlayPictures::Gather(GetGameObject());
+    while (pictures && !pictures->IsDone()) {
+        co_await Wait::NextFrame();
+        pictures->Advance();
+    }
+    if (_isLeaving || !(rect = _rectTransform.Get())) co_return;
+    rect->SetAnchoredPosition(_enablePos);
+    EnableCatalog(true);
+}
+
 void SelectBg::OnStart() {
     StepData::OnStart();
     if (GamePlay* play = GamePlay::Instance()) play->HideNavigateButtons();
@@ -83,7 +114,6 @@ void SelectBg::InitCatalog() {
         // Background 0 is the default, ad or not.
         if (i == 0) OnChooseBg(*cell);
     }
-    EnableCatalog(true);
 }
 
 ItemSelectBg* SelectBg::MakeCell() {

@@ -43,6 +43,7 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnEnabled() override;
     // The base start, then the play view's own navigation makes way for the step's buttons.
     void OnStart() override;
 
@@ -50,6 +51,9 @@ private:
     void InitCatalog();
     ItemSelectBg* MakeCell();
     Routine HidePanel(int direction);
+    // The panel waits below the screen while its pictures (the thumbnails) come in a share a
+    // frame, held back from the draws, then shows at rest: no frame waits for them.
+    Routine ShowPanelWhenReady();
     void BindButton(const Ref<GameObject>& button, int direction);
     void ShowButtons(bool isShown);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "game/steps/dressup/ItemSelectBg.h"
 #include "game/steps/finale/CaptureImage.h"
 #include "tests/game/steps/finale/FinaleFixture.h"
@@ -106,6 +108,31 @@ TEST_F(SelectBgTest, BackNeverLogsTheFirstExitAndAReloadStartsFromTheDefault) {
     ASSERT_NE(again, nullptr) << StepName();
     EXPECT_EQ(again->CurrentItem(), again->Cell(0));
     EXPECT_EQ(ShownBg(), again->Cell(0)->BgImage()->source.x);
+}
+
+TEST_F(SelectBgTest, ThePanelSitsOutTheFrameTheStepOpensInAndThenShowsAtRest) {
+    SelectBg& step = OpenBg();
+    auto panelOf = [](const SelectBg& s) {
+        Transform* panel = s.GetGameObject().GetTransform().Find("Panel");
+        return panel ? &panel->GetGameObject() : nullptr;
+    };
+    ASSERT_NE(panelOf(step), nullptr);
+    const Vector2 rest = panelOf(step)->GetComponent<RectTransform>()->AnchoredPosition();
+    step.OnClickNavigate(-1);
+    Seconds(0.6f);
+    PressNext();
+    ASSERT_EQ(StepName(), "StepComplete");
+    play->CompleteStep(true);
+    for (int i = 0; i < 120 && !Step<SelectBg>(); ++i) Frames(1);
+    SelectBg* again = Step<SelectBg>();
+    ASSERT_NE(again, nullptr) << StepName();
+    GameObject* panel = panelOf(*again);
+    ASSERT_NE(panel, nullptr);
+    // Its thumbnails are not made while the frame that opens the step waits.
+    EXPECT_FALSE(panel->ActiveSelf());
+    Frames(1);
+    EXPECT_TRUE(panel->ActiveSelf());
+    EXPECT_EQ(panel->GetComponent<RectTransform>()->AnchoredPosition(), rest);
 }
 
 TEST_F(SelectBgTest, EveryDollLoadStartsOnTheFirstBackground) {
