@@ -40,6 +40,8 @@ struct ScreenCommand {
     bool CoversView() const;
     // Reference pixels it can touch, at most the viewport's.
     float Area() const;
+    // A quad wholly outside the view, or with no width or height: it touches no pixel.
+    bool DrawsNothing() const { return kind == Kind::QUAD && !(Area() > 0); }
 };
 
 }  // namespace vb

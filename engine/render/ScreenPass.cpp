@@ -44,6 +44,9 @@ void ScreenPass::Begin(bool dry, ViewFit fit) {
 
 void ScreenPass::Add(const ScreenCommand& command) {
     ++_stats.commandsAsked;
+    // Left out of the record too: an item that grows from nothing or waits below the screen
+    // then neither redraws the screen nor breaks the still layers' cached picture.
+    if (_enabled && command.DrawsNothing()) return;
     _commands.push_back(command);
     _hashes.push_back(command.Hash());
     if (_flushed) {

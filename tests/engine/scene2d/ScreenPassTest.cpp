@@ -169,6 +169,36 @@ TEST_F(ScreenPassTest, WhatAnOpaqueLayerHidesIsNotDrawn) {
     EXPECT_TRUE(PixelNear(image, PxX(1.5f), PxY(0), RED));
 }
 
+TEST_F(ScreenPassTest, AQuadThatTouchesNoPixelNeitherDrawsNorRedraws) {
+    MakeCamera("Main", 9.6f, {0, 0, -10}, GREY);
+    MakeSprite("Still", SolidSprite(RED, {2, 2}), {0, 0, 0});
+    // Screen quads that move every frame but cover nothing: below the view, left of it, and
+    // one with no width (an item growing from nothing).
+    std::vector<ClippedQuad*> hidden;
+    for (int i = 0; i < 3; ++i) {
+        auto& quad = GameObject::Create("Hidden").AddComponent<ClippedQuad>();
+        quad.texture = SolidTexture(4, 4, Color::White());
+        quad.clip = PixelRect{0, 0, 108, 192};
+        hidden.push_back(&quad);
+    }
+    const ScreenPass::Stats& stats = Device().PassStats();
+    for (int frame = 0; frame < 4; ++frame) {
+        const auto f = static_cast<float>(frame);
+        hidden[0]->quad = Rect(10 + f, 200 + f, 20, 20);
+        hidden[1]->quad = Rect(-40 - f, 50, 30, 20);
+        hidden[2]->quad = Rect(40, 60 + f, 0, 30);
+        Frames();
+    }
+    EXPECT_EQ(stats.drawn, 1) << "nothing that shows changed";
+    EXPECT_EQ(stats.commandsRun, 2) << "the clear and the still sprite";
+
+    hidden[0]->quad = Rect(10, 170, 20, 20);
+    Frames();
+    EXPECT_EQ(stats.drawn, 2) << "a quad that comes into view is drawn";
+    EXPECT_TRUE(PixelNear(Screen(), 20, 180, Color::White()));
+    EXPECT_TRUE(PixelNear(Screen(), PxX(0), PxY(0), RED));
+}
+
 // A texture that goes, or a render texture drawn into, while the pass still holds a quad of it:
 // the screen shows what drawing at once would have shown.
 TEST_F(ScreenPassTest, ARecordedQuadShowsItsTextureAsItWasWhenDrawn) {
