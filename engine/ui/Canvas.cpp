@@ -120,19 +120,18 @@ void Canvas::AddPictures(DrawContext& context, PictureSet& set) {
         CanvasDrawer::AddPictures(*this, *context.device, *toTarget, set);
 }
 
-bool Canvas::AddScreenPictures(const GameObject& part, PictureSet& set) {
+bool Canvas::AddScreenPictures(const GameObject& part, PictureSet& set, bool asShown) {
     Canvas* root = nullptr;
     for (const GameObject* o = &part; o; o = o->Parent())
         if (Canvas* canvas = o->GetComponent<Canvas>()) root = canvas;
     RenderSystem* render = RenderSystem::Installed();
-    if (!root || root->_mode != CanvasMode::SCREEN || !root->IsActiveAndEnabled() || !render ||
-        !render->Device())
-        return false;
+    const bool shown = root && (root->IsActiveAndEnabled() || (asShown && root->Enabled()));
+    if (!shown || root->_mode != CanvasMode::SCREEN || !render || !render->Device()) return false;
     DrawContext context;
     context.device = render->Device();
     std::optional<Affine2D> toTarget = root->PlaceForTarget(context);
     if (!toTarget) return false;
-    CanvasDrawer::AddPictures(*root, *context.device, *toTarget, set, &part);
+    CanvasDrawer::AddPictures(*root, *context.device, *toTarget, set, &part, asShown);
     return true;
 }
 

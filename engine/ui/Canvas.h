@@ -66,8 +66,9 @@ public:
     void AddPictures(DrawContext& context, PictureSet& set) override;
     // The vector pictures a screen pass would draw of `part` (an element of a screen canvas)
     // as it stands now, at their densities; false when `part` is on no active screen canvas
-    // or nothing draws on the screen.
-    static bool AddScreenPictures(const GameObject& part, PictureSet& set);
+    // or nothing draws on the screen. `asShown`: as it would be drawn were `part` turned on
+    // (a view about to be shown, whose pictures can be made ahead).
+    static bool AddScreenPictures(const GameObject& part, PictureSet& set, bool asShown = false);
 
     // Active root canvases, the one drawn last (on top) first.
     static std::vector<Canvas*> RootCanvasesTopFirst();

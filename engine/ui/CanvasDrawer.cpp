@@ -50,24 +50,31 @@ private:
 
 namespace {
 // Visits every enabled graphic of a visible node in walking order, with its drawing state; a
-// fully transparent group hides its whole subtree.
+// fully transparent group hides its whole subtree. `asActive` (and what is above it) counts
+// as turned on.
 template <class Visit>
 void ForEachGraphic(Canvas& canvas, RenderDevice& device, const Affine2D& canvasToTarget,
-                    Visit visit) {
+                    Visit visit, const GameObject* asActive = nullptr) {
     UiDrawState state;
     state.device = &device;
-    CanvasWalker::Walk(canvas.GetGameObject(), canvasToTarget, [&](const UiNode& node) {
-        if (node.alpha <= 0) return false;
-        for (const auto& component : node.object->Components()) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
-            if (!graphic || !graphic->IsActiveAndEnabled()) continue;
-            state.toTarget = node.toTarget;
-            state.rect = node.localRect;
-            state.alpha = node.alpha;
-            visit(*graphic, node, state);
-        }
-        return true;
-    });
+    CanvasWalker::Walk(
+        canvas.GetGameObject(), canvasToTarget,
+        [&](const UiNode& node) {
+            if (node.alpha <= 0) return false;
+            for (const auto& component : node.object->Components()) {
+                auto* graphic = dynamic_cast<Graphic*>(component.get());
+                if (!graphic || !graphic->Enabled()) continue;
+                if (!graphic->IsActiveAndEnabled() &&
+                    !(asActive && node.object->IsWithin(*asActive)))
+                    continue;
+                state.toTarget = node.toTarget;
+                state.rect = node.localRect;
+                state.alpha = node.alpha;
+                visit(*graphic, node, state);
+            }
+            return true;
+        },
+        asActive);
 }
 }  // namespace
 
@@ -81,12 +88,13 @@ void CanvasDrawer::Draw(Canvas& canvas, RenderDevice& device, const Affine2D& ca
 }
 
 void CanvasDrawer::AddPictures(Canvas& canvas, RenderDevice& device, const Affine2D& canvasToTarget,
-                               PictureSet& set, const GameObject* within) {
-    ForEachGraphic(canvas, device, canvasToTarget,
-                   [&](Graphic& graphic, const UiNode& node, const UiDrawState& state) {
-                       if (!within || node.object->IsWithin(*within))
-                           graphic.AddPictures(state, set);
-                   });
+                               PictureSet& set, const GameObject* within, bool asShown) {
+    ForEachGraphic(
+        canvas, device, canvasToTarget,
+        [&](Graphic& graphic, const UiNode& node, const UiDrawState& state) {
+            if (!within || node.object->IsWithin(*within)) graphic.AddPictures(state, set);
+        },
+        asShown ? within : nullptr);
 }
 
 }  // namespace vb

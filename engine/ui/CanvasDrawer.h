@@ -15,9 +15,11 @@ class CanvasDrawer {
 public:
     static void Draw(Canvas& canvas, RenderDevice& device, const Affine2D& canvasToTarget);
     // Adds the vector pictures a Draw would make, at their densities, without drawing; with
-    // `within`, only those of that element and what is under it.
+    // `within`, only those of that element and what is under it; `asShown`, as they would be
+    // were that element turned on (itself and what is above it).
     static void AddPictures(Canvas& canvas, RenderDevice& device, const Affine2D& canvasToTarget,
-                            PictureSet& set, const GameObject* within = nullptr);
+                            PictureSet& set, const GameObject* within = nullptr,
+                            bool asShown = false);
 };
 
 }  // namespace vb

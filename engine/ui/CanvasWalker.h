@@ -29,19 +29,21 @@ struct UiNode {
 // draw, to find pointer hits and to locate elements by name. Stateless.
 class CanvasWalker {
 public:
-    // `visit(const UiNode&)` returns false to skip the node's children.
+    // `visit(const UiNode&)` returns false to skip the node's children. With `asActive`, that
+    // element and those above it are walked even when turned off (a view not shown yet).
     template <class Visit>
-    static void Walk(GameObject& root, const Affine2D& rootToTarget, Visit&& visit) {
+    static void Walk(GameObject& root, const Affine2D& rootToTarget, Visit&& visit,
+                     const GameObject* asActive = nullptr) {
         UiNode node;
         node.toTarget = rootToTarget;
         if (RectTransform* rect = root.GetComponent<RectTransform>())
             node.localRect = rect->RectIn({});
-        Enter(root, node, visit);
+        Enter(root, node, visit, asActive);
     }
 
 private:
     template <class Visit>
-    static void Enter(GameObject& object, UiNode& node, Visit& visit) {
+    static void Enter(GameObject& object, UiNode& node, Visit& visit, const GameObject* asActive) {
         node.object = &object;
         node.rect = object.GetComponent<RectTransform>();
         if (const CanvasGroup* group = object.GetComponent<CanvasGroup>();
@@ -64,7 +66,8 @@ private:
             if (node.clip.IsEmpty()) return;
         }
         for (const auto& child : object.Children()) {
-            if (!child->ActiveSelf() || child->IsDestroying()) continue;
+            if (child->IsDestroying()) continue;
+            if (!child->ActiveSelf() && !(asActive && asActive->IsWithin(*child))) continue;
             UiNode childNode = node;
             if (RectTransform* rect = child->GetComponent<RectTransform>()) {
                 childNode.toTarget = node.toTarget * rect->LocalMatrix(node.localRect);
@@ -77,7 +80,7 @@ private:
                     node.toTarget * Affine2D::TRS({p.x, p.y}, t.LocalEulerAngles().z, {s.x, s.y});
                 childNode.localRect = {};
             }
-            Enter(*child, childNode, visit);
+            Enter(*child, childNode, visit, asActive);
         }
     }
 };

@@ -382,6 +382,19 @@ void GamePlay::CleanUpFace() {
     PlayDressing::CleanUpFace(_currentDoll.Get(), _currentDollData.get());
 }
 
+std::vector<const GameObject*> GamePlay::InterfaceParts() const {
+    std::vector<const GameObject*> parts;
+    auto add = [&parts](const Component* part) {
+        if (part) parts.push_back(&part->GetGameObject());
+    };
+    add(_btnHome.Get());
+    add(_btnSetting.Get());
+    add(_btnNext.Get());
+    add(_btnPrev.Get());
+    add(_catalog.Get());
+    return parts;
+}
+
 void GamePlay::UpdateGamePlayBg(const AssetRef<Sprite>& sprite) {
     Image* bg = _customBg.Get();
     if (!bg) return;

@@ -85,6 +85,9 @@ public:
     bool IsSad() const { return _isSad; }
     int CheekStepIndex() const { return _cheeckStepIndex; }
     bool IsLoading() const { return _loading.IsLoading(); }
+    // The parts of the interface its first frame draws: the buttons and the catalog panel (the
+    // progress bar shows the step's icon once a step is loaded).
+    std::vector<const GameObject*> InterfaceParts() const;
     // The values told to the loading overlay during the last doll load, in order.
     const std::vector<float>& LoadReports() const { return _loading.Reports(); }
     // How the doll record is fetched; the resources' asynchronous load unless replaced.

@@ -32,6 +32,8 @@ using Slot = Configs::WEARABLE_SLOT;
 
 constexpr const char* LOBBY_DOLLS = "DollConfig/Lobby";
 constexpr float BUILD_SCALE = 0.4f;
+// How long the lobby stands still before the play view's interface is made.
+constexpr float PREPARE_PLAY_SECONDS = 0.5f;
 constexpr float MIDDLE_SCALE = 0.55f;
 constexpr float SCALE_STEP = 0.15f;
 // Each step away from the middle stands a little further back: higher and smaller.
@@ -78,7 +80,9 @@ void Lobby::OnEnabled() {
 void Lobby::OnUpdate() {
     if (!_pictures) return;
     _pictures->Advance();
-    if (_pictures->IsDone()) _pictures.reset();
+    if (!_pictures->IsDone()) return;
+    _pictures.reset();
+    StartRoutine(PreparePlayWhenIdle());
 }
 
 void Lobby::OnLateUpdate() {
@@ -90,6 +94,12 @@ void Lobby::OnLateUpdate() {
     }
     // Drawn from the next frames on as its pictures come in, rather than all in this one.
     _pictures = PlayPictures::Gather(GetGameObject());
+}
+
+Routine Lobby::PreparePlayWhenIdle() {
+    // Not on the frame the lobby comes in: its own start stays as short as it was.
+    co_await Wait::Seconds(PREPARE_PLAY_SECONDS);
+    if (MainView* view = MainView::Instance()) view->PreparePlayPictures();
 }
 
 float Lobby::PictureProgress() const {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "engine/routine/Routine.h"
 #include "game/core/Singleton.h"
 
 namespace vb {
@@ -56,6 +57,8 @@ protected:
     void OnDisabled() override;
 
 private:
+    // Once the lobby has stood still a moment, the play view's interface is made ahead.
+    Routine PreparePlayWhenIdle();
     void LoadDollData();
     // False when anything in the build failed.
     bool TryShowLobby();

@@ -4,8 +4,10 @@
 
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/render/PictureSet.h"
 #include "engine/render/VectorArt.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Canvas.h"
 #include "game/core/UserData.h"
 #include "game/play/GamePlay.h"
 #include "game/ui/Lobby.h"
@@ -38,6 +40,19 @@ void MainView::ShowGamePlay(int dollIndex) {
     if (play) play->GenerateDoll();
     // The lobby's previews and backdrop are not drawn in play.
     VectorArt::ReleaseUnusedSoon();
+}
+
+int MainView::PreparePlayPictures() {
+    GamePlay* play = _gamePlay.Get();
+    if (!play || play->GetGameObject().ActiveSelf()) return 0;
+    // Asked, not held: the view's own draws take them up when it shows.
+    PictureSet set;
+    for (const GameObject* part : play->InterfaceParts())
+        Canvas::AddScreenPictures(*part, set, true);
+    const int asked = set.AskAll();
+    Log::Info("Play view: " + std::to_string(asked) + " of " + std::to_string(set.Size()) +
+              " interface pictures made ahead");
+    return asked;
 }
 
 void MainView::ClickClear() {

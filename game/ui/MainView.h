@@ -18,6 +18,10 @@ public:
 
     void ShowLobby();
     void ShowGamePlay(int dollIndex);
+    // Starts making the play view's interface pictures at the densities its first frame draws
+    // them at, while the lobby shows: the tap on Play then finds them made. How many were
+    // asked for.
+    int PreparePlayPictures();
     // Deletes every key of the preferences store; nothing is reloaded.
     void ClickClear();
 

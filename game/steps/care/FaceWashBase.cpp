@@ -6,6 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/PictureSet.h"
+#include "engine/scene2d/RenderSystem.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "game/services/SFXManager.h"
 
@@ -20,6 +22,26 @@ void FaceWashBase::OnCreated() {
     if (SpriteRenderer* layer = _layer.Get()) _color = layer->GetColor();
     // This may start the rub sound; the common start-up silences it before the first frame.
     UpdateProgression();
+}
+
+void FaceWashBase::OnStart() {
+    StepData::OnStart();
+    PrepareLayer();
+}
+
+void FaceWashBase::PrepareLayer() {
+    SpriteRenderer* layer = _layer.Get();
+    RenderSystem* render = RenderSystem::Installed();
+    if (!layer || !render) return;
+    // Gathered as it is drawn once seen, then put back as it stands.
+    const Color now = layer->GetColor();
+    Color seen = now;
+    seen.a = 1;
+    layer->SetColor(seen);
+    PictureSet set;
+    render->CollectPictures(layer->GetGameObject(), set);
+    layer->SetColor(now);
+    set.AskAll();
 }
 
 void FaceWashBase::UpdateProgression() {

@@ -39,6 +39,8 @@ protected:
     static void DeclareWashFields(Fields<T>& fields, const char* layerName);
 
     void OnCreated() override;
+    // The base start, then the layer's picture is made ahead: it is clear until the first rub.
+    void OnStart() override;
     void OnUpdate() override;
 
     // The layer's alpha at a progress.
@@ -55,6 +57,8 @@ protected:
 
 private:
     void OnComplete();
+    // Starts making the layer's picture at the density it is drawn at once it shows.
+    void PrepareLayer();
 };
 
 template <class T>

@@ -238,4 +238,35 @@ TEST_F(RenderSystemPicturesTest, CollectsTheVectorImagesOfAScreenCanvasUnderTheR
     EXPECT_EQ(clear.GetSprite().art->Density(), 0);
 }
 
+TEST_F(RenderSystemPicturesTest, AViewTurnedOffIsGatheredAsShownOnlyWhenAskedAtItsShownDensity) {
+    engine->Scenes().LoadScene("Interface");
+    MakeCamera("Camera", 9.6f, {0, 0, -10}, GREY);
+    GameObject& view = GameObject::Create("View");
+    GameObject& canvas = GameObject::Create("Canvas", &view.GetTransform());
+    canvas.AddComponent<Canvas>();
+    GameObject& panel =
+        RectTransform::CreateChild("Panel", canvas, {0, 0}, {300, 200}).GetGameObject();
+    panel.AddComponent<Image>().SetSprite(*VectorSprite("panel"));
+    GameObject& off = RectTransform::CreateChild("Off", panel, {0, 0}, {100, 100}).GetGameObject();
+    off.AddComponent<Image>().SetSprite(*VectorSprite("off"));
+    off.SetActive(false);
+    view.SetActive(false);
+
+    PictureSet asItIs;
+    EXPECT_FALSE(Canvas::AddScreenPictures(panel, asItIs)) << "a view turned off draws nothing";
+    EXPECT_EQ(asItIs.Size(), 0u);
+    PictureSet ahead;
+    EXPECT_TRUE(Canvas::AddScreenPictures(panel, ahead, true));
+    ahead.Start();
+    EXPECT_EQ(ahead.Size(), 1u) << "what stays off under the part is left out";
+    EXPECT_FALSE(view.ActiveSelf()) << "gathering turns nothing on";
+
+    view.SetActive(true);
+    PictureSet shown;
+    EXPECT_TRUE(Canvas::AddScreenPictures(panel, shown));
+    shown.Start();
+    ASSERT_EQ(shown.Size(), 1u);
+    EXPECT_EQ(ahead.TotalBytes(), shown.TotalBytes()) << "made at the density it is drawn at";
+}
+
 }  // namespace vb
