@@ -12,7 +12,6 @@
 #include "game/doll/DollController.h"
 #include "game/doll/DollDataSO.h"
 #include "game/doll/ItemWearableSO.h"
-#include "game/play/GamePlay.h"
 #include "game/play/StepHost.h"
 #include "game/services/SFXManager.h"
 
@@ -55,10 +54,9 @@ void CheckOut::OnCreated() {
 }
 
 void CheckOut::OnStart() {
-    GamePlay* play = GamePlay::Instance();
-    _data = play ? play->CurrentDollData() : nullptr;
+    _data = StepHost::CurrentDollData();
     // Continue is the only way on: going back would let the same doll be finished twice.
-    if (play) play->HideNavigateButtons();
+    StepHost::HideNavigation();
     _canvas = GetGameObject().GetComponentInChildren<Canvas>(true);
     if (Canvas* canvas = _canvas.Get()) canvas->SetCamera(Camera::Main());
     GenerateDolls();
@@ -120,8 +118,7 @@ void CheckOut::MoveIn() {
         rival->InitScore(_rivalScores.back());
     }
     _playerScore = Random::Range(PLAYER_MIN, PLAYER_MAX + 1);
-    GamePlay* play = GamePlay::Instance();
-    if (DollController* doll = play ? play->CurrentDoll() : nullptr) {
+    if (DollController* doll = StepHost::CurrentDoll()) {
         doll->InitScore(_playerScore);
         doll->SetDollOffset();
     }
@@ -153,17 +150,15 @@ void CheckOut::OnClickContinue() {
         StepHost::ShowLobby();
         return;
     }
-    GamePlay* play = GamePlay::Instance();
-    if (!play) return;
     // A doll her photo step never finished (a save from an older version) goes back to it:
     // starting her again would bring her straight back here.
-    if (!play->IsCompleteDoll()) {
-        play->OnClickNavigate(-1);
+    if (!StepHost::IsDollFinished()) {
+        StepHost::Navigate(-1);
         return;
     }
     // The doll just photographed is celebrated while the next one loads behind.
-    if (play->DollPhoto() >= 0) StepHost::CelebrateDoll(play->DollPhoto());
-    play->GenerateDoll();
+    if (StepHost::DollPhoto() >= 0) StepHost::CelebrateDoll(StepHost::DollPhoto());
+    StepHost::StartDoll();
 }
 
 }  // namespace vb
