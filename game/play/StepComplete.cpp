@@ -72,7 +72,7 @@ void StepComplete::PopTitle() {
 }
 
 void StepComplete::CheerDoll() {
-    DollController* doll = StepHost::CurrentDoll();
+    DollController* doll = Host().CurrentDoll();
     if (DollReaction* reaction = doll ? doll->GetComponent<DollReaction>() : nullptr)
         reaction->Cheer();
 }
@@ -102,7 +102,7 @@ std::string StepComplete::FirstTimeEventFor(Configs::STEP_CATALOG phase) {
 }
 
 void StepComplete::CheckFirstTimeEvent() {
-    const std::shared_ptr<const DollDataSO> data = StepHost::CurrentDollData();
+    const std::shared_ptr<const DollDataSO> data = Host().CurrentDollData();
     if (!data || !data->Sequence()) return;
     // The counter already stands on the first step of the phase being entered.
     auto step = data->Sequence()->GetStep(UserData::CurrentStep());
@@ -126,7 +126,7 @@ void StepComplete::OnClickContinue() {
 }
 
 void StepComplete::CompleteStep() {
-    StepHost::ResumeAfterCompletion();
+    Host().ResumeAfterCompletion();
 }
 
 }  // namespace vb

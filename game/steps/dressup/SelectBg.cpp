@@ -85,7 +85,7 @@ Routine SelectBg::ShowPanelWhenReady() {
 
 void SelectBg::OnStart() {
     StepData::OnStart();
-    StepHost::HideNavigation();
+    Host().HideNavigation();
 }
 
 void SelectBg::BindButton(const Ref<GameObject>& button, int direction) {
@@ -147,7 +147,7 @@ void SelectBg::OnChooseBg(ItemSelectBg& item) {
     if (ItemSelectBg* previous = _currentItem.Get()) previous->ToggleHighLight(false);
     _currentItem = Ref<ItemSelectBg>(item);
     item.ToggleHighLight(true);
-    StepHost::ShowBackground(AssetRef<Sprite>(BACKGROUND_FOLDER, item.BgImage()));
+    Host().ShowBackground(AssetRef<Sprite>(BACKGROUND_FOLDER, item.BgImage()));
 }
 
 void SelectBg::ShowButtons(bool isShown) {
@@ -170,7 +170,7 @@ void SelectBg::OnClickNavigate(int direction) {
 Routine SelectBg::HidePanel(int direction) {
     EnableCatalog(false);
     co_await Wait::Seconds(SLIDE_TIME);
-    StepHost::Navigate(direction);
+    Host().Navigate(direction);
 }
 
 }  // namespace vb

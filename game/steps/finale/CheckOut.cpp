@@ -54,15 +54,15 @@ void CheckOut::OnCreated() {
 }
 
 void CheckOut::OnStart() {
-    _data = StepHost::CurrentDollData();
+    _data = Host().CurrentDollData();
     // Continue is the only way on: going back would let the same doll be finished twice.
-    StepHost::HideNavigation();
+    Host().HideNavigation();
     _canvas = GetGameObject().GetComponentInChildren<Canvas>(true);
     if (Canvas* canvas = _canvas.Get()) canvas->SetCamera(Camera::Main());
     GenerateDolls();
     MoveIn();
     // Continue loads the next doll behind the overlay.
-    if (UserData::CurrentDoll() <= LAST_DOLL) StepHost::PrepareLoading();
+    if (UserData::CurrentDoll() <= LAST_DOLL) Host().PrepareLoading();
 }
 
 DollController* CheckOut::Rival(int index) const {
@@ -118,7 +118,7 @@ void CheckOut::MoveIn() {
         rival->InitScore(_rivalScores.back());
     }
     _playerScore = Random::Range(PLAYER_MIN, PLAYER_MAX + 1);
-    if (DollController* doll = StepHost::CurrentDoll()) {
+    if (DollController* doll = Host().CurrentDoll()) {
         doll->InitScore(_playerScore);
         doll->SetDollOffset();
     }
@@ -147,18 +147,18 @@ void CheckOut::OnClickContinue() {
     _isLeaving = true;
     PlaySound(Configs::SOUND_INDEX::BUTTON);
     if (UserData::CurrentDoll() > LAST_DOLL) {
-        StepHost::ShowLobby();
+        Host().ShowLobby();
         return;
     }
     // A doll her photo step never finished (a save from an older version) goes back to it:
     // starting her again would bring her straight back here.
-    if (!StepHost::IsDollFinished()) {
-        StepHost::Navigate(-1);
+    if (!Host().IsDollFinished()) {
+        Host().Navigate(-1);
         return;
     }
     // The doll just photographed is celebrated while the next one loads behind.
-    if (StepHost::DollPhoto() >= 0) StepHost::CelebrateDoll(StepHost::DollPhoto());
-    StepHost::StartDoll();
+    if (Host().DollPhoto() >= 0) Host().CelebrateDoll(Host().DollPhoto());
+    Host().StartDoll();
 }
 
 }  // namespace vb

@@ -1,4 +1,4 @@
-#include "game/play/StepHost.h"
+#include "game/play/PlayHost.h"
 
 #include "game/play/GamePlay.h"
 #include "game/services/FirebaseManager.h"
@@ -8,97 +8,102 @@
 
 namespace vb {
 
-void StepHost::CompleteStep() {
+PlayHost& PlayHost::Shared() {
+    static PlayHost host;
+    return host;
+}
+
+void PlayHost::CompleteStep() {
     if (GamePlay* play = GamePlay::Instance()) play->CompleteStep(false);
 }
 
-void StepHost::ResumeAfterCompletion() {
+void PlayHost::ResumeAfterCompletion() {
     if (GamePlay* play = GamePlay::Instance()) play->CompleteStep(true);
 }
 
-DollController* StepHost::CurrentDoll() {
+DollController* PlayHost::CurrentDoll() {
     GamePlay* play = GamePlay::Instance();
     return play ? play->CurrentDoll() : nullptr;
 }
 
-void StepHost::UpdateNavigation() {
+void PlayHost::UpdateNavigation() {
     if (GamePlay* play = GamePlay::Instance()) play->CheckNavigateButton();
 }
 
-std::shared_ptr<const DollDataSO> StepHost::CurrentDollData() {
+std::shared_ptr<const DollDataSO> PlayHost::CurrentDollData() {
     GamePlay* play = GamePlay::Instance();
     return play ? play->CurrentDollData() : nullptr;
 }
 
-void StepHost::HideNavigation() {
+void PlayHost::HideNavigation() {
     if (GamePlay* play = GamePlay::Instance()) play->HideNavigateButtons();
 }
 
-void StepHost::Navigate(int direction) {
+void PlayHost::Navigate(int direction) {
     if (GamePlay* play = GamePlay::Instance()) play->OnClickNavigate(direction);
 }
 
-void StepHost::WearItem(ItemCatalog& item, bool isEnableEffect) {
+void PlayHost::WearItem(ItemCatalog& item, bool isEnableEffect) {
     if (GamePlay* play = GamePlay::Instance()) play->CheckSelectCatalog(item, isEnableEffect);
 }
 
-void StepHost::WearVariant(const std::shared_ptr<const ItemWearableSO>& data, int index,
+void PlayHost::WearVariant(const std::shared_ptr<const ItemWearableSO>& data, int index,
                            bool isEnableEffect) {
     if (GamePlay* play = GamePlay::Instance())
         play->CheckSelectVariable(data, index, isEnableEffect);
 }
 
-void StepHost::ShowBackground(const AssetRef<Sprite>& sprite) {
+void PlayHost::ShowBackground(const AssetRef<Sprite>& sprite) {
     if (GamePlay* play = GamePlay::Instance()) play->UpdateGamePlayBg(sprite);
 }
 
-Camera* StepHost::PhotoCamera() {
+Camera* PlayHost::PhotoCamera() {
     GamePlay* play = GamePlay::Instance();
     return play ? play->CaptureCamera() : nullptr;
 }
 
-void StepHost::SetUpPhotoBackground() {
+void PlayHost::SetUpPhotoBackground() {
     if (GamePlay* play = GamePlay::Instance()) play->SetUpScreenShotBg();
 }
 
-void StepHost::MarkDollFinished(int photo) {
+void PlayHost::MarkDollFinished(int photo) {
     if (GamePlay* play = GamePlay::Instance()) play->MarkCompleteDoll(photo);
 }
 
-bool StepHost::IsDollFinished() {
+bool PlayHost::IsDollFinished() {
     GamePlay* play = GamePlay::Instance();
     return play && play->IsCompleteDoll();
 }
 
-int StepHost::DollPhoto() {
+int PlayHost::DollPhoto() {
     GamePlay* play = GamePlay::Instance();
     return play ? play->DollPhoto() : -1;
 }
 
-void StepHost::StartDoll() {
+void PlayHost::StartDoll() {
     if (GamePlay* play = GamePlay::Instance()) play->GenerateDoll();
 }
 
-void StepHost::LogEvent(const std::string& name) {
+void PlayHost::LogEvent(const std::string& name) {
     if (FirebaseManager* analytics = FirebaseManager::Instance()) analytics->LogEvent(name);
 }
 
-void StepHost::AskConfirm(const std::string& text, std::function<void()> accept,
+void PlayHost::AskConfirm(const std::string& text, std::function<void()> accept,
                           std::function<void()> decline, const std::string& textConfirm,
                           const std::string& textDecline) {
     if (UIManager* ui = UIManager::Instance())
         ui->ShowConfirmPopup(text, std::move(accept), std::move(decline), textConfirm, textDecline);
 }
 
-void StepHost::PrepareLoading() {
+void PlayHost::PrepareLoading() {
     if (UIManager* ui = UIManager::Instance()) ui->PrepareLoading();
 }
 
-void StepHost::ShowLobby() {
+void PlayHost::ShowLobby() {
     if (MainView* view = MainView::Instance()) view->ShowLobby();
 }
 
-void StepHost::CelebrateDoll(int photo) {
+void PlayHost::CelebrateDoll(int photo) {
     DollCelebration::Show(photo);
 }
 
