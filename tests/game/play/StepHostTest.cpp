@@ -66,6 +66,8 @@ TEST_F(StepHostAloneTest, AStepWithoutThePlayAsksTheHostItWasGiven) {
     EXPECT_EQ(host.completed, 0);
     Seconds(0.2f);
     EXPECT_EQ(host.completed, 1);
+    // A host outlives the steps it was given to.
+    GameObject::DestroyImmediate(probe.GetGameObject());
 }
 
 class StepHostStageTest : public CareStepsTest {
@@ -102,6 +104,8 @@ TEST_F(StepHostStageTest, TheStageGivesEveryStepItCreatesItsHost) {
     EXPECT_EQ(Events().size(), eventsBefore);
     Seconds(0.5f);
     EXPECT_EQ(UserData::CurrentStep(), at);
+    // A host outlives the steps it was given to.
+    GameObject::DestroyImmediate(step->GetObject());
 }
 
 }  // namespace vb::test
