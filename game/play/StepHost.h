@@ -13,7 +13,6 @@ class DollController;
 class DollDataSO;
 class ItemCatalog;
 class ItemWearableSO;
-class Sprite;
 
 // What a step may ask of the play and the shell around it (moving on, the doll in play, the
 // arrows, the catalog's choices, the photo, the analytics, a question, the loading overlay, the
