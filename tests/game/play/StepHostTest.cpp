@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -101,9 +102,13 @@ TEST_F(StepHostStageTest, TheStageGivesEveryStepItCreatesItsHost) {
     step->CompleteStep();
     EXPECT_EQ(host.completed, 1);
     EXPECT_EQ(host.events, std::vector<std::string>{"completed_probe"});
-    EXPECT_EQ(Events().size(), eventsBefore);
     Seconds(0.5f);
     EXPECT_EQ(UserData::CurrentStep(), at);
+    // The play may log events of its own meanwhile; the step's went to its host alone.
+    const auto events = Events();
+    EXPECT_EQ(std::count(events.begin() + static_cast<long>(eventsBefore), events.end(),
+                         "completed_probe"),
+              0);
     // A host outlives the steps it was given to.
     GameObject::DestroyImmediate(step->GetObject());
 }
