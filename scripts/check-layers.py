@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Fails when an include runs against the layers: the engine never names the game or the app,
 the game never names the app, inside the game the core, the doll, the services and the steps
-never reach up (to the play controller, the interface or the tools), and inside the engine a
+never reach up (to the play controller, the interface or the tools), the steps reach the play
+through their host, never through the play controller, and inside the engine a
 folder includes only folders of lower levels. `--root DIR` checks another tree (the tests do)."""
 import argparse
 import pathlib
@@ -22,6 +23,12 @@ FORBIDDEN = {
     "game/play": {"tools", "content"},
     "game/ui": {"tools", "content"},
     "game/content": {"tools"},
+}
+
+# Folder of the including file -> single headers of an allowed folder it may still not include.
+# The steps reach the play through their host, never through the play controller itself.
+FORBIDDEN_HEADERS = {
+    "game/steps": {"game/play/GamePlay.h"},
 }
 
 # The engine's folders from the bottom up. A folder includes folders of lower levels only, never
@@ -71,6 +78,8 @@ def breaks(key, include):
     parts = include.split("/")
     if key.startswith("engine/"):
         return engine_breaks(key.split("/")[1], parts)
+    if include in FORBIDDEN_HEADERS.get(key, set()):
+        return key
     forbidden = FORBIDDEN.get(key, set())
     if key.startswith("game/"):
         hit = parts[0] == "game" and len(parts) > 2 and parts[1] in forbidden

@@ -15,6 +15,7 @@
 #include "game/play/IStep.h"
 #include "game/play/NavigationButton.h"
 #include "game/play/PlayDressing.h"
+#include "game/play/PlayHost.h"
 #include "game/play/ProgressBar.h"
 #include "game/play/StepTemplates.h"
 #include "game/services/FirebaseData.h"
@@ -95,10 +96,13 @@ void GamePlay::OnCreated() {
     _isCompleteDoll = false;
     ShareRulesWithDolls();
     Ref<GamePlay> self(*this);
-    _stage.Attach(*this, _stepParent, [self] {
-        const GamePlay* play = self.Get();
-        return play ? play->CurrentDoll() : nullptr;
-    });
+    _stage.Attach(
+        *this, _stepParent,
+        [self] {
+            const GamePlay* play = self.Get();
+            return play ? play->CurrentDoll() : nullptr;
+        },
+        PlayHost::Shared());
     _buttons.Attach(*this, {_btnNext, _btnPrev, _btnHome, _btnSetting, _progressBar},
                     {[this] { OnClickNavigate(1); }, [this] { OnClickNavigate(-1); },
                      [this] { OnClickHome(); }, [this] { OnClickSetting(); }});

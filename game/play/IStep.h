@@ -11,6 +11,7 @@ namespace vb {
 class FocusPoint;
 class GameObject;
 class ItemWearableSO;
+class StepHost;
 
 // What the play controller knows of a step: the operations every step component answers.
 // Implemented by StepData and its derived steps; the controller holds steps only through it.
@@ -20,6 +21,8 @@ public:
 
     // No part of the game invokes it; every step leaves it without effect.
     virtual void BeginStep() = 0;
+    // What the step asks of the play from now on; the stage gives it as it creates the step.
+    virtual void SetHost(StepHost& host) = 0;
     // A step calls its own CompleteStep when it is finished.
     virtual void CompleteStep() = 0;
     // The player picked an item in the catalog while this step shows it.

@@ -22,8 +22,9 @@ IStep* StepOf(GameObject& object) {
 }
 }  // namespace
 
-void PlayStage::Attach(Component& owner, Ref<GameObject> stepParent, DollOf doll) {
+void PlayStage::Attach(Component& owner, Ref<GameObject> stepParent, DollOf doll, StepHost& host) {
     _owner = &owner;
+    _host = &host;
     _stepParent = std::move(stepParent);
     _doll = std::move(doll);
 }
@@ -43,6 +44,7 @@ IStep* PlayStage::Create(const std::shared_ptr<const Template>& tmpl) {
         if (object) GameObject::DestroyImmediate(*object);
         return nullptr;
     }
+    if (_host) step->SetHost(*_host);
     _current = dynamic_cast<Component*>(step);
     // A finger still down from the step before (rubbing as it completed) would drive this
     // step's tool: the new step waits for a press of its own.

@@ -13,6 +13,7 @@ class DollController;
 class GameObject;
 class IStep;
 class PictureSet;
+class StepHost;
 class Template;
 
 // The stage of the play view: where the step on screen is created, placed under the step
@@ -24,13 +25,14 @@ class PlayStage {
 public:
     using DollOf = std::function<DollController*()>;
 
-    // `owner` runs the prefetch; `stepParent` holds the steps; `doll` names the doll in play.
-    void Attach(Component& owner, Ref<GameObject> stepParent, DollOf doll);
+    // `owner` runs the prefetch; `stepParent` holds the steps; `doll` names the doll in play;
+    // `host` is given to every step created, and outlives them.
+    void Attach(Component& owner, Ref<GameObject> stepParent, DollOf doll, StepHost& host);
 
     // Removes the step objects on screen; their tools and art are not drawn again.
     void Clear();
-    // An instance of the template carrying a step, made the step on screen; null (and no
-    // instance left) when the template is missing or carries none.
+    // An instance of the template carrying a step, given the host and made the step on screen;
+    // null (and no instance left) when the template is missing or carries none.
     IStep* Create(const std::shared_ptr<const Template>& tmpl);
     // No step is on screen.
     void ForgetCurrent();
@@ -59,6 +61,7 @@ private:
     Component* _owner = nullptr;
     Ref<GameObject> _stepParent;
     DollOf _doll;
+    StepHost* _host = nullptr;
     Ref<Component> _current;
     RoutineHandle _prefetchRoutine;
     std::shared_ptr<const Template> _nextFraming;  // what comes after the step in play

@@ -12,7 +12,7 @@
 #include "game/doll/DollController.h"
 #include "game/doll/DollDataSO.h"
 #include "game/doll/DollReaction.h"
-#include "game/play/GamePlay.h"
+#include "game/play/StepHost.h"
 #include "game/play/StepTemplates.h"
 #include "game/services/AdsManager.h"
 #include "game/services/FirebaseManager.h"
@@ -72,8 +72,7 @@ void StepComplete::PopTitle() {
 }
 
 void StepComplete::CheerDoll() {
-    GamePlay* play = GamePlay::Instance();
-    DollController* doll = play ? play->CurrentDoll() : nullptr;
+    DollController* doll = Host().CurrentDoll();
     if (DollReaction* reaction = doll ? doll->GetComponent<DollReaction>() : nullptr)
         reaction->Cheer();
 }
@@ -103,10 +102,10 @@ std::string StepComplete::FirstTimeEventFor(Configs::STEP_CATALOG phase) {
 }
 
 void StepComplete::CheckFirstTimeEvent() {
-    GamePlay* play = GamePlay::Instance();
-    if (!play || !play->CurrentDollData() || !play->CurrentDollData()->Sequence()) return;
+    const std::shared_ptr<const DollDataSO> data = Host().CurrentDollData();
+    if (!data || !data->Sequence()) return;
     // The counter already stands on the first step of the phase being entered.
-    auto step = play->CurrentDollData()->Sequence()->GetStep(UserData::CurrentStep());
+    auto step = data->Sequence()->GetStep(UserData::CurrentStep());
     if (!step) return;
     const std::string eventName = FirstTimeEventFor(StepTemplates::PhaseOf(*step));
     if (!eventName.empty()) CheckFirstTimeEvent(eventName);
@@ -127,7 +126,7 @@ void StepComplete::OnClickContinue() {
 }
 
 void StepComplete::CompleteStep() {
-    if (GamePlay* play = GamePlay::Instance()) play->CompleteStep(true);
+    Host().ResumeAfterCompletion();
 }
 
 }  // namespace vb

@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "game/core/UserData.h"
 #include "game/doll/DollController.h"
-#include "game/play/StepHost.h"
+#include "game/play/PlayHost.h"
 #include "game/services/SFXManager.h"
 
 namespace vb {
@@ -22,17 +22,21 @@ void StepData::DeclareFields(Fields<StepData>& f) {
         .Field("_completedEvent", &StepData::_completedEvent);
 }
 
+StepHost& StepData::Host() const {
+    return _host ? *_host : PlayHost::Shared();
+}
+
 bool StepData::IsRevisit() {
     return UserData::CurrentStep() < UserData::LatestStep();
 }
 
 void StepData::CompleteStep() {
-    if (!_completedEvent.empty()) StepHost::LogEvent(_completedEvent);
-    StepHost::CompleteStep();
+    if (!_completedEvent.empty()) Host().LogEvent(_completedEvent);
+    Host().CompleteStep();
 }
 
 void StepData::Sparkle() {
-    if (DollController* doll = StepHost::CurrentDoll())
+    if (DollController* doll = Host().CurrentDoll())
         doll->ShowBlinkEffect(GetTransform().Position());
 }
 

@@ -10,6 +10,7 @@ namespace vb {
 
 template <class T>
 class Fields;
+class StepHost;
 class Transform;
 
 // Base of every step component: the values each step template sets (phase, framing,
@@ -21,6 +22,9 @@ public:
     static void DeclareFields(Fields<StepData>& fields);
 
     void BeginStep() override {}
+    void SetHost(StepHost& host) final { _host = &host; }
+    // The host the stage gave this step, else the play's own (a step made outside the stage).
+    StepHost& Host() const;
     // Logs the template's completion event, if it names one, and asks the play to advance to
     // the next step; this step object goes with it.
     void CompleteStep() override;
@@ -68,6 +72,7 @@ protected:
 private:
     AssetRef<Sprite> _icon;
     std::string _completedEvent;
+    StepHost* _host = nullptr;
 };
 
 }  // namespace vb

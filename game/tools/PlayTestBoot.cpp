@@ -3,7 +3,7 @@
 #include "engine/content/Fields.h"
 #include "engine/core/GameObject.h"
 #include "game/core/UserData.h"
-#include "game/play/GamePlay.h"
+#include "game/play/PlayHost.h"
 #include "game/services/AdsManager.h"
 #include "game/services/FirebaseData.h"
 #include "game/services/FirebaseManager.h"
@@ -24,7 +24,7 @@ void PlayTestBoot::OnCreated() {
 
 void PlayTestBoot::OnStart() {
     if (_dollIndex >= 0) UserData::SetCurrentDoll(_dollIndex);
-    if (GamePlay* play = GamePlay::Instance()) play->GenerateDoll();
+    PlayHost::Shared().StartDoll();
 }
 
 }  // namespace vb

@@ -59,7 +59,7 @@ void NoseFlip::OnUpdate() {
 }
 
 void NoseFlip::CompleteStep() {
-    StepHost::LogEvent("completed_unose");
+    Host().LogEvent("completed_unose");
     Sparkle();
     StepData::CompleteStep();
 }

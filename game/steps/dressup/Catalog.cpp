@@ -17,7 +17,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/core/UserData.h"
 #include "game/doll/ItemWearableSO.h"
-#include "game/play/GamePlay.h"
+#include "game/play/PlayHost.h"
 #include "game/steps/dressup/ItemCatalog.h"
 
 namespace vb {
@@ -170,13 +170,12 @@ void Catalog::ShowSelectedItem(Configs::WEARABLE_SLOT slot) {
     if (!cell || !cell->GetGameObject().ActiveSelf()) return;
     _selectedItem = Ref<ItemCatalog>(*cell);
     cell->ToggleHightLight(true);
-    if (GamePlay* play = GamePlay::Instance()) play->CheckSelectCatalog(*cell, false);
+    PlayHost::Shared().WearItem(*cell, false);
     StartRoutine(ScrollToItem());
     if (!cell->Data() || !ShowVariables(*cell->Data())) return;
     const int variant = ShownVariant(*cell->Data(), choice.SelectVariable);
     ShowSelectedVariable(variant);
-    if (variant != 0)
-        if (GamePlay* play = GamePlay::Instance()) play->CheckSelectVariable(cell->Data(), variant);
+    if (variant != 0) PlayHost::Shared().WearVariant(cell->Data(), variant, false);
 }
 
 int Catalog::ShownVariant(const ItemWearableSO& item, int saved) {
@@ -220,7 +219,7 @@ void Catalog::OnSelectItem(ItemCatalog& item) {
     if (_selectedItem.Get() == &item) return;
     if (ItemCatalog* previous = _selectedItem.Get()) previous->ToggleHightLight(false);
     _selectedItem = Ref<ItemCatalog>(item);
-    if (GamePlay* play = GamePlay::Instance()) play->CheckSelectCatalog(item, true);
+    PlayHost::Shared().WearItem(item, true);
     const auto& data = item.Data();
     if (data) {
         if (UserData* user = UserData::Instance())
@@ -234,7 +233,7 @@ void Catalog::OnChooseVariable(int index) {
     if (!item || !item->Data()) return;
     if (UserData* user = UserData::Instance())
         user->SavePlayData({PoolIndexOf(*item) + _discardNumb, index}, static_cast<int>(_slot));
-    if (GamePlay* play = GamePlay::Instance()) play->CheckSelectVariable(item->Data(), index, true);
+    PlayHost::Shared().WearVariant(item->Data(), index, true);
     ShowSelectedVariable(index);
 }
 

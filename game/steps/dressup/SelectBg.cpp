@@ -16,8 +16,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/UserData.h"
-#include "game/play/GamePlay.h"
 #include "game/play/PlayPictures.h"
+#include "game/play/StepHost.h"
 #include "game/services/FirebaseManager.h"
 #include "game/steps/dressup/ItemSelectBg.h"
 
@@ -85,7 +85,7 @@ Routine SelectBg::ShowPanelWhenReady() {
 
 void SelectBg::OnStart() {
     StepData::OnStart();
-    if (GamePlay* play = GamePlay::Instance()) play->HideNavigateButtons();
+    Host().HideNavigation();
 }
 
 void SelectBg::BindButton(const Ref<GameObject>& button, int direction) {
@@ -147,8 +147,7 @@ void SelectBg::OnChooseBg(ItemSelectBg& item) {
     if (ItemSelectBg* previous = _currentItem.Get()) previous->ToggleHighLight(false);
     _currentItem = Ref<ItemSelectBg>(item);
     item.ToggleHighLight(true);
-    if (GamePlay* play = GamePlay::Instance())
-        play->UpdateGamePlayBg(AssetRef<Sprite>(BACKGROUND_FOLDER, item.BgImage()));
+    Host().ShowBackground(AssetRef<Sprite>(BACKGROUND_FOLDER, item.BgImage()));
 }
 
 void SelectBg::ShowButtons(bool isShown) {
@@ -171,7 +170,7 @@ void SelectBg::OnClickNavigate(int direction) {
 Routine SelectBg::HidePanel(int direction) {
     EnableCatalog(false);
     co_await Wait::Seconds(SLIDE_TIME);
-    if (GamePlay* play = GamePlay::Instance()) play->OnClickNavigate(direction);
+    Host().Navigate(direction);
 }
 
 }  // namespace vb

@@ -23,7 +23,6 @@
 #include "game/core/UserData.h"
 #include "game/core/Utils.h"
 #include "game/play/CameraFocus.h"
-#include "game/play/GamePlay.h"
 #include "game/play/PictureKeeper.h"
 #include "game/play/StepHost.h"
 #include "game/services/AdsManager.h"
@@ -85,8 +84,7 @@ void CaptureImage::PlaceFrame() {
     RectTransform* frame = _frame ? _frame->GetComponent<RectTransform>() : nullptr;
     Canvas* canvas = _canvas.Get();
     const Camera* screen = Camera::Main();
-    GamePlay* play = GamePlay::Instance();
-    const Camera* lens = play ? play->CaptureCamera() : nullptr;
+    const Camera* lens = Host().PhotoCamera();
     if (!frame || !canvas || !screen || !lens || screen->OrthographicSize() <= 0) return;
     const Vector2 room = canvas->Size();
     if (room.y <= 0) return;
@@ -103,8 +101,7 @@ void CaptureImage::PlaceFrame() {
 
 std::unique_ptr<PictureSet> CaptureImage::PhotoPictures() {
     auto set = std::make_unique<PictureSet>();
-    GamePlay* play = GamePlay::Instance();
-    Camera* lens = play ? play->CaptureCamera() : nullptr;
+    Camera* lens = Host().PhotoCamera();
     if (RenderSystem* render = RenderSystem::Installed(); render && lens)
         render->CollectTargetPictures(*lens, PhotoFiles::WIDTH, PhotoFiles::HEIGHT, *set);
     // The flash fills the screen.
@@ -143,12 +140,12 @@ void CaptureImage::TakeScreenShot() {
         auto skip = [self] {
             if (CaptureImage* step = self.Get()) step->StartRoutine(step->SkipScreenShot());
         };
-        StepHost::AskConfirm(LOW_STORAGE_TEXT, retry, skip, "YES", "NO");
+        Host().AskConfirm(LOW_STORAGE_TEXT, retry, skip, "YES", "NO");
         return;
     }
     _isTaken = true;
     // One photo: no arrow back to take it again while it is made and saved.
-    if (GamePlay* play = GamePlay::Instance()) play->HideNavigateButtons();
+    Host().HideNavigation();
     // What is not on the GPU yet is made for the photo itself, not held back from it.
     _photoPictures.Drop();
     if (Button* button = _btnCapture.Get()) button->SetInteractable(false);
@@ -208,8 +205,7 @@ std::optional<RgbaImage> CaptureImage::RenderWithRenderSystem(Camera& camera) {
 
 Routine CaptureImage::EndFrame() {
     if (GameObject* frame = _frame.Get()) frame->SetActive(false);
-    GamePlay* play = GamePlay::Instance();
-    Camera* camera = play ? play->CaptureCamera() : nullptr;
+    Camera* camera = Host().PhotoCamera();
     Ref<Camera> cameraRef;
     if (camera) {
         cameraRef = Ref<Camera>(*camera);
@@ -218,7 +214,7 @@ Routine CaptureImage::EndFrame() {
         camera->SetTargetTexture(MakePhotoTarget());
         camera->GetGameObject().SetActive(true);
     }
-    if (play) play->SetUpScreenShotBg();
+    Host().SetUpPhotoBackground();
     co_await Wait::EndOfFrame();
     std::optional<RgbaImage> photo;
     if (Camera* lens = cameraRef.Get()) {
@@ -256,17 +252,15 @@ Routine CaptureImage::SkipScreenShot() {
 
 void CaptureImage::FinishDoll(int photo) {
     AdvanceProgression();
-    if (GamePlay* play = GamePlay::Instance()) {
-        play->MarkCompleteDoll(photo);
-        play->HideNavigateButtons();
-    }
+    Host().MarkDollFinished(photo);
+    Host().HideNavigation();
 }
 
 void CaptureImage::CompleteStep() {
     if (_isCompleted) return;
     _isCompleted = true;
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterAds({}, false);
-    if (GamePlay* play = GamePlay::Instance()) play->CompleteStep(false);
+    Host().CompleteStep();
 }
 
 }  // namespace vb

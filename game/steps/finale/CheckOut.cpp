@@ -12,7 +12,6 @@
 #include "game/doll/DollController.h"
 #include "game/doll/DollDataSO.h"
 #include "game/doll/ItemWearableSO.h"
-#include "game/play/GamePlay.h"
 #include "game/play/StepHost.h"
 #include "game/services/SFXManager.h"
 
@@ -55,16 +54,15 @@ void CheckOut::OnCreated() {
 }
 
 void CheckOut::OnStart() {
-    GamePlay* play = GamePlay::Instance();
-    _data = play ? play->CurrentDollData() : nullptr;
+    _data = Host().CurrentDollData();
     // Continue is the only way on: going back would let the same doll be finished twice.
-    if (play) play->HideNavigateButtons();
+    Host().HideNavigation();
     _canvas = GetGameObject().GetComponentInChildren<Canvas>(true);
     if (Canvas* canvas = _canvas.Get()) canvas->SetCamera(Camera::Main());
     GenerateDolls();
     MoveIn();
     // Continue loads the next doll behind the overlay.
-    if (UserData::CurrentDoll() <= LAST_DOLL) StepHost::PrepareLoading();
+    if (UserData::CurrentDoll() <= LAST_DOLL) Host().PrepareLoading();
 }
 
 DollController* CheckOut::Rival(int index) const {
@@ -120,8 +118,7 @@ void CheckOut::MoveIn() {
         rival->InitScore(_rivalScores.back());
     }
     _playerScore = Random::Range(PLAYER_MIN, PLAYER_MAX + 1);
-    GamePlay* play = GamePlay::Instance();
-    if (DollController* doll = play ? play->CurrentDoll() : nullptr) {
+    if (DollController* doll = Host().CurrentDoll()) {
         doll->InitScore(_playerScore);
         doll->SetDollOffset();
     }
@@ -150,20 +147,18 @@ void CheckOut::OnClickContinue() {
     _isLeaving = true;
     PlaySound(Configs::SOUND_INDEX::BUTTON);
     if (UserData::CurrentDoll() > LAST_DOLL) {
-        StepHost::ShowLobby();
+        Host().ShowLobby();
         return;
     }
-    GamePlay* play = GamePlay::Instance();
-    if (!play) return;
     // A doll her photo step never finished (a save from an older version) goes back to it:
     // starting her again would bring her straight back here.
-    if (!play->IsCompleteDoll()) {
-        play->OnClickNavigate(-1);
+    if (!Host().IsDollFinished()) {
+        Host().Navigate(-1);
         return;
     }
     // The doll just photographed is celebrated while the next one loads behind.
-    if (play->DollPhoto() >= 0) StepHost::CelebrateDoll(play->DollPhoto());
-    play->GenerateDoll();
+    if (Host().DollPhoto() >= 0) Host().CelebrateDoll(Host().DollPhoto());
+    Host().StartDoll();
 }
 
 }  // namespace vb

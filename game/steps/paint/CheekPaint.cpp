@@ -66,7 +66,7 @@ void CheekPaint::LoadCustomData(const std::shared_ptr<const ItemWearableSO>& dat
     const auto& images = data->Image();
     SetTexture(images.empty() ? nullptr : images.front().Asset());
     // The paint lies where the worn blush will.
-    DollController* doll = StepHost::CurrentDoll();
+    DollController* doll = Host().CurrentDoll();
     GameObject* slot = doll ? doll->GetSlotParent(0) : nullptr;
     if (slot) GetTransform().SetPosition(slot->GetTransform().Position() + data->Position());
 }
@@ -91,7 +91,7 @@ void CheekPaint::OnUpdate() {
 }
 
 void CheekPaint::CompleteStep() {
-    DollController* doll = StepHost::CurrentDoll();
+    DollController* doll = Host().CurrentDoll();
     if (!_isComplete && doll) doll->ShowBlinkEffect(GetTransform().Position());
     _isComplete = true;
     _checks.Enable(false);
@@ -99,7 +99,7 @@ void CheekPaint::CompleteStep() {
     SetActive(_mainTexture, false);
     if (ItemWearable* blush = doll ? doll->GetCurrentItem(0) : nullptr)
         blush->GetGameObject().SetActive(true);
-    StepHost::UpdateNavigation();
+    Host().UpdateNavigation();
 }
 
 }  // namespace vb

@@ -21,7 +21,7 @@ void FacialGelPaint::CompleteStep() {
     _isComplete = true;
     _checks.Enable(false);
     PutToolAway(_brush.Get());
-    StepHost::LogEvent("completed_gel");
+    Host().LogEvent("completed_gel");
     StepData::CompleteStep();
 }
 

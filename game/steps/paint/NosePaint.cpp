@@ -40,7 +40,7 @@ void NosePaint::OnCreated() {
 }
 
 void NosePaint::CompleteStep() {
-    StepHost::LogEvent("completed_nose");
+    Host().LogEvent("completed_nose");
     _isComplete = true;
     _checks.Enable(false);
     if (Transform* brush = _brush.Get()) brush->GetGameObject().SetActive(false);
@@ -57,7 +57,7 @@ void NosePaint::CompleteStep() {
 
 void NosePaint::OnDry() {
     Sparkle();
-    StepHost::CompleteStep();
+    Host().CompleteStep();
 }
 
 }  // namespace vb
