@@ -11,13 +11,14 @@
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/QuitSignals.h"
 #include "engine/app/Runner.h"
-#include "engine/app/TapCheck.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/content/EngineContentTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/files/ShippedFiles.h"
+#include "engine/harness/HarnessDrivers.h"
+#include "engine/harness/TapCheck.h"
 #include "engine/physics/TriggerSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/ContentScenes.h"
@@ -155,17 +156,26 @@ int main(int argc, char** argv) {
                     vb::Resources::Root().string() + ", data " + vb::AppPaths::DataDir());
     vb::Runner::Hooks hooks;
     hooks.start = [&](vb::Platform& platform) { StartGame(platform, options); };
-    hooks.locate = [](const std::string& name) { return vb::TapCheck::Find(name); };
     hooks.stop = [] { vb::Services::Shutdown(); };
-    if (options.autoplayDolls > 0) {
-        hooks.driver = [](vb::Runner::Hooks::Screenshot screenshot) {
+    hooks.drivers = [](vb::RunControl& control, vb::Runner::Hooks::Drivers& drivers,
+                       std::string& error) {
+        const bool autoplay = options.autoplayDolls > 0;
+        auto locate = [](const std::string& name) { return vb::TapCheck::Find(name); };
+        if (!vb::HarnessDrivers::Make(options, control, locate, autoplay, drivers, error))
+            return false;
+        if (autoplay) {
             vb::AutoPlayer::Settings settings;
             settings.dolls = options.autoplayDolls;
             settings.seed = options.seed;
             settings.galleryDir = options.screenshotDir;
-            return std::make_unique<vb::AutoPlayer>(settings, std::move(screenshot));
-        };
-    }
+            drivers.push_back(
+                std::make_unique<vb::AutoPlayer>(settings, [&control](const std::string& name) {
+                    control.Screenshot(name);
+                    return true;
+                }));
+        }
+        return true;
+    };
     hooks.checksum = [] { return vb::StateReport::Line(); };
     // Static too: a browser leaves main through its callers' clean-ups, the runner stays.
     static std::unique_ptr<vb::Runner> runner;
