@@ -42,7 +42,7 @@ struct Platform {
 // when headless), feeds its events and the play script to the engine, runs frames on the wall
 // clock or a fixed step, writes screenshots, and ends on quit, a limit or the end of its input
 // drivers. Owned by main.
-class Runner : private RunControl {
+class Runner final : private RunControl {
 public:
     struct Hooks {
         // Called once the platform and the engine exist, to install systems and load scenes.
