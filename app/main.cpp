@@ -5,13 +5,13 @@
 
 #include "app/DemoScene.h"
 #include "app/DemoUiScene.h"
+#include "app/DeveloperTools.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/ContentAssets.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/QuitSignals.h"
 #include "engine/app/Runner.h"
-#include "engine/app/TapCheck.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/content/EngineContentTypes.h"
@@ -35,10 +35,6 @@
 #include "engine/ui/UiLocator.h"
 #include "game/content/GameContentTypes.h"
 #include "game/core/UserData.h"
-#include "game/tools/CatalogCounts.h"
-#include "game/tools/StateReport.h"
-#include "game/tools/ToolsContentTypes.h"
-#include "game/tools/autoplay/AutoPlayer.h"
 
 namespace {
 
@@ -80,11 +76,17 @@ bool UseContent(const vb::LaunchOptions& options) {
 // Loads every record and template and reports each problem; status 3 when there is any.
 int CheckContent() {
     vb::ContentAssets::RegisterForCheck();
-    std::vector<std::string> problems = vb::ContentCheck::Run(vb::Resources::Root());
+    const std::vector<std::string> leftOut = vb::DeveloperTools::ContentLeftOut();
+    std::vector<std::string> problems =
+        vb::ContentCheck::Run(vb::Resources::Root(), vb::TypeRegistry::Global(), leftOut);
     for (std::string& problem : vb::ServiceSettings::Check(vb::Resources::Root()))
         problems.push_back(std::move(problem));
     for (const std::string& problem : problems) vb::Log::Line(problem);
-    vb::Log::Report(vb::CatalogCounts::Read().Line());
+    if (!vb::DeveloperTools::Linked())
+        vb::Log::Report("content check: " + std::to_string(leftOut.size()) +
+                        " scene(s) and folder(s) of the tools left out (built without them)");
+    else
+        vb::Log::Report(vb::DeveloperTools::CatalogLine());
     vb::Log::Report("content check: " + std::to_string(problems.size()) + " problem(s) in " +
                     vb::Resources::Root().string());
     return problems.empty() ? 0 : EXIT_CONTENT_ERRORS;
@@ -132,10 +134,12 @@ void StartGame(vb::Platform& platform, const vb::LaunchOptions& options) {
 int main(int argc, char** argv) {
     vb::QuitSignals::Install();
     // Static, as the hooks below refer to it: in a browser the frames run after main is gone.
-    static const vb::CommandLine::Result command = vb::CommandLine::Parse({argv + 1, argv + argc});
+    const std::vector<vb::CommandLine::Extension> extensions = vb::DeveloperTools::Options();
+    static const vb::CommandLine::Result command =
+        vb::CommandLine::Parse({argv + 1, argv + argc}, extensions);
     if (command.outcome == vb::CommandLine::Outcome::BAD_ARGUMENTS) {
         std::fprintf(stderr, "velvetbloom: %s\n%s\n", command.text.c_str(),
-                     vb::CommandLine::Usage());
+                     vb::CommandLine::Usage(extensions).c_str());
         return EXIT_BAD_ARGUMENTS;
     }
     if (command.outcome != vb::CommandLine::Outcome::RUN) {
@@ -147,7 +151,7 @@ int main(int argc, char** argv) {
     if (!UseContent(options)) return EXIT_CONTENT_ERRORS;
     vb::EngineContentTypes::Register(vb::TypeRegistry::Global());
     vb::GameContentTypes::Register();
-    vb::ToolsContentTypes::Register(vb::TypeRegistry::Global());
+    vb::DeveloperTools::RegisterContentTypes();
     if (options.checkContent) return CheckContent();
     vb::Runner::FixCalendarWhenHeadless(options);
     if (int status = OpenPlayerData(options)) return status;
@@ -155,18 +159,8 @@ int main(int argc, char** argv) {
                     vb::Resources::Root().string() + ", data " + vb::AppPaths::DataDir());
     vb::Runner::Hooks hooks;
     hooks.start = [&](vb::Platform& platform) { StartGame(platform, options); };
-    hooks.locate = [](const std::string& name) { return vb::TapCheck::Find(name); };
     hooks.stop = [] { vb::Services::Shutdown(); };
-    if (options.autoplayDolls > 0) {
-        hooks.driver = [](vb::Runner::Hooks::Screenshot screenshot) {
-            vb::AutoPlayer::Settings settings;
-            settings.dolls = options.autoplayDolls;
-            settings.seed = options.seed;
-            settings.galleryDir = options.screenshotDir;
-            return std::make_unique<vb::AutoPlayer>(settings, std::move(screenshot));
-        };
-    }
-    hooks.checksum = [] { return vb::StateReport::Line(); };
+    vb::DeveloperTools::Install(hooks, options);
     // Static too: a browser leaves main through its callers' clean-ups, the runner stays.
     static std::unique_ptr<vb::Runner> runner;
     runner = std::make_unique<vb::Runner>(options, std::move(hooks));

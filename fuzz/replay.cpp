@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/app/InputRecording.h"
+#include "engine/harness/InputRecording.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);

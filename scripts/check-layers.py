@@ -2,7 +2,8 @@
 """Fails when an include runs against the layers: the engine never names the game or the app,
 the game never names the app, inside the game the core, the doll, the services and the steps
 never reach up (to the play controller, the interface or the tools), the steps reach the play
-through their host, never through the play controller, and inside the engine a
+through their host, never through the play controller, only the tools name the engine's test
+harness, and inside the engine a
 folder includes only folders of lower levels. `--root DIR` checks another tree (the tests do)."""
 import argparse
 import pathlib
@@ -45,6 +46,7 @@ ENGINE_LEVELS = [
     {"content"},
     {"resources", "device", "services"},
     {"app"},
+    {"harness"},
 ]
 ENGINE_LEVEL = {folder: level for level, folders in enumerate(ENGINE_LEVELS) for folder in folders}
 
@@ -76,6 +78,9 @@ def engine_breaks(folder, parts):
 def breaks(key, include):
     """Why the rule of that area forbids the include, or None."""
     parts = include.split("/")
+    # The shipped game links the test harness only when asked: only the tools may name it.
+    if key.startswith("game/") and key != "game/tools" and parts[:2] == ["engine", "harness"]:
+        return f"{key} names the test harness"
     if key.startswith("engine/"):
         return engine_breaks(key.split("/")[1], parts)
     if include in FORBIDDEN_HEADERS.get(key, set()):

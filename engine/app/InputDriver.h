@@ -4,12 +4,17 @@
 
 namespace vb {
 
-// Something that plays the game through its input, frame by frame, as a person would (a
-// built-in player, for instance). The runner steps it once a frame in the input step and ends
-// the run when it finishes or fails. Owned by the runner.
+struct PlatformEvent;
+
+// Something that plays or watches the game through its input, frame by frame (a built-in
+// player, a script, a recording and its replay). The runner steps each once a frame in the input
+// step, in the order they were given, and ends the run when one finishes or fails. Owned by the
+// runner.
 class InputDriver {
 public:
-    enum class State { RUNNING, FINISHED, FAILED };
+    // IDLE: done, but the run goes on while another driver plays; KILLED: the game ends on
+    // the spot, as a crash would.
+    enum class State { RUNNING, IDLE, FINISHED, FAILED, KILLED };
 
     virtual ~InputDriver() = default;
     // Feeds this frame's input; called before the game reads it.
@@ -17,8 +22,16 @@ public:
     virtual State GetState() const = 0;
     // Why it failed.
     virtual const std::string& Error() const = 0;
-    // Called once the run is over and the game has saved (not after a kill).
+    // Called once the run is over and the game has saved (not after a kill), or when it failed.
     virtual void Finish() {}
+    // True when the window's and the device's pointer, wheel and back key are not the game's.
+    virtual bool BlocksPlatformInput() const { return false; }
+    // Each platform event the game is given.
+    virtual void Delivered(const PlatformEvent& /*event*/) {}
+    // Each change of the app's focus the game is told of.
+    virtual void FocusSent(bool /*focused*/) {}
+    // Whether the run's end reports its frame statistics and the state checksum line.
+    virtual bool ReportsRun() const { return true; }
 };
 
 }  // namespace vb

@@ -34,7 +34,6 @@
 #include "engine/scene2d/RenderSystem.h"
 #include "engine/scene2d/SpriteCache.h"
 #include "engine/storage/AppPaths.h"
-#include "engine/storage/AtomicFile.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -148,8 +147,7 @@ int Runner::WatchWindow(void* self, SDL_Event* event) {
 Runner::~Runner() {
     SDL_DelEventWatch(&Runner::WatchWindow, this);
     // Scene objects and cached sprites hold textures: they go before the renderer does.
-    _driver.reset();
-    _script.reset();
+    _drivers.clear();
     _events.reset();
     _engine.reset();
     _render.reset();
@@ -241,80 +239,24 @@ bool Runner::Start(std::string& error) {
 }
 
 bool Runner::StartInput(std::string& error) {
-    if (!_options.replay.empty()) {
-        if (!InputRecording::Load(_options.replay, _replay, error)) return false;
-        _replaying = true;
-        _engine->AddSystem(FramePhase::INPUT, [this] { Replay(); });
-    }
-    if (!_options.record.empty()) {
-        _recording = true;
-        Input::SetObserver([this](Input::PointerEvent event, Vector2 position) {
-            using Kind = InputRecording::Event::Kind;
-            const Kind kind = event == Input::PointerEvent::DOWN ? Kind::DOWN
-                              : event == Input::PointerEvent::UP ? Kind::UP
-                                                                 : Kind::MOVE;
-            _recorded.events.push_back({_frame, kind, position});
-        });
-    }
-    if (!_options.script.empty()) {
-        Script script;
-        if (!Script::Load(_options.script, script, error)) return false;
-        ScriptPlayer::Hooks scriptHooks;
-        scriptHooks.locate = _hooks.locate;
-        scriptHooks.screenshot = [this](const std::string& name) {
-            _pendingScreenshot = name;
-            return true;
-        };
-        scriptHooks.focus = [this](bool focused) { SendFocus(focused); };
-        scriptHooks.key = [](const std::string& name) { PostKey(name); };
-        scriptHooks.wheel = [](Vector2 steps) { PostWheel(steps); };
-        _script = std::make_unique<ScriptPlayer>(std::move(script), std::move(scriptHooks));
-        _engine->AddSystem(FramePhase::INPUT, [this] { _script->Step(); });
-    }
-    if (_hooks.driver) {
-        _driver = _hooks.driver([this](const std::string& name) {
-            _pendingScreenshot = name;
-            return true;
-        });
-        if (_driver) _engine->AddSystem(FramePhase::INPUT, [this] { _driver->Step(); });
+    if (!_hooks.drivers) return true;
+    if (!_hooks.drivers(*this, _drivers, error)) return false;
+    for (const auto& driver : _drivers) {
+        _engine->AddSystem(FramePhase::INPUT, [step = driver.get()] { step->Step(); });
+        _reportsRun = _reportsRun || driver->ReportsRun();
     }
     return true;
 }
 
 void Runner::SendFocus(bool focused) {
-    using Kind = InputRecording::Event::Kind;
-    if (_recording)
-        _recorded.events.push_back({_frame, focused ? Kind::FOCUS_GAINED : Kind::FOCUS_LOST, {}});
+    for (const auto& driver : _drivers) driver->FocusSent(focused);
     _engine->SendAppFocus(focused);
 }
 
-void Runner::Replay() {
-    using Kind = InputRecording::Event::Kind;
-    const auto& events = _replay.events;
-    for (; _replayNext < events.size() && events[_replayNext].frame <= _frame; ++_replayNext) {
-        const InputRecording::Event& e = events[_replayNext];
-        switch (e.kind) {
-            case Kind::DOWN:
-                Input::PointerDown(e.position);
-                break;
-            case Kind::MOVE:
-                Input::PointerMove(e.position);
-                break;
-            case Kind::UP:
-                Input::PointerUp(e.position);
-                break;
-            case Kind::FOCUS_LOST:
-            case Kind::FOCUS_GAINED:
-                SendFocus(e.kind == Kind::FOCUS_GAINED);
-                break;
-            case Kind::WHEEL:
-                Input::Scroll(e.position);
-                break;
-            case Kind::BACK:
-                Input::PressBack();
-                break;
-        }
-    }
+bool Runner::BlocksPlatformInput() const {
+    for (const auto& driver : _drivers)
+        if (driver->BlocksPlatformInput()) return true;
+    return false;
 }
 
 void Runner::InstallDeviceServices() {
@@ -342,13 +284,8 @@ void Runner::Deliver(const PlatformEvent& e) {
     // A replay is the recorded input only.
     const bool input = e.type == T::POINTER_DOWN || e.type == T::POINTER_MOVE ||
                        e.type == T::POINTER_UP || e.type == T::WHEEL || e.type == T::BACK;
-    if (_replaying && input) return;
-    // The pointer is recorded as Input sees it; the wheel and the back key here.
-    if (_recording && (e.type == T::WHEEL || e.type == T::BACK)) {
-        using Kind = InputRecording::Event::Kind;
-        _recorded.events.push_back(
-            {_frame, e.type == T::WHEEL ? Kind::WHEEL : Kind::BACK, e.scroll});
-    }
+    if (input && BlocksPlatformInput()) return;
+    for (const auto& driver : _drivers) driver->Delivered(e);
     switch (e.type) {
         case T::POINTER_DOWN:
             Input::PointerDown(e.position);
@@ -381,31 +318,6 @@ void Runner::Deliver(const PlatformEvent& e) {
         default:
             break;
     }
-}
-
-// A script's keys and wheel go into SDL's queue as the keyboard's and the mouse's do, and come
-// out through the same translation on the next frame.
-void Runner::PostKey(const std::string& name) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.state = SDL_PRESSED;
-    event.key.keysym.sym = name == "escape" ? SDLK_ESCAPE
-                           : name == "back" ? SDLK_AC_BACK
-                           : name == "f11"  ? SDLK_F11
-                                            : SDLK_RETURN;
-    if (name == "alt+enter") event.key.keysym.mod = KMOD_LALT;
-    SDL_PushEvent(&event);
-}
-
-void Runner::PostWheel(Vector2 steps) {
-    SDL_Event event{};
-    event.type = SDL_MOUSEWHEEL;
-    event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-    event.wheel.preciseX = steps.x;
-    event.wheel.preciseY = steps.y;
-    event.wheel.x = static_cast<Sint32>(steps.x);
-    event.wheel.y = static_cast<Sint32>(steps.y);
-    SDL_PushEvent(&event);
 }
 
 bool Runner::WriteScreenshot(const std::string& name) {
@@ -459,53 +371,41 @@ void Runner::Stop() {
 
 bool Runner::CheckInputEnd(Exit& exit) {
     exit = Exit::DONE;
-    if (_script) {
-        auto state = _script->GetState();
-        if (state == ScriptPlayer::State::FINISHED || state == ScriptPlayer::State::QUIT ||
-            state == ScriptPlayer::State::FAILED)
-            _screenshotFailed = !FinishScreenshots() || _screenshotFailed;
+    using State = InputDriver::State;
+    bool settled = false;
+    for (const auto& driver : _drivers) {
+        const State state = driver->GetState();
+        settled =
+            settled || state == State::IDLE || state == State::FINISHED || state == State::FAILED;
     }
+    if (settled) _screenshotFailed = !FinishScreenshots() || _screenshotFailed;
     if (_screenshotFailed) {
         Log::Error("velvetbloom: screenshot failed");
         exit = Exit::BAD_SCRIPT;
         return true;
     }
-    if (_driver && _driver->GetState() == InputDriver::State::FAILED) {
-        Log::Error("velvetbloom: " + _driver->Error());
+    for (const auto& driver : _drivers) {
+        if (driver->GetState() != State::FAILED) continue;
+        Log::Error("velvetbloom: " + driver->Error());
         (void)FinishScreenshots();
-        _driver->Finish();
+        driver->Finish();
         exit = Exit::BAD_SCRIPT;
         return true;
     }
-    if (_script) {
-        auto state = _script->GetState();
-        if (state == ScriptPlayer::State::FAILED) {
-            Log::Error("velvetbloom: " + _script->Error());
-            exit = Exit::BAD_SCRIPT;
-            return true;
-        }
+    for (const auto& driver : _drivers) {
         // A killed game ends on the spot, as a crash would: no quit hooks, no flush.
-        if (state == ScriptPlayer::State::KILLED) {
+        if (driver->GetState() == State::KILLED) {
             (void)FinishScreenshots();
             std::_Exit(0);
         }
-        if (state == ScriptPlayer::State::QUIT) return true;
-        // A script that only waits and kills may run beside the built-in player.
-        if (state == ScriptPlayer::State::FINISHED && !_driver) return true;
+        if (driver->GetState() == State::FINISHED) return true;
     }
-    if (_driver && _driver->GetState() == InputDriver::State::FINISHED) return true;
-    return _replaying && _frame >= _replay.endFrame;
+    return false;
 }
 
 void Runner::Finish() {
-    if (_recording) {
-        Input::SetObserver({});
-        _recorded.endFrame = _frame;
-        if (!AtomicFile::Write(_options.record, _recorded.Serialize()))
-            Log::Error("velvetbloom: cannot write the recording " + _options.record);
-    }
-    if (_driver) _driver->Finish();
-    if (_hooks.checksum && (_recording || _replaying || _driver)) Log::Report(_hooks.checksum());
+    for (const auto& driver : _drivers) driver->Finish();
+    if (_hooks.checksum && _reportsRun) Log::Report(_hooks.checksum());
 }
 
 Runner::Exit Runner::Run() {
@@ -514,8 +414,7 @@ Runner::Exit Runner::Run() {
         Log::Error("velvetbloom: " + error);
         return _context ? Exit::BAD_SCRIPT : Exit::PLATFORM_FAILED;
     }
-    _stats =
-        std::make_unique<FrameStats>(FrameStats::Wanted() || _driver || _recording || _replaying);
+    _stats = std::make_unique<FrameStats>(FrameStats::Wanted() || _reportsRun);
     _reportsMemory = MemoryReport::Wanted();
     VectorArt::SetWatchPeak(FrameStats::ListsPeakPictures());
     MainLoop::Run([this] { return Frame(); }, [this] { End(); }, _options.headless);

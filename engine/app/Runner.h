@@ -9,11 +9,10 @@
 
 #include "engine/app/FramePacer.h"
 #include "engine/app/InputDriver.h"
-#include "engine/app/InputRecording.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/MemoryPeak.h"
+#include "engine/app/RunControl.h"
 #include "engine/app/ScreenshotWriter.h"
-#include "engine/app/ScriptPlayer.h"
 #include "engine/math/Vector2.h"
 
 union SDL_Event;
@@ -41,22 +40,21 @@ struct Platform {
 
 // The frame loop of the running game: starts the platform (a window, or the offscreen driver
 // when headless), feeds its events and the play script to the engine, runs frames on the wall
-// clock or a fixed step, writes screenshots, and ends on quit, a limit or the script's end.
-// Owned by main.
-class Runner {
+// clock or a fixed step, writes screenshots, and ends on quit, a limit or the end of its input
+// drivers. Owned by main.
+class Runner final : private RunControl {
 public:
     struct Hooks {
         // Called once the platform and the engine exist, to install systems and load scenes.
         std::function<void(Platform&)> start;
-        // Where a player would tap the named object or element, for `click` and `waitfor`.
-        std::function<TapTarget(const std::string& name)> locate;
         // Called right before the engine and the platform go (quit or limit; not on kill).
         std::function<void()> stop;
-        // Makes the built-in player, when one is asked for; it may write screenshots.
-        using Screenshot = std::function<bool(const std::string& name)>;
-        std::function<std::unique_ptr<InputDriver>(Screenshot screenshot)> driver;
-        // The checksum line of the saved state and the scene, printed at the end of a recorded,
-        // replayed or self-played run, once everything is saved.
+        // Makes the input drivers of the run (a script, a recording, a built-in player), stepped
+        // in this order; false, with the reason in `error`, when one cannot start.
+        using Drivers = std::vector<std::unique_ptr<InputDriver>>;
+        std::function<bool(RunControl& control, Drivers& drivers, std::string& error)> drivers;
+        // The checksum line of the saved state and the scene, printed at the end of a run whose
+        // drivers report it (recorded, replayed or self-played), once everything is saved.
         std::function<std::string()> checksum;
     };
 
@@ -81,11 +79,11 @@ private:
     void InstallDeviceServices();
     void PumpEvents();
     void Deliver(const PlatformEvent& event);
-    static void PostKey(const std::string& name);
-    static void PostWheel(Vector2 steps);
     bool StartInput(std::string& error);
-    void SendFocus(bool focused);
-    void Replay();
+    int64_t FrameNumber() const override { return _frame; }
+    void Screenshot(const std::string& name) override { _pendingScreenshot = name; }
+    void SendFocus(bool focused) override;
+    bool BlocksPlatformInput() const;
     // True when the run ends here, with the exit status in `exit`.
     bool CheckInputEnd(Exit& exit);
     void Finish();
@@ -110,14 +108,9 @@ private:
     std::unique_ptr<Engine> _engine;
     std::unique_ptr<EventSystem> _events;
     DesktopDeviceServices* _deviceServices = nullptr;
-    std::unique_ptr<ScriptPlayer> _script;
-    std::unique_ptr<InputDriver> _driver;
-    int64_t _frame = 0;  // frames run so far: the number of the frame under way
-    bool _recording = false;
-    InputRecording _recorded;
-    bool _replaying = false;
-    InputRecording _replay;
-    size_t _replayNext = 0;
+    Hooks::Drivers _drivers;
+    int64_t _frame = 0;        // frames run so far: the number of the frame under way
+    bool _reportsRun = false;  // a driver wants the frame statistics and the checksum line
     FramePacer _pacer;
     std::string _pendingScreenshot;
     ScreenshotWriter _screenshots;
@@ -128,7 +121,7 @@ private:
     bool _quit = false;
     std::unique_ptr<FrameStats> _stats;
     Exit _exit = Exit::DONE;
-    bool _endedByFailure = false;  // a failed script or player: no quit hooks, no report
+    bool _endedByFailure = false;  // a failed driver: no quit hooks, no report
     std::atomic<bool> _backgrounded{false};
     std::atomic<int> _pendingFocus{0};      // 1 gained, -1 lost, 0 nothing
     std::atomic<bool> _repaint{true};       // the window needs drawing even if nothing changed

@@ -21,9 +21,16 @@ bool IsAssetFolder(const fs::path& relative) {
     return FOLDERS.contains(relative.begin()->string());
 }
 
-// Every .json file under the root as a resource path, in folder order; hidden names and the
-// asset folders skipped.
-std::vector<std::string> ContentFiles(const fs::path& root) {
+// Every .json file under the root as a resource path, in folder order; hidden names, the
+// asset folders and what is left out skipped.
+bool IsLeftOut(const std::string& path, const std::vector<std::string>& leftOut) {
+    return std::any_of(leftOut.begin(), leftOut.end(), [&path](const std::string& out) {
+        return out.ends_with('/') ? path.starts_with(out) : path == out;
+    });
+}
+
+std::vector<std::string> ContentFiles(const fs::path& root,
+                                      const std::vector<std::string>& leftOut) {
     std::vector<std::string> paths;
     std::error_code error;
     for (fs::recursive_directory_iterator it(root, error), end; !error && it != end;
@@ -40,7 +47,8 @@ std::vector<std::string> ContentFiles(const fs::path& root) {
         }
         if (!it->is_regular_file() || it->path().extension() != ".json") continue;
         relative.replace_extension();
-        paths.push_back(relative.generic_string());
+        if (!IsLeftOut(relative.generic_string(), leftOut))
+            paths.push_back(relative.generic_string());
     }
     std::sort(paths.begin(), paths.end(), NaturalLess);
     return paths;
@@ -66,7 +74,8 @@ std::vector<std::string> ContentCheck::RunRecord(const fs::path& root, const std
     return problems;
 }
 
-std::vector<std::string> ContentCheck::Run(const fs::path& root, const TypeRegistry& registry) {
+std::vector<std::string> ContentCheck::Run(const fs::path& root, const TypeRegistry& registry,
+                                           const std::vector<std::string>& leftOut) {
     std::vector<std::string> problems;
     std::error_code error;
     if (!fs::is_directory(root, error)) {
@@ -75,7 +84,7 @@ std::vector<std::string> ContentCheck::Run(const fs::path& root, const TypeRegis
     }
     ContentLoader loader(root, registry,
                          [&problems](const std::string& line) { problems.push_back(line); });
-    loader.Preload(ContentFiles(root));
+    loader.Preload(ContentFiles(root, leftOut));
 
     auto records = loader.Records();
     std::sort(records.begin(), records.end(), [](const auto& a, const auto& b) {

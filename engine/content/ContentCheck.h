@@ -14,8 +14,11 @@ namespace vb {
 // rules registered with the type registry. Stateless.
 class ContentCheck {
 public:
+    // `leftOut`: resource paths, or folders ending in "/", the check does not read (what only
+    // tools read, in a build without them).
     [[nodiscard]] static std::vector<std::string> Run(
-        const std::filesystem::path& root, const TypeRegistry& registry = TypeRegistry::Global());
+        const std::filesystem::path& root, const TypeRegistry& registry = TypeRegistry::Global(),
+        const std::vector<std::string>& leftOut = {});
 
     // The same check for one record about to be written: `text` read as the file of resource
     // path `path` under `root` (which need not exist yet), its references resolved there and the

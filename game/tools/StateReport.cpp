@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/app/StateChecksum.h"
+#include "engine/harness/StateChecksum.h"
 #include "engine/storage/AppPaths.h"
 #include "game/core/UserData.h"
 

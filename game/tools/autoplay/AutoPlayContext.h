@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/app/GestureQueue.h"
+#include "engine/harness/GestureQueue.h"
 
 namespace vb {
 

@@ -10,9 +10,9 @@
 #include <tuple>
 #include <utility>
 
-#include "engine/app/GestureQueue.h"
 #include "engine/app/InputDriver.h"
 #include "engine/core/Ref.h"
+#include "engine/harness/GestureQueue.h"
 #include "game/tools/autoplay/GalleryIndex.h"
 #include "game/tools/autoplay/ShellPlayer.h"
 

@@ -1,6 +1,6 @@
 #include "game/tools/autoplay/ContinuePlayer.h"
 
-#include "engine/app/TapCheck.h"
+#include "engine/harness/TapCheck.h"
 
 #include "game/tools/autoplay/AutoPlayContext.h"
 #include "game/tools/autoplay/ScreenSight.h"

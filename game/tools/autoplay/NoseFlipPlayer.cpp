@@ -1,8 +1,8 @@
 #include "game/tools/autoplay/NoseFlipPlayer.h"
 
-#include "engine/app/ObjectLocator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/harness/ObjectLocator.h"
 #include "game/play/IStep.h"
 #include "game/tools/autoplay/AutoPlayContext.h"
 #include "game/tools/autoplay/ScreenSight.h"

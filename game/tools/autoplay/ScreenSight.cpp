@@ -1,6 +1,6 @@
 #include "game/tools/autoplay/ScreenSight.h"
 
-#include "engine/app/TapCheck.h"
+#include "engine/harness/TapCheck.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/ui/UiLocator.h"
 

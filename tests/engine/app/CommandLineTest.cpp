@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/harness/HarnessOptions.h"
 #include "tests/support/CaseName.h"
 
 namespace vb::test {
@@ -148,7 +149,7 @@ const ArgumentsCase CASES[] = {
 
 TEST_P(CommandLineTest, ReadsTheArguments) {
     const ArgumentsCase& c = GetParam();
-    CommandLine::Result result = CommandLine::Parse(c.args);
+    CommandLine::Result result = CommandLine::Parse(c.args, {HarnessOptions::Extension()});
     ASSERT_EQ(result.outcome, c.outcome) << result.text;
     if (c.check) c.check(result.options);
     if (!c.said.empty()) {
@@ -161,12 +162,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineTest, ::testing::ValuesIn(CASES), Cas
 
 // The help lists every option the usage names.
 TEST(CommandLineHelpTest, ListsEveryOptionOfTheUsage) {
-    const std::string help = CommandLine::Parse({"--help"}).text;
-    const std::string usage = CommandLine::Usage();
+    const std::string help = CommandLine::Parse({"--help"}, {HarnessOptions::Extension()}).text;
+    const std::string usage = CommandLine::Usage({HarnessOptions::Extension()});
     for (size_t at = usage.find("--"); at != std::string::npos; at = usage.find("--", at + 2)) {
         const std::string option = usage.substr(at, usage.find_first_of(" ]|\n", at) - at);
         EXPECT_NE(help.find(option), std::string::npos) << option << " missing from\n" << help;
     }
+}
+
+// A game built without the harness neither offers nor reads the harness's options.
+TEST(CommandLineHelpTest, WithoutTheHarnessHasNoHarnessOptions) {
+    const std::string help = CommandLine::Parse({"--help"}).text;
+    const std::string usage = CommandLine::Usage();
+    for (const char* option : {"--script", "--autoplay", "--record", "--replay"}) {
+        EXPECT_EQ(help.find(option), std::string::npos) << option << " in\n" << help;
+        EXPECT_EQ(usage.find(option), std::string::npos) << option << " in\n" << usage;
+        EXPECT_EQ(CommandLine::Parse({option, "1"}).outcome, CommandLine::Outcome::BAD_ARGUMENTS)
+            << option;
+    }
+    EXPECT_EQ(CommandLine::Parse({"--headless", "--frames", "3"}).outcome,
+              CommandLine::Outcome::RUN);
 }
 
 }  // namespace vb::test

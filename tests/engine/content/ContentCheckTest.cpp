@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/content/ContentCheck.h"
 #include "engine/content/Fields.h"
@@ -59,6 +60,25 @@ TEST(ContentCheck, MissingRootIsOneProblem) {
     auto problems = ContentCheck::Run(Fixture("no_such_folder"), CheckRegistry());
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems[0].find("no such content folder"), std::string::npos);
+}
+
+// What a build without the tools leaves out is not read: named files exactly, folders by the
+// "/" at their end. The fixture holds two files that each fail the check.
+TEST(ContentCheck, LeavesOutWhatItIsToldTo) {
+    struct LeftOut {
+        std::vector<std::string> paths;
+        size_t problems;
+    };
+    const LeftOut cases[] = {
+        {{}, 2},
+        {{"Tools/", "Scenes/Tool"}, 0},
+        {{"Tools/"}, 1},
+        {{"Tools", "Scenes/To"}, 2},  // neither a folder nor a whole name
+    };
+    for (const LeftOut& c : cases) {
+        auto problems = ContentCheck::Run(Fixture("left_out"), CheckRegistry(), c.paths);
+        EXPECT_EQ(problems.size(), c.problems) << Joined(c.paths) << Joined(problems);
+    }
 }
 
 struct Case {

@@ -1,7 +1,7 @@
 #include "engine/services/OverlayAdPresenter.h"
 
-#include "engine/app/ObjectLocator.h"
-#include "engine/app/TapCheck.h"
+#include "engine/harness/ObjectLocator.h"
+#include "engine/harness/TapCheck.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InsetAvoider.h"

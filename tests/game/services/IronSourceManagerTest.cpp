@@ -1,6 +1,6 @@
 #include "game/services/IronSourceManager.h"
 
-#include "engine/app/ObjectLocator.h"
+#include "engine/harness/ObjectLocator.h"
 #include "engine/services/HeadlessAdPresenter.h"
 #include "engine/services/LocalAdMediation.h"
 #include "engine/services/OverlayAdPresenter.h"

@@ -1,4 +1,4 @@
-#include "engine/app/StateChecksum.h"
+#include "engine/harness/StateChecksum.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/app/Script.h"
+#include "engine/harness/Script.h"
 
 #include <cmath>
 #include <cstdlib>

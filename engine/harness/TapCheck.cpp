@@ -1,4 +1,4 @@
-#include "engine/app/TapCheck.h"
+#include "engine/harness/TapCheck.h"
 
 #include <cstdio>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "engine/app/GestureQueue.h"
+#include "engine/harness/GestureQueue.h"
 
 #include "engine/core/Input.h"
 #include "support/EngineFixture.h"

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/app/Script.h"
-#include "engine/app/TapCheck.h"
+#include "engine/harness/Script.h"
+#include "engine/harness/TapCheck.h"
 
 namespace vb {
 

@@ -1,4 +1,4 @@
-#include "engine/app/ObjectLocator.h"
+#include "engine/harness/ObjectLocator.h"
 
 #include <sstream>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "engine/app/InputRecording.h"
+#include "engine/harness/InputRecording.h"
 
 #include "engine/storage/AtomicFile.h"
 

@@ -1,4 +1,4 @@
-#include "engine/app/InputRecording.h"
+#include "engine/harness/InputRecording.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

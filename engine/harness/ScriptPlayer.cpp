@@ -1,4 +1,4 @@
-#include "engine/app/ScriptPlayer.h"
+#include "engine/harness/ScriptPlayer.h"
 
 #include <cstdio>
 

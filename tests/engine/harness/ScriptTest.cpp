@@ -1,8 +1,8 @@
-#include "engine/app/Script.h"
+#include "engine/harness/Script.h"
 
-#include "engine/app/ScriptPlayer.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
+#include "engine/harness/ScriptPlayer.h"
 #include "support/EngineFixture.h"
 #include "tests/engine/storage/TempDir.h"
 
