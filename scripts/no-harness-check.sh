@@ -1,18 +1,15 @@
 #!/usr/bin/env bash
-# The game built without the test harness and the tools (VB_HARNESS=OFF), in build-noharness/:
+# The game built without the test harness and the tools (as VB_HARNESS=OFF builds it):
 # it builds, its content check passes with the tools' scenes left out, it plays a few headless
 # frames, and its --help offers none of the harness's options while refusing them.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$root/build-noharness"
-generator=()
-command -v ninja >/dev/null && generator=(-G Ninja)
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S "$root" -B "$build" "${generator[@]}" "${launcher[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVB_WERROR=ON -DVB_HARNESS=OFF
-cmake --build "$build" --parallel "${VB_JOBS:-$(nproc)}" --target velvetbloom
-game="$build/app/velvetbloom"
+# The option only chooses what the app links, so the main build's libraries serve: its
+# velvetbloom-noharness target is the game a VB_HARNESS=OFF build makes.
+build="$root/build"
+[[ -f "$build/CMakeCache.txt" ]] || { echo "no-harness: build first (scripts/build.sh)" >&2; exit 1; }
+cmake --build "$build" --parallel "${VB_JOBS:-$(nproc)}" --target velvetbloom-noharness
+game="$build/app/velvetbloom-noharness"
 "$game" --check-content
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT

@@ -11,7 +11,7 @@ play_data="$(mktemp -d)"
 trap 'rm -rf "$play_data"' EXIT
 SDL_AUDIODRIVER=dummy "$root/scripts/play.sh" --headless --frames 30 --data-dir "$play_data"
 ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)" --timeout 600
-# The game without the test harness and the tools, in build-noharness/ (cheap with ccache).
+# The game without the test harness and the tools, from the same build (a few compiles).
 "$root/scripts/no-harness-check.sh"
 # The browser build, in every run (VB_WEB_CHECKS=0 skips it): scripts/web.sh builds the
 # libraries only when its cache folder (VB_WEB_CACHE) lacks them, then the game in build-web/;
