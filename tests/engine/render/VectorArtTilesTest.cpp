@@ -205,4 +205,66 @@ TEST_F(VectorArtTilesTest, AWindowDrawsTheSofterPictureUntilTheTilesAreThere) {
     EXPECT_EQ(sharp[0].texture->Width(), 512);
 }
 
+// After a zoom the softer picture of the same drawing only doubles what it holds: it goes a few
+// passes after the denser one is drawn whole, not after the idle passes; one still drawn in the
+// pass (a second sprite shown small) or asked for what comes next stays.
+TEST_F(VectorArtTilesTest, ASofterDensityGoesSoonOnceADenserOneIsDrawnWhole) {
+    constexpr float SOFT = 70;  // 848 x 566: one texture
+    constexpr int64_t IDLE = 100;
+    constexpr int64_t SUPERSEDED = 2;
+    struct Case {
+        const char* name;
+        bool drawSoft;
+        bool askSoft;
+        int live;  // the four tiles, and the whole soft picture when it stays
+    };
+    const Case cases[] = {{"superseded", false, false, 4},
+                          {"still drawn small", true, false, 5},
+                          {"asked for next", false, true, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VectorArt art(Renderer(), "wide", WIDE, Vector2(1200, 800));
+        const int before = VectorArt::LiveTextures();
+        ASSERT_EQ(art.PiecesFor(SOFT, LEFT_HALF).size(), 1u);
+        VectorArt::EndScreenPass(IDLE, SUPERSEDED);
+        for (int pass = 0; pass < 4; ++pass) {
+            ASSERT_EQ(art.PiecesFor(DENSITY, LEFT_HALF).size(), 4u);
+            if (c.drawSoft) {
+                ASSERT_EQ(art.PiecesFor(SOFT, LEFT_HALF).size(), 1u);
+            }
+            if (c.askSoft) art.Prefetch(SOFT);
+            VectorArt::EndScreenPass(IDLE, SUPERSEDED);
+        }
+        EXPECT_EQ(VectorArt::LiveTextures() - before, c.live);
+        EXPECT_EQ(art.Density(), DENSITY);
+    }
+}
+
+// A window draws the softer picture while the denser tiles are made: it stays through those
+// passes and goes once the tiles are drawn.
+TEST_F(VectorArtTilesTest, ASofterPictureDrawnWhileTheDenserTilesAreMadeStaysUntilThen) {
+    VectorArt::SetExact(false);
+    VectorArt art(Renderer(), "wide", WIDE, Vector2(1200, 800));
+    const int before = VectorArt::LiveTextures();
+    ASSERT_EQ(art.PiecesFor(50, TOP_LEFT).size(), 1u);
+    {
+        RasterWorker::Hold hold;  // the tile stays queued
+        for (int pass = 0; pass < 4; ++pass) {
+            std::vector<ArtPiece> meanwhile = art.PiecesFor(DENSITY, TOP_LEFT);
+            ASSERT_EQ(meanwhile.size(), 1u);
+            EXPECT_EQ(meanwhile[0].part, ArtRect::Whole());
+            VectorArt::EndScreenPass(100, 2);
+        }
+    }
+    EXPECT_EQ(VectorArt::LiveTextures() - before, 1) << "the soft picture";
+    ASSERT_TRUE(art.Upload(true));
+    for (int pass = 0; pass < 4; ++pass) {
+        ASSERT_EQ(art.PiecesFor(DENSITY, TOP_LEFT).size(), 1u);
+        VectorArt::EndScreenPass(100, 2);
+    }
+    VectorArt::SetExact(true);
+    EXPECT_EQ(VectorArt::LiveTextures() - before, 1) << "the tile alone";
+    EXPECT_EQ(art.Density(), DENSITY);
+}
+
 }  // namespace vb
