@@ -143,6 +143,7 @@ std::vector<ArtPiece> VectorArt::PiecesFor(float pixelsPerUnit, const ArtRect& s
         // An exact run waits for the tiles, in their order; a window draws what is there; a
         // loading set asks for and brings in its tiles in its own turn.
         if (!_held) {
+            if (IsExact()) ReleaseSofterUndrawn(grid->Density());
             if (grid->Ask(span) > 0) ++TheRegistry().askedWhileDrawing;
             (void)grid->Upload(_renderer, _what, IsExact(), clock);
             NotePeak();
@@ -156,6 +157,13 @@ std::vector<ArtPiece> VectorArt::PiecesFor(float pixelsPerUnit, const ArtRect& s
     if (grid->Covers(span)) NoteDrawn(grid->Density());
     grid->AppendPieces(span, clock, pieces);
     return pieces;
+}
+
+void VectorArt::ReleaseSofterUndrawn(float density) {
+    const int64_t pass = TheRegistry().pass;
+    if (_texture && !_kept && _density < density && _lastPass < pass) ReleaseWhole();
+    for (const auto& grid : _grids)
+        if (grid->Density() < density) grid->ReleaseIdle(pass, 0);
 }
 
 void VectorArt::AppendFallback(const ArtRect& seen, TileGrid& wanted,

@@ -133,6 +133,9 @@ private:
     void AppendFallback(const ArtRect& seen, TileGrid& wanted, std::vector<ArtPiece>& pieces);
     void AppendWhole(std::vector<ArtPiece>& pieces) const;
     void AppendUses(std::vector<PictureUse>& uses) const;
+    // Before a run that waits makes the tiles at `density`: softer pictures of this drawing
+    // not drawn (nor asked for next) in this pass go first, so both are never held at once.
+    void ReleaseSofterUndrawn(float density);
     // A picture at `density` covering all that is seen was drawn in this pass.
     void NoteDrawn(float density);
     static void NotePeak();

@@ -228,11 +228,12 @@ TEST_F(VectorArtTilesTest, ASofterDensityGoesSoonOnceADenserOneIsDrawnWhole) {
         ASSERT_EQ(art.PiecesFor(SOFT, LEFT_HALF).size(), 1u);
         VectorArt::EndScreenPass(IDLE, SUPERSEDED);
         for (int pass = 0; pass < 4; ++pass) {
-            ASSERT_EQ(art.PiecesFor(DENSITY, LEFT_HALF).size(), 4u);
+            // Asked ahead in the frame's update, before its draw.
+            if (c.askSoft) art.Prefetch(SOFT);
             if (c.drawSoft) {
                 ASSERT_EQ(art.PiecesFor(SOFT, LEFT_HALF).size(), 1u);
             }
-            if (c.askSoft) art.Prefetch(SOFT);
+            ASSERT_EQ(art.PiecesFor(DENSITY, LEFT_HALF).size(), 4u);
             VectorArt::EndScreenPass(IDLE, SUPERSEDED);
         }
         EXPECT_EQ(VectorArt::LiveTextures() - before, c.live);
@@ -265,6 +266,25 @@ TEST_F(VectorArtTilesTest, ASofterPictureDrawnWhileTheDenserTilesAreMadeStaysUnt
     VectorArt::SetExact(true);
     EXPECT_EQ(VectorArt::LiveTextures() - before, 1) << "the tile alone";
     EXPECT_EQ(art.Density(), DENSITY);
+}
+
+// A run that waits for denser tiles lets the softer ones go first, unless this pass drew them
+// or asked for them for what comes next: the two are never held at once.
+TEST_F(VectorArtTilesTest, AnExactRunLetsTheSofterTilesGoBeforeMakingDenserOnes) {
+    constexpr float DENSER = 141;  // 1697 x 1131: tiled
+    for (bool askedForNext : {false, true}) {
+        SCOPED_TRACE(askedForNext ? "asked for next" : "not drawn in the pass");
+        VectorArt art(Renderer(), "wide", WIDE, Vector2(1200, 800));
+        const int before = VectorArt::LiveTextures();
+        ASSERT_EQ(art.PiecesFor(DENSITY, TOP_LEFT).size(), 1u);
+        VectorArt::EndScreenPass(100, 2);
+        if (askedForNext) art.Prefetch(DENSITY, TOP_LEFT);
+        std::vector<ArtPiece> pieces = art.PiecesFor(DENSER, TOP_LEFT);
+        ASSERT_EQ(pieces.size(), 1u);
+        EXPECT_EQ(pieces[0].texture->Width(), 512);
+        EXPECT_EQ(VectorArt::LiveTextures() - before, askedForNext ? 2 : 1);
+        EXPECT_FLOAT_EQ(art.Density(), VectorArt::DensityStep(DENSER));
+    }
 }
 
 }  // namespace vb
