@@ -124,6 +124,7 @@ const Texture* VectorArt::TextureFor(float pixelsPerUnit) {
     }
     // Drawn in this frame (an upload made ahead counts as the next frame's).
     _lastFrame = Time::FrameCount();
+    if (_texture) NoteDrawn(_density);
     return _texture.get();
 }
 
@@ -142,6 +143,7 @@ std::vector<ArtPiece> VectorArt::PiecesFor(float pixelsPerUnit, const ArtRect& s
         // An exact run waits for the tiles, in their order; a window draws what is there; a
         // loading set asks for and brings in its tiles in its own turn.
         if (!_held) {
+            if (IsExact()) ReleaseSofterUndrawn(grid->Density());
             if (grid->Ask(span) > 0) ++TheRegistry().askedWhileDrawing;
             (void)grid->Upload(_renderer, _what, IsExact(), clock);
             NotePeak();
@@ -151,8 +153,17 @@ std::vector<ArtPiece> VectorArt::PiecesFor(float pixelsPerUnit, const ArtRect& s
             if (!pieces.empty()) return pieces;
         }
     }
-    grid->AppendPieces(grid->SpanOf(seen), clock, pieces);
+    TileGrid::Span span = grid->SpanOf(seen);
+    if (grid->Covers(span)) NoteDrawn(grid->Density());
+    grid->AppendPieces(span, clock, pieces);
     return pieces;
+}
+
+void VectorArt::ReleaseSofterUndrawn(float density) {
+    const int64_t pass = TheRegistry().pass;
+    if (_texture && !_kept && _density < density && _lastPass < pass) ReleaseWhole();
+    for (const auto& grid : _grids)
+        if (grid->Density() < density) grid->ReleaseIdle(pass, 0);
 }
 
 void VectorArt::AppendFallback(const ArtRect& seen, TileGrid& wanted,
@@ -160,12 +171,14 @@ void VectorArt::AppendFallback(const ArtRect& seen, TileGrid& wanted,
     TileClock clock{TheRegistry().pass, Time::FrameCount()};
     for (const auto& grid : _grids)
         if (grid.get() != &wanted && grid->Covers(grid->SpanOf(seen))) {
+            NoteDrawn(grid->Density());
             grid->AppendPieces(grid->SpanOf(seen), clock, pieces);
             return;
         }
     if (_texture) {
         _lastPass = clock.pass;
         _lastFrame = clock.frame;
+        NoteDrawn(_density);
         AppendWhole(pieces);
     }
 }
@@ -304,13 +317,28 @@ void VectorArt::ReleaseWhole() {
     _density = 0;
 }
 
-void VectorArt::EndScreenPass(int64_t idlePasses) {
+void VectorArt::NoteDrawn(float density) {
+    int64_t pass = TheRegistry().pass;
+    if (_drawnPass != pass) _drawnDensity = 0;
+    _drawnPass = pass;
+    _drawnDensity = std::max(_drawnDensity, density);
+}
+
+void VectorArt::EndScreenPass(int64_t idlePasses, int64_t supersededPasses) {
     Registry& registry = TheRegistry();
-    ++registry.pass;
+    const int64_t ending = registry.pass++;
     for (VectorArt* art : registry.arts) {
-        if (art->_texture && !art->_kept && registry.pass - art->_lastPass > idlePasses)
+        // A softer picture is drawn again only when the view backs off, and then its framing
+        // asks for it ahead; until then it only doubles what the art holds.
+        float drawn = art->_drawnPass == ending ? art->_drawnDensity : 0;
+        auto limitFor = [&](float density) {
+            return density < drawn ? std::min(idlePasses, supersededPasses) : idlePasses;
+        };
+        if (art->_texture && !art->_kept &&
+            registry.pass - art->_lastPass > limitFor(art->_density))
             art->ReleaseWhole();
-        for (const auto& grid : art->_grids) grid->ReleaseIdle(registry.pass, idlePasses);
+        for (const auto& grid : art->_grids)
+            grid->ReleaseIdle(registry.pass, limitFor(grid->Density()));
         std::erase_if(art->_grids,
                       [&](const auto& grid) { return grid->IsUnused(registry.pass, idlePasses); });
     }

@@ -96,8 +96,11 @@ public:
     // Texture size in pixels for the drawing at a density.
     static int PixelsFor(float artPixels, float density);
 
-    // Called once per screen pass; textures not used in the last `idlePasses` passes go.
-    static void EndScreenPass(int64_t idlePasses);
+    // Called once per screen pass; textures not used in the last `idlePasses` passes go, and
+    // sooner, after `supersededPasses`, a softer density of a drawing whose denser picture was
+    // drawn whole in this pass: the same art held twice over for the seconds after a zoom.
+    static void EndScreenPass(int64_t idlePasses, int64_t supersededPasses);
+    static void EndScreenPass(int64_t idlePasses) { EndScreenPass(idlePasses, idlePasses); }
     // When a view or a step is gone: the next screen pass of a later frame releases every
     // texture not drawn since this frame (nor uploaded for what comes next), instead of
     // keeping them for the idle passes.
@@ -130,6 +133,11 @@ private:
     void AppendFallback(const ArtRect& seen, TileGrid& wanted, std::vector<ArtPiece>& pieces);
     void AppendWhole(std::vector<ArtPiece>& pieces) const;
     void AppendUses(std::vector<PictureUse>& uses) const;
+    // Before a run that waits makes the tiles at `density`: softer pictures of this drawing
+    // not drawn (nor asked for next) in this pass go first, so both are never held at once.
+    void ReleaseSofterUndrawn(float density);
+    // A picture at `density` covering all that is seen was drawn in this pass.
+    void NoteDrawn(float density);
     static void NotePeak();
     int LiveTileTextures() const;
     int64_t LiveTileBytes() const;
@@ -147,6 +155,8 @@ private:
     float _jobDensity = 0;
     int64_t _lastPass = 0;
     int64_t _lastFrame = -1;  // the engine frame it was last drawn in
+    float _drawnDensity = 0;  // the densest picture drawn whole in pass `_drawnPass`
+    int64_t _drawnPass = -1;
     bool _failed = false;
     bool _held = false;
     bool _kept = false;

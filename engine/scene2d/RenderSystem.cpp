@@ -17,6 +17,8 @@ namespace {
 RenderSystem* g_installed = nullptr;
 // About two seconds of frames, shown or not.
 constexpr int64_t IDLE_SCREEN_PASSES = 120;
+// A softer density of a drawing drawn denser now: kept only through the switch-over.
+constexpr int64_t SUPERSEDED_SCREEN_PASSES = 2;
 
 // An object destroyed this frame (or under one that is) is not drawn in its last frame: a
 // step that has gone would otherwise be drawn once more, its art made again for the next
@@ -114,7 +116,7 @@ void RenderSystem::Render(RenderDevice& device) {
     }
     device.EndScreenPass();
     // Pictures no screen pass has drawn for a while give their textures back.
-    VectorArt::EndScreenPass(IDLE_SCREEN_PASSES);
+    VectorArt::EndScreenPass(IDLE_SCREEN_PASSES, SUPERSEDED_SCREEN_PASSES);
     VectorArt::EndFrame();
     device.SetDry(false);
 }

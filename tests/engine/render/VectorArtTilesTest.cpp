@@ -205,4 +205,86 @@ TEST_F(VectorArtTilesTest, AWindowDrawsTheSofterPictureUntilTheTilesAreThere) {
     EXPECT_EQ(sharp[0].texture->Width(), 512);
 }
 
+// After a zoom the softer picture of the same drawing only doubles what it holds: it goes a few
+// passes after the denser one is drawn whole, not after the idle passes; one still drawn in the
+// pass (a second sprite shown small) or asked for what comes next stays.
+TEST_F(VectorArtTilesTest, ASofterDensityGoesSoonOnceADenserOneIsDrawnWhole) {
+    constexpr float SOFT = 70;  // 848 x 566: one texture
+    constexpr int64_t IDLE = 100;
+    constexpr int64_t SUPERSEDED = 2;
+    struct Case {
+        const char* name;
+        bool drawSoft;
+        bool askSoft;
+        int live;  // the four tiles, and the whole soft picture when it stays
+    };
+    const Case cases[] = {{"superseded", false, false, 4},
+                          {"still drawn small", true, false, 5},
+                          {"asked for next", false, true, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VectorArt art(Renderer(), "wide", WIDE, Vector2(1200, 800));
+        const int before = VectorArt::LiveTextures();
+        ASSERT_EQ(art.PiecesFor(SOFT, LEFT_HALF).size(), 1u);
+        VectorArt::EndScreenPass(IDLE, SUPERSEDED);
+        for (int pass = 0; pass < 4; ++pass) {
+            // Asked ahead in the frame's update, before its draw.
+            if (c.askSoft) art.Prefetch(SOFT);
+            if (c.drawSoft) {
+                ASSERT_EQ(art.PiecesFor(SOFT, LEFT_HALF).size(), 1u);
+            }
+            ASSERT_EQ(art.PiecesFor(DENSITY, LEFT_HALF).size(), 4u);
+            VectorArt::EndScreenPass(IDLE, SUPERSEDED);
+        }
+        EXPECT_EQ(VectorArt::LiveTextures() - before, c.live);
+        EXPECT_EQ(art.Density(), DENSITY);
+    }
+}
+
+// A window draws the softer picture while the denser tiles are made: it stays through those
+// passes and goes once the tiles are drawn.
+TEST_F(VectorArtTilesTest, ASofterPictureDrawnWhileTheDenserTilesAreMadeStaysUntilThen) {
+    VectorArt::SetExact(false);
+    VectorArt art(Renderer(), "wide", WIDE, Vector2(1200, 800));
+    const int before = VectorArt::LiveTextures();
+    ASSERT_EQ(art.PiecesFor(50, TOP_LEFT).size(), 1u);
+    {
+        RasterWorker::Hold hold;  // the tile stays queued
+        for (int pass = 0; pass < 4; ++pass) {
+            std::vector<ArtPiece> meanwhile = art.PiecesFor(DENSITY, TOP_LEFT);
+            ASSERT_EQ(meanwhile.size(), 1u);
+            EXPECT_EQ(meanwhile[0].part, ArtRect::Whole());
+            VectorArt::EndScreenPass(100, 2);
+        }
+    }
+    EXPECT_EQ(VectorArt::LiveTextures() - before, 1) << "the soft picture";
+    ASSERT_TRUE(art.Upload(true));
+    for (int pass = 0; pass < 4; ++pass) {
+        ASSERT_EQ(art.PiecesFor(DENSITY, TOP_LEFT).size(), 1u);
+        VectorArt::EndScreenPass(100, 2);
+    }
+    VectorArt::SetExact(true);
+    EXPECT_EQ(VectorArt::LiveTextures() - before, 1) << "the tile alone";
+    EXPECT_EQ(art.Density(), DENSITY);
+}
+
+// A run that waits for denser tiles lets the softer ones go first, unless this pass drew them
+// or asked for them for what comes next: the two are never held at once.
+TEST_F(VectorArtTilesTest, AnExactRunLetsTheSofterTilesGoBeforeMakingDenserOnes) {
+    constexpr float DENSER = 141;  // 1697 x 1131: tiled
+    for (bool askedForNext : {false, true}) {
+        SCOPED_TRACE(askedForNext ? "asked for next" : "not drawn in the pass");
+        VectorArt art(Renderer(), "wide", WIDE, Vector2(1200, 800));
+        const int before = VectorArt::LiveTextures();
+        ASSERT_EQ(art.PiecesFor(DENSITY, TOP_LEFT).size(), 1u);
+        VectorArt::EndScreenPass(100, 2);
+        if (askedForNext) art.Prefetch(DENSITY, TOP_LEFT);
+        std::vector<ArtPiece> pieces = art.PiecesFor(DENSER, TOP_LEFT);
+        ASSERT_EQ(pieces.size(), 1u);
+        EXPECT_EQ(pieces[0].texture->Width(), 512);
+        EXPECT_EQ(VectorArt::LiveTextures() - before, askedForNext ? 2 : 1);
+        EXPECT_FLOAT_EQ(art.Density(), VectorArt::DensityStep(DENSER));
+    }
+}
+
 }  // namespace vb
