@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/content/AssetLoaders.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -76,6 +77,14 @@ protected:
         sprite.size = size;
         sprite.pixelsPerUnit = 10;
         return std::make_shared<const Sprite>(sprite);
+    }
+
+    // Every sprite a template names loads as one plain colour: where it is drawn shows, not what.
+    void LoadEverySpriteAs(Color color) {
+        AssetLoaders::Register("sprite", {".svg", ".sprite.json", ".png"},
+                               [this, color](const std::filesystem::path&) -> AssetLoaders::Result {
+                                   return {SolidSprite(color), ""};
+                               });
     }
 
     Camera& MakeCamera(const std::string& name, float orthographicSize, Vector3 position,

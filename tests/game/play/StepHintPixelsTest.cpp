@@ -3,7 +3,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/content/AssetLoaders.h"
 #include "engine/content/EngineContentTypes.h"
 #include "engine/content/Template.h"
 #include "engine/core/Input.h"
@@ -26,10 +25,7 @@ protected:
         if (IsSkipped()) return;
         EngineContentTypes::Register(TypeRegistry::Global());
         GameContentTypes::Register();
-        AssetLoaders::Register("sprite", {".svg", ".sprite.json", ".png"},
-                               [this](const std::filesystem::path&) -> AssetLoaders::Result {
-                                   return {SolidSprite(BLUE), ""};
-                               });
+        LoadEverySpriteAs(BLUE);
         std::ifstream in(std::string(VB_SOURCE_DIR) + "/content/Steps/Care/FaceCream.json");
         nlohmann::json step = nlohmann::json::parse(in), hint;
         for (const auto& child : step["children"])

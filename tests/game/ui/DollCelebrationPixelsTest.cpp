@@ -1,7 +1,6 @@
 #include <fstream>
 #include <memory>
 
-#include "engine/content/AssetLoaders.h"
 #include "engine/content/EngineContentTypes.h"
 #include "engine/content/Template.h"
 #include "engine/render/ImageCodec.h"
@@ -28,10 +27,7 @@ protected:
         EngineContentTypes::Register(TypeRegistry::Global());
         GameContentTypes::Register();
         Resources::SetRoot(Resources::DefaultRoot());
-        AssetLoaders::Register("sprite", {".svg", ".sprite.json", ".png"},
-                               [this](const std::filesystem::path&) -> AssetLoaders::Result {
-                                   return {SolidSprite(Color(1, 1, 1, 1)), ""};
-                               });
+        LoadEverySpriteAs(Color(1, 1, 1, 1));
         AppPaths::SetDataDir(dir.Path().string());
         std::filesystem::create_directories(PhotoFiles::Folder());
         engine->Scenes().LoadScene("Celebration");
